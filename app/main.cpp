@@ -1,0 +1,2 @@
+// Furrowfield entry point.
+int main() { return 0; }

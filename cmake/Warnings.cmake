@@ -1,0 +1,10 @@
+# Project-wide warning and sanitizer flags, applied through ff_flags.
+add_library(ff_flags INTERFACE)
+target_compile_options(ff_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(FF_WERROR)
+  target_compile_options(ff_flags INTERFACE -Werror)
+endif()
+if(FF_SANITIZE)
+  target_compile_options(ff_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ff_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,123 @@
+// POSIX implementation of whole-file I/O with temporary-file-and-rename writes.
+#include "engine/core/FileIO.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string Reason(const char* call, const std::string& path) {
+    return std::string(call) + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+void SyncFolder(const std::string& path) {
+    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace
+
+WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::string temp = path + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return {false, Reason("open", temp)};
+    WriteResult result{true, {}};
+    if (!WriteAll(fd, bytes.data(), bytes.size()))
+        result = {false, Reason("write", temp)};
+    else if (::fsync(fd) != 0)
+        result = {false, Reason("fsync", temp)};
+    if (::close(fd) != 0 && result.ok) result = {false, Reason("close", temp)};
+    if (result.ok && ::rename(temp.c_str(), path.c_str()) != 0) result = {false, Reason("rename", path)};
+    if (!result.ok) {
+        ::unlink(temp.c_str());
+        return result;
+    }
+    SyncFolder(path);
+    return result;
+}
+
+WriteResult WriteFileAtomically(const std::string& path, std::string_view text) {
+    return WriteFileAtomically(
+        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    ReadResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
+        if (result.status == ReadStatus::Failed) result.error = Reason("open", path);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.error = "not a regular file: " + path;
+        ::close(fd);
+        return result;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        result.error = "file too large: " + path;
+        ::close(fd);
+        return result;
+    }
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < result.bytes.size()) {
+        ssize_t got = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (done != result.bytes.size()) {
+        result.error = "short read: " + path;
+        result.bytes.clear();
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool MakeDirectories(const std::string& path, std::string* error) {
+    std::error_code code;
+    std::filesystem::create_directories(path, code);
+    if (code && error) *error = "cannot create " + path + ": " + code.message();
+    return !code;
+}
+
+}  // namespace engine

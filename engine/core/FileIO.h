@@ -1,0 +1,36 @@
+// Whole-file reads and atomic whole-file replacement.
+// A write goes to a temporary file in the same folder, is flushed to disk and
+// then renamed over the old file, so a crash, a kill or a full disk at any
+// moment leaves either the old content or the new one — never a short file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct WriteResult {
+    bool ok = false;
+    std::string error;  // empty when ok; names the failing call and the OS reason
+};
+
+WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+WriteResult WriteFileAtomically(const std::string& path, std::string_view text);
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Failed;
+    std::vector<std::uint8_t> bytes;
+    std::string error;  // set when Failed
+};
+
+// Reads at most maxBytes; a larger file is Failed rather than read in part.
+ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes = 64u << 20);
+
+bool FileExists(const std::string& path);
+bool MakeDirectories(const std::string& path, std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Navigation: a Recast/Detour tile-cache navigation mesh over the flat ground,
+// with box obstacles (buildings, trees, the house) added and removed at run time,
+// and a DetourCrowd of agents that steer around obstacles and each other.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+using NavObstacleId = std::uint32_t;  // 0 is "none"
+using NavAgentId = std::int32_t;      // -1 is "none"
+
+struct NavSettings {
+    glm::vec3 boundsMin{-50.0f, -1.0f, -50.0f};  // walkable ground is the rectangle at y = 0 inside these bounds
+    glm::vec3 boundsMax{50.0f, 4.0f, 50.0f};
+    float cellSize = 0.3f;       // world units per voxel column
+    float cellHeight = 0.2f;
+    float agentRadius = 0.4f;    // obstacles are widened by this
+    float agentHeight = 2.0f;
+    float agentMaxClimb = 0.4f;
+    int tileCells = 48;          // tile edge in cells
+    int maxAgents = 128;
+    int maxObstacles = 1024;
+};
+
+struct NavAgentParams {
+    float radius = 0.4f;
+    float height = 2.0f;
+    float speed = 3.5f;         // world units per second
+    float acceleration = 8.0f;
+};
+
+class NavWorld {
+public:
+    NavWorld();
+    ~NavWorld();
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
+
+    // Builds the mesh of the ground; false (with a log line) when Recast fails.
+    bool Build(const NavSettings& settings);
+    bool IsBuilt() const;
+
+    // Obstacles take effect during the next Update calls (the tile cache rebuilds
+    // the touched tiles); yRadians turns the box about the vertical axis.
+    NavObstacleId AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents, float yRadians);
+    void RemoveObstacle(NavObstacleId obstacle);
+    bool ObstaclesPending() const;  // true while some obstacle change is not yet in the mesh
+
+    NavAgentId AddAgent(const glm::vec3& position, const NavAgentParams& params);  // -1 when full or off-mesh
+    void RemoveAgent(NavAgentId agent);
+    void SetAgentSpeed(NavAgentId agent, float speed);
+    void WarpAgent(NavAgentId agent, const glm::vec3& position);
+    // Asks for a path to the point of the mesh nearest to target; false if there is none.
+    bool SetDestination(NavAgentId agent, const glm::vec3& target);
+    void Stop(NavAgentId agent);  // drops the destination and brakes
+
+    glm::vec3 AgentPosition(NavAgentId agent) const;
+    glm::vec3 AgentVelocity(NavAgentId agent) const;
+    bool PathPending(NavAgentId agent) const;  // a path is asked for but not yet found
+    bool HasPath(NavAgentId agent) const;
+    // Length of the remaining path to the destination along the corridor; 0 without a destination.
+    float RemainingDistance(NavAgentId agent) const;
+
+    // Nearest point on the mesh within `searchRadius`, or false.
+    bool NearestPoint(const glm::vec3& point, float searchRadius, glm::vec3& onMesh) const;
+
+    void Update(float dt);  // obstacle changes, then the crowd
+    int AgentCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// The collision world: Bullet behind a small interface of bodies by id.
+// Bodies are static, kinematic or dynamic, solid or trigger, with a box, sphere
+// or capsule shape. Every fixed step produces contact events per pair: one Enter,
+// one Stay per step while the pair touches, one Exit — also when one of the two
+// bodies is removed or disabled while touching (delivered with the next Step's
+// events, or by TakeEvents before it). Events carry both bodies' user data so the
+// scene layer can map them back to objects. Two static bodies never produce events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using BodyId = std::uint32_t;  // 0 is "no body"
+
+enum class ShapeKind { Box, Sphere, Capsule };
+
+struct ShapeDesc {
+    ShapeKind kind = ShapeKind::Box;
+    glm::vec3 halfExtents{0.5f};  // Box
+    float radius = 0.5f;          // Sphere, Capsule
+    float height = 2.0f;          // Capsule: total height along local Y, caps included
+    glm::vec3 center{0.0f};       // offset of the shape from the body's origin, in body space
+};
+
+enum class BodyKind { Static, Kinematic, Dynamic };
+
+struct BodyDesc {
+    ShapeDesc shape;
+    BodyKind kind = BodyKind::Static;
+    bool isTrigger = false;       // overlaps are reported but never push anything
+    float mass = 1.0f;            // Dynamic only
+    bool freezeRotation = false;  // Dynamic: no angular motion (characters)
+    bool useGravity = true;       // Dynamic only
+    std::uint64_t userData = 0;   // handed back in events and ray hits
+};
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+struct ContactEvent {
+    ContactPhase phase;
+    bool trigger;  // true when either body is a trigger
+    BodyId a, b;
+    std::uint64_t userA, userB;
+};
+
+struct RayHit {
+    bool hit = false;
+    BodyId body = 0;
+    std::uint64_t userData = 0;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    BodyId AddBody(const BodyDesc& desc, const glm::vec3& position, const glm::quat& rotation);
+    void RemoveBody(BodyId body);               // touching pairs get an Exit
+    void SetEnabled(BodyId body, bool enabled);  // a disabled body is out of the world; pairs get an Exit
+    bool IsEnabled(BodyId body) const;
+
+    void SetTransform(BodyId body, const glm::vec3& position, const glm::quat& rotation);  // teleport
+    void GetTransform(BodyId body, glm::vec3& position, glm::quat& rotation) const;
+    void SetLinearVelocity(BodyId body, const glm::vec3& velocity);  // Dynamic only
+    glm::vec3 GetLinearVelocity(BodyId body) const;
+    void SetKinematic(BodyId body, bool kinematic);  // switches a Dynamic body to Kinematic and back
+    bool IsKinematic(BodyId body) const;
+    void SetGravity(const glm::vec3& gravity);
+
+    // One fixed step of dt seconds; then Events() holds this step's events.
+    void Step(float dt);
+    std::span<const ContactEvent> Events() const;
+
+    // Closest hit along the ray within maxDistance; triggers only when asked.
+    RayHit Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                   bool hitTriggers = false) const;
+
+    std::size_t BodyCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// Scene wiring of the five scenes.
+#include "scenes/GameScenes.h"
