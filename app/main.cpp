@@ -1,2 +1,69 @@
-// Furrowfield entry point.
-int main() { return 0; }
+// Furrowfield entry point: reads the command line, builds the engine and the
+// game, and runs either the headless runner or the windowed game.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/runner/ScriptRunner.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+int RunHeadless(const ff::CommandLine& options) {
+    std::string script;
+    if (options.scriptPath.empty()) {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        script = all.str();
+    } else {
+        std::ifstream file(options.scriptPath, std::ios::binary);
+        if (!file) {
+            std::cerr << "furrowfield: cannot read script " << options.scriptPath << "\n";
+            return 2;
+        }
+        std::ostringstream all;
+        all << file.rdbuf();
+        script = all.str();
+    }
+
+    engine::Log::SetConsoleEcho(options.verbose);
+    engine::EngineConfig config;
+    config.dataFolder = options.dataFolder;
+    config.seed = options.seed;
+    engine::Engine engine(config);
+    engine::ScriptRunner runner(engine, options.frameSeconds, std::cout, std::cerr);
+    std::string error;
+    if (!runner.Load(script, error)) {
+        std::cerr << "furrowfield: " << error << "\n";
+        return 2;
+    }
+    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
+    ff::RegisterGame(engine);
+    if (!engine.Start(options.startScene)) return 2;
+    return runner.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ff::CommandLine options;
+    std::string error;
+    if (!ff::ParseCommandLine(argc, argv, options, error)) {
+        std::cerr << "furrowfield: " << error << "\n" << ff::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << ff::Usage();
+        return 0;
+    }
+    if (options.headless) return RunHeadless(options);
+    std::cerr << "furrowfield: this build has no window yet; run it with --headless (see --help)\n";
+    return 1;
+}

@@ -1,5 +1,10 @@
-// The game's scenes by build index: 0 loader, 1 farm, 2 town, 4 tutorial, 5 first run.
+// The game's scenes by build index — the only scene identity the game uses —
+// and the one call that hands the whole game to an engine.
 #pragma once
+
+namespace engine {
+class Engine;
+}
 
 namespace ff {
 
@@ -8,5 +13,8 @@ constexpr int kFarmScene = 1;
 constexpr int kTownScene = 2;
 constexpr int kTutorialScene = 4;
 constexpr int kFirstRunScene = 5;
+
+// Registers the five scenes and the game's parts of the state dump.
+void RegisterGame(engine::Engine& engine);
 
 }  // namespace ff

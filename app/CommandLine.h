@@ -1,0 +1,26 @@
+// The game's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ff {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool verbose = false;        // echo diagnostic lines to stderr
+    std::string dataFolder;      // empty: the user's data folder
+    std::uint64_t seed = 1;
+    float frameSeconds = 1.0f / 60.0f;
+    std::vector<std::pair<std::string, int>> preferences;
+    std::string scriptPath;      // empty: read the script from standard input
+    int startScene = 0;
+};
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+const char* Usage();
+
+}  // namespace ff

@@ -1,0 +1,139 @@
+// Engine frame cost. The full scene: 10,000 objects with one updating component
+// each, 500 running sequences, 500 tweens, 2,000 static colliders with 50 moving
+// bodies, and 20 navigation agents. Also reports heap allocations per frame once
+// the scene runs (the goal is zero).
+//
+//   build/engine_bench
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+struct Spinner : Component {
+    float angle = 0.0f;
+    void Update() override {
+        angle += 90.0f * Time::DeltaTime();
+        transform().SetLocalPosition({angle * 0.001f, 0.0f, 0.0f});
+    }
+};
+
+struct Pacer : Component {
+    float phase = 0.0f;
+    void FixedUpdate() override {
+        phase += Time::DeltaTime();
+        if (auto* body = GetComponent<Rigidbody>()) body->SetVelocity({std::sin(phase) * 3.0f, 0.0f, std::cos(phase) * 3.0f});
+    }
+};
+
+struct Ticker : Component {};
+
+Sequence Tick(float* total) {
+    for (;;) {
+        co_await WaitSeconds{0.05f};
+        *total += 1.0f;
+        co_await NextFrame();
+    }
+}
+
+struct Scene {
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    float ticks = 0.0f;
+    float tweened = 0.0f;
+
+    void Build(int updaters, bool everything) {
+        World& world = engine->world;
+        for (int i = 0; i < updaters; ++i) world.CreateObject("updater").AddComponent<Spinner>();
+        if (!everything) return;
+        Random& random = engine->random;
+        NavSettings nav;
+        nav.boundsMin = {-50, -1, -50};
+        nav.boundsMax = {50, 4, 50};
+        engine->navigation.Build(nav);
+        GameObject& ground = world.CreateObject("Zemin");
+        ground.transform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<Collider>().shape = Collider::Box({100, 1, 100});
+        for (int i = 0; i < 2000; ++i) {
+            GameObject& fence = world.CreateObject("fence");
+            fence.transform().SetPosition({random.Range(-48.0f, 48.0f), 0.5f, random.Range(-48.0f, 48.0f)});
+            fence.AddComponent<Collider>().shape = Collider::Box({0.3f, 1, 0.3f});
+        }
+        for (int i = 0; i < 50; ++i) {
+            GameObject& mover = world.CreateObject("mover");
+            mover.transform().SetPosition({random.Range(-40.0f, 40.0f), 1.0f, random.Range(-40.0f, 40.0f)});
+            mover.AddComponent<Collider>().shape = Collider::Capsule(0.4f, 1.8f);
+            mover.AddComponent<Rigidbody>();
+            mover.AddComponent<Pacer>().phase = random.Range(0.0f, 6.0f);
+        }
+        for (int i = 0; i < 20; ++i) {
+            GameObject& zombie = world.CreateObject("zombie");
+            zombie.transform().SetPosition({random.Range(-40.0f, 40.0f), 0.0f, random.Range(-40.0f, 40.0f)});
+            zombie.AddComponent<NavMeshAgent>();
+        }
+        Ticker& ticker = world.CreateObject("ticker").AddComponent<Ticker>();
+        engine->Frame(1.0f / 60.0f);
+        for (int i = 0; i < 500; ++i) ticker.StartSequence(Tick(&ticks));
+        for (int i = 0; i < 500; ++i) {
+            GameObject& orb = world.CreateObject("orb");
+            engine->tweens.Float(orb.Handle(), [] { return 0.0f; }, [this](float v) { tweened = v; }, 1.0f, 1e6f);
+        }
+        std::vector<NavMeshAgent*> agents;
+        world.ForEachObject([&](GameObject& o) {
+            if (auto* a = o.GetComponent<NavMeshAgent>()) agents.push_back(a);
+        });
+        for (NavMeshAgent* a : agents) a->SetDestination({random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)});
+    }
+};
+
+void RunFrames(benchmark::State& state, Scene& scene) {
+    for (int i = 0; i < 120; ++i) scene.engine->Frame(1.0f / 60.0f);  // warm up
+    long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        scene.engine->Frame(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+}
+
+void BM_FullFrame(benchmark::State& state) {
+    Scene scene;
+    scene.Build(10000, true);
+    RunFrames(state, scene);
+    state.counters["objects"] = static_cast<double>(scene.engine->world.ObjectCount());
+    state.counters["sequences"] = scene.engine->world.Sequences().RunningCount();
+    state.counters["tweens"] = scene.engine->tweens.ActiveCount();
+}
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdatersOnly(benchmark::State& state) {
+    Scene scene;
+    scene.Build(static_cast<int>(state.range(0)), false);
+    RunFrames(state, scene);
+    state.SetItemsProcessed(state.iterations() * state.range(0));  // items/s: updating components per second
+}
+BENCHMARK(BM_UpdatersOnly)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

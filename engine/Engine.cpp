@@ -1,0 +1,162 @@
+// The frame, step by step.
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/FileIO.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(const EngineConfig& config) : random(config.seed), config_(config) {
+    if (g_engine) {
+        Log::Error("A second engine was created while one runs");
+        std::abort();
+    }
+    g_engine = this;
+    if (config_.dataFolder.empty()) {
+        preferences.OpenInMemory();
+    } else {
+        std::string error;
+        if (!MakeDirectories(config_.dataFolder, &error)) Log::Error(error);
+        preferences.Open(config_.dataFolder);
+    }
+    scenes.onSceneChanging = [this](int, int) {
+        events.Reset();
+        physicsAccumulator_ = 0.0;
+    };
+}
+
+Engine::~Engine() {
+    // The world goes first while every system it calls into still exists.
+    world.DestroySceneNow(world.ActiveSceneIndex());
+    std::vector<int> others;
+    world.ForEachObject([&](GameObject& o) { others.push_back(o.SceneIndex()); });
+    for (int scene : others) world.DestroySceneNow(scene);
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get() { return *g_engine; }
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::SetRenderer(Renderer* renderer) { renderer_ = renderer ? renderer : &nullRenderer_; }
+
+void Engine::QueueAppEvent(AppEvent event) { appEvents_.push_back(event); }
+
+bool Engine::Start(int sceneIndex) {
+    if (!scenes.LoadScene(sceneIndex)) return false;
+    scenes.ApplyChange(world);
+    return true;
+}
+
+void Engine::Frame(float realSeconds) {
+    AdvanceTime(realSeconds);
+    StepInput();
+    StepPhysics();
+    StepUpdates();
+    StepNavigation();
+    StepSequences();
+    StepTweens();
+    StepAnimation();
+    StepLateUpdates();
+    StepDraw();
+    StepEndOfFrame();
+}
+
+void Engine::AdvanceTime(float realSeconds) {
+    float real = std::clamp(realSeconds, 0.0f, config_.maxFrameTime);
+    time.unscaledDeltaTime = real;
+    time.deltaTime = real * time.timeScale;
+    time.unscaledTime += real;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+    world.Sequences().BeginFrame();
+}
+
+void Engine::StepInput() {
+    input.BeginFrame();
+    deliveringEvents_.swap(appEvents_);
+    for (AppEvent event : deliveringEvents_) DeliverAppEvent(event);
+    deliveringEvents_.clear();
+    mainThread.Drain();
+    scenes.AdvanceLoads();
+    events.Process(input);
+}
+
+void Engine::DeliverAppEvent(AppEvent event) {
+    switch (event) {
+        case AppEvent::Pause: world.SendApplicationPause(true); break;
+        case AppEvent::Resume: world.SendApplicationPause(false); break;
+        case AppEvent::FocusLost: world.SendApplicationFocus(false); break;
+        case AppEvent::FocusGained: world.SendApplicationFocus(true); break;
+        case AppEvent::Quit:
+            if (!quit_) world.SendApplicationQuit();
+            quit_ = true;
+            break;
+    }
+}
+
+void Engine::StepPhysics() {
+    world.RunPendingStarts();
+    if (time.fixedDeltaTime <= 0.0f) return;
+    physicsAccumulator_ += time.deltaTime;
+    int steps = 0;
+    time.inFixedStep = true;
+    while (physicsAccumulator_ + 1e-7 >= time.fixedDeltaTime && steps < config_.maxPhysicsStepsPerFrame) {
+        physicsAccumulator_ -= time.fixedDeltaTime;
+        ++steps;
+        world.RunFixedUpdates();
+        physics.Step(time.fixedDeltaTime);
+    }
+    time.inFixedStep = false;
+    if (steps == config_.maxPhysicsStepsPerFrame) physicsAccumulator_ = 0.0;  // give up the backlog
+}
+
+void Engine::StepUpdates() {
+    world.RunPendingStarts();
+    world.RunUpdates();
+}
+
+void Engine::StepNavigation() { navigation.Update(time.deltaTime); }
+
+void Engine::StepSequences() { world.Sequences().Resume(time.deltaTime, time.unscaledDeltaTime); }
+
+void Engine::StepTweens() { tweens.Advance(time.deltaTime, time.unscaledDeltaTime); }
+
+void Engine::StepAnimation() {
+    animation.Advance(time.deltaTime);
+    particles.Advance(time.deltaTime);
+}
+
+void Engine::StepLateUpdates() { world.RunLateUpdates(); }
+
+void Engine::StepDraw() {
+    renderer_->Draw(world);
+    audio.Advance(time.unscaledDeltaTime, time.frameCount);
+}
+
+void Engine::StepEndOfFrame() {
+    world.FlushDestroyed();
+    scenes.ApplyChange(world);
+}
+
+// --- Time ----------------------------------------------------------------------------
+
+float Time::DeltaTime() {
+    const TimeState& t = Engine::Get().time;
+    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+}
+float Time::UnscaledDeltaTime() { return Engine::Get().time.unscaledDeltaTime; }
+float Time::FixedDeltaTime() { return Engine::Get().time.fixedDeltaTime; }
+float Time::TimeScale() { return Engine::Get().time.timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Get().time.timeScale = std::max(0.0f, scale); }
+double Time::SinceStart() { return Engine::Get().time.time; }
+double Time::UnscaledSinceStart() { return Engine::Get().time.unscaledTime; }
+std::int64_t Time::FrameCount() { return Engine::Get().time.frameCount; }
+
+}  // namespace engine

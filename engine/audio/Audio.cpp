@@ -1,0 +1,139 @@
+// Audio model: voice bookkeeping shared by every output.
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem() { output_ = &null_; }
+
+void AudioSystem::SetOutput(AudioOutput* output) { output_ = output ? output : &null_; }
+
+void AudioSystem::AddClip(AudioClip clip) {
+    if (clip.length <= 0.0f && clip.sampleRate > 0)
+        clip.length = static_cast<float>(clip.samples.size()) / static_cast<float>(clip.sampleRate);
+    for (auto& existing : clips_)
+        if (existing->name == clip.name) {
+            *existing = std::move(clip);  // voices keep their pointer
+            return;
+        }
+    clips_.push_back(std::make_unique<AudioClip>(std::move(clip)));
+}
+
+const AudioClip* AudioSystem::Clip(std::string_view name) const {
+    for (const auto& clip : clips_)
+        if (clip->name == name) return clip.get();
+    return nullptr;
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    for (Voice& v : voices_) v.volume = 0.0f;  // recomputed below from each source
+    Engine::Get().world.ForEachAwakeComponent([&](Component& c) {
+        if (auto* source = dynamic_cast<AudioSource*>(&c)) RefreshVolumes(*source);
+    });
+}
+
+std::uint32_t AudioSystem::StartVoice(AudioSource& source, const AudioClip* clip, float scale, bool oneShot) {
+    Voice voice;
+    voice.id = nextVoice_++;
+    voice.sourceId = source.id_;
+    voice.clip = clip;
+    voice.scale = scale;
+    voice.volume = source.mute_ ? 0.0f : source.volume_ * scale * master_;
+    voice.loop = oneShot ? false : source.loop;
+    voice.oneShot = oneShot;
+    voices_.push_back(voice);
+    AudioEvent event{oneShot ? AudioEventKind::OneShot : AudioEventKind::Play, source.gameObject().Name(), clip->name,
+                     voice.volume, frame_};
+    output_->Started(voice, event);
+    return voice.id;
+}
+
+void AudioSystem::StopVoices(std::uint32_t sourceId, bool oneShotsToo) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (it->sourceId == sourceId && (oneShotsToo || !it->oneShot)) {
+            output_->Stopped(it->id);
+            it = voices_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void AudioSystem::RefreshVolumes(const AudioSource& source) {
+    for (Voice& v : voices_)
+        if (v.sourceId == source.id_) v.volume = source.mute_ ? 0.0f : source.volume_ * v.scale * master_;
+}
+
+void AudioSystem::Advance(float unscaledDeltaTime, std::int64_t frame) {
+    frame_ = frame;
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        it->position += unscaledDeltaTime;
+        if (it->clip->length > 0.0f && it->position >= it->clip->length) {
+            if (it->loop) {
+                while (it->position >= it->clip->length) it->position -= it->clip->length;
+            } else {
+                output_->Stopped(it->id);
+                it = voices_.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    output_->Update(voices_);
+}
+
+int AudioSystem::VoiceCountOf(std::uint32_t sourceId) const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        return v.sourceId == sourceId;
+    }));
+}
+
+// --- AudioSource ------------------------------------------------------------------
+
+void AudioSource::Awake() { id_ = Engine::Get().audio.nextSource_++; }
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    Engine::Get().audio.RefreshVolumes(*this);
+}
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    Engine::Get().audio.RefreshVolumes(*this);
+}
+
+void AudioSource::Play() {
+    if (!clip || !IsActiveAndEnabled()) return;
+    AudioSystem& audio = Engine::Get().audio;
+    audio.StopVoices(id_, false);
+    mainVoice_ = audio.StartVoice(*this, clip, 1.0f, false);
+}
+
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+    if (!oneShot || !IsActiveAndEnabled()) return;
+    Engine::Get().audio.StartVoice(*this, oneShot, volumeScale, true);
+}
+
+void AudioSource::Stop() {
+    if (id_ == 0) return;
+    Engine::Get().audio.StopVoices(id_, true);
+    mainVoice_ = 0;
+}
+
+bool AudioSource::IsPlaying() const {
+    for (const Voice& v : Engine::Get().audio.Voices())
+        if (v.id == mainVoice_ && mainVoice_ != 0) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// Colliders and rigid bodies on scene objects, and the physics scene that ties
+// them to the collision world. A collider alone is static; with a Rigidbody on
+// its object it is kinematic or dynamic. Contact and trigger events reach every
+// active component of both objects; a collider that is hidden or destroyed while
+// touching sends its Exit to the other object at once, while both still exist.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    ShapeDesc shape;
+    bool isTrigger = false;
+
+    static ShapeDesc Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));
+    static ShapeDesc Sphere(float radius, glm::vec3 center = glm::vec3(0.0f));
+    static ShapeDesc Capsule(float radius, float height, glm::vec3 center = glm::vec3(0.0f));
+
+    BodyId Body() const { return body_; }
+    void RebuildBody();  // after changing shape, isTrigger or the rigidbody settings
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsScene;
+    friend class Rigidbody;
+    BodyId body_ = 0;
+    Rigidbody* rigidbody_ = nullptr;  // on the same object, looked up when the body is made
+    glm::vec3 syncedPosition_{0.0f};  // where the world last saw the object
+    glm::quat syncedRotation_{1, 0, 0, 0};
+};
+
+class Rigidbody : public Component {
+public:
+    float mass = 1.0f;
+    bool useGravity = true;
+    bool freezeRotation = true;
+
+    bool IsKinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic);
+    glm::vec3 Velocity() const;
+    void SetVelocity(const glm::vec3& velocity);
+
+    void Awake() override;
+
+private:
+    Collider* collider_ = nullptr;
+    bool kinematic_ = false;
+};
+
+struct RaycastHit {
+    GameObject* object = nullptr;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+class PhysicsScene {
+public:
+    PhysicsWorld& World() { return world_; }
+
+    // One fixed step: push moved objects into the world, step it, pull the
+    // moving bodies back into their objects, then deliver this step's events.
+    void Step(float dt);
+
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      bool hitTriggers = false) const;
+    std::optional<RaycastHit> RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint,
+                                                float maxDistance = 1000.0f, bool hitTriggers = false) const;
+
+    std::size_t ColliderCount() const { return colliders_.size(); }
+
+private:
+    friend class Collider;
+    struct Pair {
+        BodyId a, b;
+        bool trigger;
+        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    };
+
+    void Add(Collider* collider);
+    void Remove(Collider* collider);  // sends Exit for its touching pairs first
+    void PushTransforms();
+    void PullTransforms();
+    void Deliver(const ContactEvent& event);
+    void SendToObject(GameObject& to, GameObject& other, ContactPhase phase, bool trigger);
+
+    PhysicsWorld world_;
+    std::vector<Collider*> colliders_;
+    std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// Camera projection in the engine's left-handed convention (+Z forward, +X right).
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera* Camera::Main() {
+    auto& cameras = EnabledCameras();
+    for (Camera* c : cameras)
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() {
+    auto& cameras = EnabledCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
+glm::vec2 Camera::ScreenSize() const { return Canvas::ScreenSize(); }
+
+glm::mat4 Camera::View() const {
+    glm::vec3 eye = transform().Position();
+    return glm::lookAtLH(eye, eye + transform().Forward(), transform().Up());
+}
+
+glm::mat4 Camera::Projection() const {
+    glm::vec2 size = ScreenSize();
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    glm::vec4 clip = Projection() * View() * glm::vec4(world, 1.0f);
+    float depth = glm::dot(world - transform().Position(), transform().Forward());
+    if (std::abs(clip.w) < 1e-6f) return {0.0f, 0.0f, depth};
+    glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    glm::vec2 size = ScreenSize();
+    return {(ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y, depth};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    glm::vec2 size = ScreenSize();
+    glm::vec2 ndc{screen.x / size.x * 2.0f - 1.0f, 1.0f - screen.y / size.y * 2.0f};
+    glm::mat4 inverse = glm::inverse(Projection() * View());
+    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;
+    glm::vec3 b = glm::vec3(farPoint) / farPoint.w;
+    return {a, glm::normalize(b - a)};
+}
+
+}  // namespace engine

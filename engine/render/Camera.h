@@ -1,0 +1,37 @@
+// Cameras: a perspective view from an object's transform. Screen points are
+// pixels of the reference screen with the origin at the top left.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+};
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    glm::vec4 clearColor{0.53f, 0.75f, 0.92f, 1.0f};
+
+    // The camera tagged "MainCamera" if one is enabled, else the first enabled camera.
+    static Camera* Main();
+
+    glm::mat4 View() const;
+    glm::mat4 Projection() const;
+    glm::vec2 ScreenSize() const;
+    // x, y: screen pixels; z: distance in front of the camera (negative behind it).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    Ray ScreenPointToRay(glm::vec2 screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The headless runner's script: drives the game like a player, one command per
+// line ('#' starts a comment). The whole script is checked before the first
+// frame runs; a bad line stops the run with exit status 2 and names the line.
+//
+//   frames N            run N frames
+//   wait SECONDS        run frames for that much game time
+//   stick H V           on-screen joystick axes, each -1..1 (kept until changed)
+//   key NAME down|up    a keyboard key
+//   tap X Y             pointer down, one frame, up, one frame (reference-screen pixels, top left origin)
+//   hold X Y SECONDS    pointer held there for that long
+//   tap-object NAME     tap the screen point over the named world object
+//   press NAME          click the button of that name (one frame)
+//   slide NAME VALUE    set the slider of that name, as a drag would (one frame)
+//   pause on|off        the app goes to the background / comes back (one frame)
+//   focus on|off        the app gains / loses focus (one frame)
+//   quit                the player closes the app; the run ends
+//   clock +SECONDS      move the wall clock (also -SECONDS)
+//   pref KEY VALUE      set an integer preference
+//   dump                print the game's state as one JSON line
+//   log                 print {"log": [...]}: the diagnostic lines since the last `log`
+// When the script ends, the app is closed as by `quit`.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class LogCapture;
+
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+    std::vector<double> numbers;  // the numeric arguments, parsed
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out, std::ostream& err);
+    ~ScriptRunner();
+
+    // Parses and checks every line; false with `error` naming the first bad one.
+    bool Load(std::string_view scriptText, std::string& error);
+    // Runs the loaded script; returns the exit status (0, or 2 on a failing line).
+    int Run();
+
+private:
+    bool Execute(const ScriptCommand& command, std::string& error);
+    void RunFrames(long frames);
+    void Tap(float x, float y, float holdSeconds);
+
+    Engine& engine_;
+    float frameSeconds_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<ScriptCommand> commands_;
+    std::unique_ptr<LogCapture> log_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// State dump registry.
+#include "engine/runner/StateDump.h"
+
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::pair<std::string, StateDump::Writer>>& Writers() {
+    static std::vector<std::pair<std::string, StateDump::Writer>> writers;
+    return writers;
+}
+}  // namespace
+
+void StateDump::Register(std::string name, Writer writer) {
+    for (auto& [existing, w] : Writers())
+        if (existing == name) {
+            w = std::move(writer);
+            return;
+        }
+    Writers().emplace_back(std::move(name), std::move(writer));
+}
+
+nlohmann::json StateDump::Build() {
+    nlohmann::json root = nlohmann::json::object();
+    Engine& engine = Engine::Get();
+    root["scene"] = engine.scenes.ActiveSceneIndex();
+    root["frame"] = engine.time.frameCount;
+    for (auto& [name, writer] : Writers()) writer(root);
+    return root;
+}
+
+void StateDump::Clear() { Writers().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+// Timed sequences: C++20 coroutines owned by a component.
+//
+//   Sequence Harvest::Gather() {
+//       Navigation::instance->MoveTo(target);          // 1. walk there
+//       co_await WaitUntil([] { return Navigation::instance->yeterinceYakin; });
+//       for (float t = 0; t < harvestTime; t += Time::Delta()) {  // 2. fill the bar
+//           bar.SetValue(t / harvestTime);
+//           co_await NextFrame();
+//       }
+//   }
+//
+// A sequence runs at once up to its first wait when it is started. The waits are
+// NextFrame(), WaitSeconds(s) (scaled time), WaitSecondsRealtime(s) (unscaled),
+// WaitUntil(pred) and WaitWhile(pred) (checked once per frame; no wait if already
+// satisfied), and co_await on another Sequence (runs it to its end first).
+// A sequence stops when its component's object is destroyed or hidden, or when
+// the component stops it. Coroutine frames come from a small pool, so starting
+// sequences during play does not go to the general heap.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class SequenceScheduler;
+
+// Identifies a running sequence; stays safe to use after it ends.
+struct SequenceId {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+    bool operator==(const SequenceId&) const = default;
+};
+
+enum class WaitKind : std::uint8_t { None, Frame, Seconds, SecondsRealtime, Until };
+
+class Sequence {
+public:
+    struct promise_type {
+        SequenceScheduler* scheduler = nullptr;
+        std::uint32_t slot = 0;                       // the running task this frame belongs to
+        std::coroutine_handle<promise_type> parent;  // the sequence that awaits this one
+
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* pointer, std::size_t size);
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : handle_(h) {}
+    Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Sequence& operator=(Sequence&& other) noexcept;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence();
+
+    Handle Release() { return std::exchange(handle_, {}); }
+    bool Valid() const { return static_cast<bool>(handle_); }
+
+    // Awaiting a sequence runs it inside the awaiting one.
+    struct Awaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() && { return Awaiter{handle_}; }
+
+private:
+    Handle handle_;
+};
+
+// --- Waits -----------------------------------------------------------------
+
+namespace detail {
+void SuspendOn(Sequence::Handle h, WaitKind kind, float seconds, bool (*test)(void*), void* context);
+}
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const { detail::SuspendOn(h, WaitKind::Frame, 0, nullptr, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const { detail::SuspendOn(h, WaitKind::Seconds, seconds, nullptr, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitSecondsRealtime {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const {
+        detail::SuspendOn(h, WaitKind::SecondsRealtime, seconds, nullptr, nullptr);
+    }
+    void await_resume() const noexcept {}
+};
+
+template <typename Predicate>
+struct WaitUntil {
+    Predicate predicate;
+    static bool Test(void* self) { return static_cast<WaitUntil*>(self)->predicate(); }
+    bool await_ready() { return predicate(); }
+    void await_suspend(Sequence::Handle h) { detail::SuspendOn(h, WaitKind::Until, 0, &Test, this); }
+    void await_resume() const noexcept {}
+};
+template <typename Predicate>
+WaitUntil(Predicate) -> WaitUntil<Predicate>;
+
+template <typename Predicate>
+auto WaitWhile(Predicate predicate) {
+    return WaitUntil{[predicate = std::move(predicate)]() mutable { return !predicate(); }};
+}
+
+// --- The scheduler ------------------------------------------------------------
+
+class SequenceScheduler {
+public:
+    SequenceScheduler() = default;
+    ~SequenceScheduler();
+    SequenceScheduler(const SequenceScheduler&) = delete;
+    SequenceScheduler& operator=(const SequenceScheduler&) = delete;
+
+    // Runs the sequence up to its first wait; an id that is already finished is fine to keep.
+    SequenceId Start(Component* owner, Sequence sequence);
+    void Stop(SequenceId id);
+    void StopAllOf(const Component* owner);
+    bool IsRunning(SequenceId id) const;
+    int RunningCount() const;
+    int RunningCountOf(const Component* owner) const;
+
+    // At the start of every frame: waits begun from now on are first checked next frame.
+    void BeginFrame();
+    // Once per frame: resumes every sequence whose wait is over. Sequences that
+    // started or waited again during this call are looked at next frame.
+    void Resume(float deltaTime, float unscaledDeltaTime);
+    // Frees the frames of stopped sequences; never while one of them runs.
+    void Sweep();
+
+private:
+    friend void detail::SuspendOn(Sequence::Handle, WaitKind, float, bool (*)(void*), void*);
+    friend struct Sequence::promise_type::FinalAwaiter;
+
+    struct Task {
+        Sequence::Handle root;
+        Sequence::Handle resumePoint;  // innermost sequence that waits
+        Component* owner = nullptr;
+        std::uint32_t generation = 1;
+        std::uint64_t order = 0;       // start order, for resuming in a stable order
+        WaitKind wait = WaitKind::None;
+        float remaining = 0.0f;
+        bool (*test)(void*) = nullptr;
+        void* context = nullptr;
+        std::uint64_t waitedInPass = 0;  // the Resume pass during which it last suspended
+        bool live = false;
+        bool finished = false;
+        bool stopped = false;
+    };
+
+    void RunTask(std::uint32_t slot);
+    bool WaitIsOver(Task& task, float deltaTime, float unscaledDeltaTime);
+    void Release(std::uint32_t slot);
+
+    std::vector<Task> tasks_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> order_;  // live slots in start order
+    std::uint64_t nextOrder_ = 0;
+    std::uint64_t pass_ = 1;
+    int running_ = 0;  // nesting depth of task resumption
+    bool needsSweep_ = false;
+};
+
+}  // namespace engine

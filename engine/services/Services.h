@@ -1,0 +1,40 @@
+// Small platform services: the app's private data folder, a wall clock that
+// tests can move, and a queue that brings callbacks from other threads (SDK
+// events) onto the main thread.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// $XDG_DATA_HOME/furrowfield, else ~/.local/share/furrowfield, else ./furrowfield-data.
+std::string DefaultDataFolder();
+
+class WallClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+    TimePoint Now() const;
+    void Advance(double seconds);  // moves the clock forward (or back, when negative)
+    double Offset() const { return offsetSeconds_; }
+
+private:
+    double offsetSeconds_ = 0.0;
+};
+
+class MainThreadQueue {
+public:
+    void Post(std::function<void()> callback);  // any thread
+    void Drain();                               // main thread, once per frame
+    bool Empty() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> pending_;
+    std::vector<std::function<void()>> running_;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+// Pointer hit testing over screen and world canvases, and control behaviour.
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiControls.h"
+
+namespace engine {
+
+namespace {
+
+struct CanvasEntry {
+    Canvas* canvas;
+    int order;
+};
+
+void CollectCanvases(std::vector<CanvasEntry>& out) {
+    World* world = World::Current();
+    if (!world) return;
+    world->ForEachObject([&](GameObject& o) {
+        if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+        auto* canvas = o.GetComponent<Canvas>();
+        if (!canvas || !canvas->IsActiveAndEnabled()) return;
+        Transform* parent = o.transform().Parent();
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) return;  // nested: part of its root
+        // Screen canvases sit above every world panel.
+        int order = canvas->sortOrder + (canvas->mode == CanvasMode::ScreenSpace ? (1 << 20) : 0);
+        out.push_back({canvas, order});
+    });
+    std::stable_sort(out.begin(), out.end(), [](const CanvasEntry& a, const CanvasEntry& b) { return a.order > b.order; });
+}
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool InQuad(const glm::vec2 (&quad)[4], glm::vec2 p) {
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        float c = Cross(quad[(i + 1) % 4] - quad[i], p - quad[i]);
+        int s = c > 0 ? 1 : (c < 0 ? -1 : 0);
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        if (s != sign) return false;
+    }
+    return true;
+}
+
+bool Contains(Canvas& canvas, RectTransform& rect, glm::vec2 screen) {
+    UiRectArea area = rect.CanvasRect();
+    if (canvas.mode == CanvasMode::ScreenSpace) return area.Contains(EventSystem::ScreenToCanvas(screen));
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    Transform& t = canvas.transform();
+    glm::vec2 corners[4] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    glm::vec2 quad[4];
+    for (int i = 0; i < 4; ++i) {
+        glm::vec3 s = camera->WorldToScreenPoint(t.TransformPoint(glm::vec3(corners[i], 0.0f)));
+        if (s.z <= 0.0f) return false;
+        quad[i] = {s.x, s.y};
+    }
+    return InQuad(quad, screen);
+}
+
+// Reverse drawing order: later siblings and children are on top.
+Graphic* HitIn(Canvas& canvas, GameObject& object, glm::vec2 screen) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (!GroupsBlockRaycasts(object)) return nullptr;
+    const auto& children = object.transform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Graphic* hit = HitIn(canvas, (*it)->gameObject(), screen)) return hit;
+    auto* graphic = object.GetComponent<Graphic>();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (graphic && rect && graphic->raycastTarget && graphic->IsActiveAndEnabled() && Contains(canvas, *rect, screen))
+        return graphic;
+    return nullptr;
+}
+
+Selectable* ControlOf(Graphic* graphic) {
+    if (!graphic) return nullptr;
+    return graphic->gameObject().GetComponentInParent<Selectable>();
+}
+
+float AlongTrack(Selectable& control, glm::vec2 screen, bool vertical) {
+    auto* rect = control.GetComponent<RectTransform>();
+    if (!rect) return 0.0f;
+    UiRectArea area = rect->CanvasRect();
+    glm::vec2 p = EventSystem::ScreenToCanvas(screen);
+    return vertical ? (p.y - area.min.y) / std::max(area.Size().y, 1e-3f)
+                    : (p.x - area.min.x) / std::max(area.Size().x, 1e-3f);
+}
+
+}  // namespace
+
+glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) { return {screen.x, Canvas::ScreenSize().y - screen.y}; }
+
+Graphic* EventSystem::HitTest(glm::vec2 screen) const {
+    std::vector<CanvasEntry> canvases;
+    CollectCanvases(canvases);
+    for (const CanvasEntry& entry : canvases)
+        if (Graphic* hit = HitIn(*entry.canvas, entry.canvas->gameObject(), screen)) return hit;
+    return nullptr;
+}
+
+bool EventSystem::ScreenCenterOf(GameObject& uiObject, glm::vec2& screen) {
+    auto* rect = uiObject.GetComponent<RectTransform>();
+    Canvas* canvas = rect ? rect->OwningCanvas() : nullptr;
+    if (!rect || !canvas) return false;
+    glm::vec2 c = rect->CanvasRect().Center();
+    if (canvas->mode == CanvasMode::ScreenSpace) {
+        screen = {c.x, Canvas::ScreenSize().y - c.y};
+        return true;
+    }
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    glm::vec3 s = camera->WorldToScreenPoint(canvas->transform().TransformPoint(glm::vec3(c, 0.0f)));
+    screen = {s.x, s.y};
+    return s.z > 0.0f;
+}
+
+void EventSystem::SetSelected(GameObject* object) { selected_ = object ? object->Handle() : ObjectHandle{}; }
+
+void EventSystem::Reset() {
+    pressed_ = {};
+    selected_ = {};
+    overControl_ = false;
+}
+
+void EventSystem::Process(const Input& input) {
+    if (!input.PointerDown() && !input.PointerHeld() && !input.PointerUp()) {
+        overControl_ = false;
+        return;
+    }
+    glm::vec2 screen = input.PointerPosition();
+    if (input.PointerDown()) PointerDown(screen);
+    if (input.PointerHeld()) PointerHeld(screen);
+    if (input.PointerUp()) PointerUp(screen);
+}
+
+void EventSystem::PointerDown(glm::vec2 screen) {
+    Graphic* hit = HitTest(screen);
+    overControl_ = hit != nullptr;
+    Selectable* control = ControlOf(hit);
+    pressed_ = control ? control->gameObject().Handle() : ObjectHandle{};
+    SetSelected(control ? &control->gameObject() : nullptr);
+    if (!control || !control->IsInteractable()) return;
+    control->pressed = true;
+    if (auto* joystick = dynamic_cast<Joystick*>(control)) joystick->BeginDrag(ScreenToCanvas(screen));
+    if (auto* slider = dynamic_cast<Slider*>(control)) slider->SetNormalizedValue(AlongTrack(*slider, screen, false));
+    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control); scrollbar && scrollbar->onBeginDrag) scrollbar->onBeginDrag();
+}
+
+void EventSystem::PointerHeld(glm::vec2 screen) {
+    GameObject* pressedObject = pressed_.Get();
+    if (!pressedObject) {
+        overControl_ = HitTest(screen) != nullptr;
+        return;
+    }
+    overControl_ = true;  // a drag that began on a control stays the UI's
+    auto* control = pressedObject->GetComponent<Selectable>();
+    if (!control || !control->IsInteractable()) return;
+    if (auto* joystick = dynamic_cast<Joystick*>(control)) joystick->Drag(ScreenToCanvas(screen));
+    if (auto* slider = dynamic_cast<Slider*>(control)) slider->SetNormalizedValue(AlongTrack(*slider, screen, false));
+    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control)) scrollbar->SetValue(AlongTrack(*scrollbar, screen, true));
+}
+
+void EventSystem::PointerUp(glm::vec2 screen) {
+    GameObject* pressedObject = pressed_.Get();
+    pressed_ = {};
+    Graphic* hit = HitTest(screen);
+    overControl_ = hit != nullptr || pressedObject != nullptr;
+    if (!pressedObject) return;
+    auto* control = pressedObject->GetComponent<Selectable>();
+    if (!control) return;
+    control->pressed = false;
+    if (auto* joystick = dynamic_cast<Joystick*>(control)) joystick->EndDrag();
+    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control); scrollbar && scrollbar->onEndDrag) scrollbar->onEndDrag();
+    if (auto* button = dynamic_cast<Button*>(control); button && ControlOf(hit) == control) button->Click();
+}
+
+}  // namespace engine

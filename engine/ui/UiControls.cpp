@@ -1,0 +1,85 @@
+// Control behaviour shared by the pointer and by scripts.
+#include "engine/ui/UiControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(gameObject());
+}
+
+void Button::Click() {
+    if (IsInteractable() && onClick) onClick();
+}
+
+float Slider::Constrain(float value) const {
+    float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
+    value = std::clamp(value, low, high);
+    if (wholeNumbers) value = std::round(value);
+    return value;
+}
+
+void Slider::SetValue(float value) {
+    value = Constrain(value);
+    if (value == value_) return;
+    value_ = value;
+    if (onValueChanged) onValueChanged(value_);
+}
+
+void Slider::SetValueWithoutNotify(float value) { value_ = Constrain(value); }
+
+float Slider::NormalizedValue() const {
+    return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
+}
+
+void Scrollbar::SetValue(float value) {
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (value == value_) return;
+    value_ = value;
+    if (onValueChanged) onValueChanged(value_);
+}
+
+void Scrollbar::SetValueWithoutNotify(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
+
+void InputField::SetText(const std::string& value) {
+    std::string limited = value.substr(0, characterLimit);
+    if (limited == text) return;
+    text = limited;
+    if (onValueChanged) onValueChanged(text);
+}
+
+glm::vec2 Joystick::Axes() const {
+    if (!IsActiveAndEnabled()) return {0.0f, 0.0f};
+    glm::vec2 axes = dragging_ ? drag_ : Engine::Get().input.VirtualStick();
+    if (glm::length(axes) < deadZone) return {0.0f, 0.0f};
+    return axes;
+}
+
+float Joystick::Horizontal() const { return Axes().x; }
+float Joystick::Vertical() const { return Axes().y; }
+
+void Joystick::BeginDrag(glm::vec2 canvasPoint) {
+    dragging_ = true;
+    Drag(canvasPoint);
+}
+
+void Joystick::Drag(glm::vec2 canvasPoint) {
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    UiRectArea area = rect->CanvasRect();
+    glm::vec2 radius = area.Size() * 0.5f * std::max(handleRange, 1e-3f);
+    glm::vec2 offset = (canvasPoint - area.Center()) / glm::max(radius, glm::vec2(1e-3f));
+    if (glm::length(offset) > 1.0f) offset = glm::normalize(offset);
+    drag_ = offset;
+}
+
+void Joystick::EndDrag() {
+    dragging_ = false;
+    drag_ = {0.0f, 0.0f};
+}
+
+}  // namespace engine

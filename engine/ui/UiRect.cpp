@@ -1,0 +1,93 @@
+// Rectangle layout in canvas space.
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+namespace {
+glm::vec2 g_screenSize{1280.0f, 720.0f};
+
+// Maps a point of an object's own unscaled layout into canvas space.
+struct Affine2 {
+    glm::vec2 scale{1.0f};
+    glm::vec2 offset{0.0f};
+    glm::vec2 Apply(glm::vec2 p) const { return p * scale + offset; }
+};
+
+struct Layout {
+    UiRectArea rect;  // in the parent's unscaled space
+    Affine2 toCanvas;  // this object's unscaled space to canvas space
+};
+
+Layout LayoutOf(const RectTransform& rt) {
+    Transform* parentT = rt.transform().Parent();
+    RectTransform* parent = parentT ? parentT->gameObject().GetComponent<RectTransform>() : nullptr;
+    bool isCanvasRoot = rt.gameObject().GetComponent<Canvas>() != nullptr;
+    Layout parentLayout;
+    if (parent && !isCanvasRoot) {
+        parentLayout = LayoutOf(*parent);
+    } else {
+        parentLayout.rect = {{0.0f, 0.0f}, Canvas::ScreenSize()};
+        if (isCanvasRoot && rt.gameObject().GetComponent<Canvas>()->mode == CanvasMode::WorldSpace) {
+            // A world canvas is its own space: its rectangle is centred on its pivot.
+            Layout own;
+            own.rect.min = -rt.sizeDelta * rt.pivot;
+            own.rect.max = own.rect.min + rt.sizeDelta;
+            return own;
+        }
+    }
+    const UiRectArea& p = parentLayout.rect;
+    glm::vec2 anchorLow = p.min + p.Size() * rt.anchorMin;
+    glm::vec2 anchorHigh = p.min + p.Size() * rt.anchorMax;
+    glm::vec2 size = (anchorHigh - anchorLow) + rt.sizeDelta;
+    glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * rt.pivot + rt.anchoredPosition;
+    Layout layout;
+    layout.rect.min = pivotPoint - size * rt.pivot;
+    layout.rect.max = layout.rect.min + size;
+    glm::vec2 scale(rt.transform().LocalScale());
+    // own space → parent space: scale about the pivot; then the parent's mapping.
+    Affine2 local{scale, pivotPoint - pivotPoint * scale};
+    layout.toCanvas = {parentLayout.toCanvas.scale * local.scale, parentLayout.toCanvas.Apply(local.offset)};
+    return layout;
+}
+}  // namespace
+
+glm::vec2 Canvas::ScreenSize() { return g_screenSize; }
+void Canvas::SetScreenSize(glm::vec2 size) { g_screenSize = size; }
+
+void RectTransform::Fill() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    sizeDelta = {0.0f, 0.0f};
+    anchoredPosition = {0.0f, 0.0f};
+}
+
+UiRectArea RectTransform::CanvasRect() const {
+    Layout layout = LayoutOf(*this);
+    UiRectArea out{layout.toCanvas.Apply(layout.rect.min), layout.toCanvas.Apply(layout.rect.max)};
+    if (out.min.x > out.max.x) std::swap(out.min.x, out.max.x);
+    if (out.min.y > out.max.y) std::swap(out.min.y, out.max.y);
+    return out;
+}
+
+Canvas* RectTransform::OwningCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+float EffectiveAlpha(GameObject& object) {
+    float alpha = 1.0f;
+    for (Transform* t = &object.transform(); t; t = t->Parent())
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
+bool GroupsAllowInteraction(GameObject& object) {
+    for (Transform* t = &object.transform(); t; t = t->Parent())
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+    return true;
+}
+
+bool GroupsBlockRaycasts(GameObject& object) {
+    for (Transform* t = &object.transform(); t; t = t->Parent())
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+// The headless runner: script checking, commands, determinism, and the real
+// executable's exit status.
+#include <cstdio>
+#include <sstream>
+
+#include "EngineTestKit.h"
+#include "engine/runner/ScriptRunner.h"
+#include "engine/runner/StateDump.h"
+#include "engine/ui/UiControls.h"
+
+using namespace engine;
+
+namespace {
+
+// A scene whose state depends on the random source, physics and the pointer.
+void BuildToyScene(World& w) {
+    GameObject& ground = w.CreateObject("ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<Collider>().shape = Collider::Box({40, 1, 40});
+    for (int i = 0; i < 5; ++i) {
+        GameObject& ball = w.CreateObject("ball" + std::to_string(i));
+        Random& r = Engine::Get().random;
+        ball.transform().SetPosition({r.Range(-5.0f, 5.0f), r.Range(2.0f, 6.0f), r.Range(-5.0f, 5.0f)});
+        ball.AddComponent<Collider>().shape = Collider::Sphere(0.5f);
+        ball.AddComponent<Rigidbody>().freezeRotation = false;
+    }
+    GameObject& canvas = w.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Fill();
+    GameObject& button = w.CreateObject("Hoe", &canvas.transform());
+    button.AddComponent<RectTransform>().sizeDelta = {100, 100};
+    button.AddComponent<Image>();
+    button.AddComponent<Button>().onClick = [] { Log::Info("Hoe pressed"); };
+}
+
+struct RunResult {
+    int status;
+    std::string out, err;
+};
+
+RunResult RunScript(const std::string& script, std::uint64_t seed = 7) {
+    Log::SetConsoleEcho(false);
+    EngineConfig config;
+    config.seed = seed;
+    Engine engine(config);
+    engine.scenes.Register(1, {"toy", BuildToyScene, {}});
+    StateDump::Register("balls", [](nlohmann::json& root) {
+        for (int i = 0; i < 5; ++i)
+            if (GameObject* b = World::Current()->Find("ball" + std::to_string(i))) {
+                glm::vec3 p = b->transform().Position();
+                root["balls"].push_back({p.x, p.y, p.z});
+            }
+    });
+    std::ostringstream out, err;
+    ScriptRunner runner(engine, 1.0f / 60.0f, out, err);
+    std::string error;
+    if (!runner.Load(script, error)) return {2, "", error};
+    engine.Start(1);
+    int status = runner.Run();
+    StateDump::Clear();
+    Log::SetConsoleEcho(true);
+    return {status, out.str(), err.str()};
+}
+
+TEST(RunnerTest, TwoRunsOfTheSameScriptEndInTheSameState) {
+    const std::string script = "frames 30\nstick 0.5 -1\ntap 640 360\nwait 1.5\ndump\n";
+    RunResult first = RunScript(script);
+    RunResult second = RunScript(script);
+    RunResult otherSeed = RunScript(script, 8);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out, otherSeed.out) << "the seed does reach the scene";
+}
+
+TEST(RunnerTest, DumpHasTheSceneAndFrameAndLogPrintsOnlyNewLines) {
+    RunResult r = RunScript("frames 3\ndump\npress Hoe\nlog\nlog\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string dump, log1, log2;
+    std::getline(lines, dump);
+    std::getline(lines, log1);
+    std::getline(lines, log2);
+    auto state = nlohmann::json::parse(dump);
+    EXPECT_EQ(state["scene"], 1);
+    EXPECT_EQ(state["frame"], 3);
+    EXPECT_EQ(nlohmann::json::parse(log1)["log"], nlohmann::json::array({"Hoe pressed"}));
+    EXPECT_EQ(nlohmann::json::parse(log2)["log"], nlohmann::json::array());
+}
+
+struct BadLine {
+    const char* script;
+    const char* message;
+};
+
+class RunnerErrorTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(RunnerErrorTest, ABadLineStopsTheRunWithStatusTwoAndNamesTheLine) {
+    RunResult r = RunScript(GetParam().script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RunnerErrorTest,
+    ::testing::Values(BadLine{"frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
+                      BadLine{"# comment\nframes x\n", "script line 2: 'x' is not a number"},
+                      BadLine{"frames 1 2\n", "script line 1: frames takes 1 argument"},
+                      BadLine{"stick 2 0\n", "script line 1: stick axes must be within -1..1"},
+                      BadLine{"pause maybe\n", "script line 1: expected on or off"},
+                      BadLine{"key w sideways\n", "script line 1: expected down or up"},
+                      BadLine{"frames 1\npress Nothing\n", "script line 2: no active control named 'Nothing'"},
+                      BadLine{"press ground\n", "script line 1: 'ground' is not a button"},
+                      BadLine{"tap-object ball0\n", "script line 1: no camera"}));
+
+TEST(RunnerTest, TheGameExecutableChecksItsArgumentsAndScripts) {
+    std::string game = std::string(FF_BINARY_DIR) + "/furrowfield";
+    auto status = [&](const std::string& args) {
+        std::string command = game + " " + args + " >/dev/null 2>&1";
+        int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    std::string dir = "/tmp/ff-runner-" + std::to_string(::getpid());
+    EXPECT_EQ(status("--headless --data-dir " + dir + " --bogus"), 2);
+    EXPECT_EQ(status("--headless --data-dir " + dir + " --frame-dt -1"), 2);
+    EXPECT_EQ(status("--headless --data-dir " + dir + " --pref TutorBitti"), 2);
+    EXPECT_EQ(status("--headless --data-dir " + dir + " --script /nonexistent/script"), 2);
+    std::string script = dir + "-script.txt";
+    FILE* f = std::fopen(script.c_str(), "w");
+    std::fputs("frames 2\ndump\n", f);
+    std::fclose(f);
+    EXPECT_EQ(status("--headless --data-dir " + dir + " --pref TutorBitti=1 --script " + script), 0);
+}
+
+}  // namespace

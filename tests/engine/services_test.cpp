@@ -1,0 +1,93 @@
+// Preferences on disk, app events, the main-thread queue and the wall clock.
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "EngineTestKit.h"
+
+using namespace engine;
+using testkit::Journal;
+
+namespace {
+
+std::string FreshFolder(const char* name) {
+    auto path = std::filesystem::temp_directory_path() / ("ff-" + std::string(name) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
+TEST(PreferencesTest, ValuesPersistAcrossTwoRuns) {
+    std::string folder = FreshFolder("prefs");
+    {
+        Engine first(EngineConfig{folder});
+        first.preferences.SetInt("TutorBitti", 1);
+        first.preferences.SetInt("SkinCode", 3);
+        first.preferences.DeleteKey("SkinCode");
+    }
+    Engine second(EngineConfig{folder});
+    EXPECT_EQ(second.preferences.GetInt("TutorBitti"), 1);
+    EXPECT_FALSE(second.preferences.HasKey("SkinCode"));
+    EXPECT_EQ(second.preferences.GetInt("SkinCode", -1), -1);
+}
+
+TEST(PreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    std::string folder = FreshFolder("prefs-damaged");
+    std::ofstream(folder + "/preferences.json") << "{ not json";
+    LogCapture log;
+    Engine engine(EngineConfig{folder});
+    EXPECT_FALSE(engine.preferences.HasKey("TutorBitti"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/preferences.json.damaged"));
+    EXPECT_TRUE(log.Contains("damaged"));
+}
+
+class AppEventTest : public testkit::EngineTest {};
+
+TEST_F(AppEventTest, EventsReachEveryAwakeComponentOfActiveObjectsInTheOrderQueued) {
+    AddProbe(engine.world.CreateObject("a"), "a");
+    GameObject& hidden = engine.world.CreateObject("hidden");
+    AddProbe(hidden, "hidden");
+    Frames(1);
+    hidden.SetActive(false);
+    journal.clear();
+    engine.QueueAppEvent(AppEvent::FocusLost);
+    engine.QueueAppEvent(AppEvent::Pause);
+    engine.QueueAppEvent(AppEvent::Resume);
+    engine.QueueAppEvent(AppEvent::FocusGained);
+    engine.QueueAppEvent(AppEvent::Quit);
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"a.FocusLost", "a.Pause", "a.Resume", "a.Focus", "a.Quit"}));
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(AppEventTest, CallbacksPostedFromAnotherThreadRunOnTheMainThreadNextFrame) {
+    std::thread::id ranOn;
+    std::thread sdk([&] { engine.mainThread.Post([&] { ranOn = std::this_thread::get_id(); }); });
+    sdk.join();
+    EXPECT_EQ(ranOn, std::thread::id());
+    Frames(1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(AppEventTest, TheWallClockMovesWhenTestsAskIt) {
+    auto before = engine.clock.Now();
+    engine.clock.Advance(90.7);
+    double moved = std::chrono::duration<double>(engine.clock.Now() - before).count();
+    EXPECT_NEAR(moved, 90.7, 0.5);
+}
+
+TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 100; ++i) {
+        int x = a.Range(0, 10);
+        EXPECT_EQ(x, b.Range(0, 10));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 10);
+        differs |= c.Range(0, 1000) != a.Range(0, 1000);
+        b.Range(0, 1000);
+    }
+    EXPECT_TRUE(differs);
+}
+
+}  // namespace
