@@ -41,6 +41,9 @@ public:
     NavWorld& operator=(const NavWorld&) = delete;
 
     // Builds the mesh of the ground; false (with a log line) when Recast fails.
+    // Building again drops every agent and obstacle; after a failed Build the world
+    // is unbuilt. Until a Build succeeds every call is a harmless no-op (getters
+    // return zeros and false, AddAgent -1, AddBoxObstacle 0).
     bool Build(const NavSettings& settings);
     bool IsBuilt() const;
 
@@ -50,11 +53,18 @@ public:
     void RemoveObstacle(NavObstacleId obstacle);
     bool ObstaclesPending() const;  // true while some obstacle change is not yet in the mesh
 
+    // Agent handles of removed agents (or never added) are ignored: getters return
+    // zeros and false, the other calls log an error and do nothing.
+
     NavAgentId AddAgent(const glm::vec3& position, const NavAgentParams& params);  // -1 when full or off-mesh
     void RemoveAgent(NavAgentId agent);
     void SetAgentSpeed(NavAgentId agent, float speed);
+    // Moves the agent to the ground point nearest to position; it keeps its handle
+    // and goes on to its destination. Nothing happens (but a log line) without ground near.
     void WarpAgent(NavAgentId agent, const glm::vec3& position);
     // Asks for a path to the point of the mesh nearest to target; false if there is none.
+    // A target up to 2 units beside the ground (4 above or below) is clamped onto it;
+    // further away the call returns false and the agent keeps its old destination.
     bool SetDestination(NavAgentId agent, const glm::vec3& target);
     void Stop(NavAgentId agent);  // drops the destination and brakes
 
@@ -63,12 +73,14 @@ public:
     bool PathPending(NavAgentId agent) const;  // a path is asked for but not yet found
     bool HasPath(NavAgentId agent) const;
     // Length of the remaining path to the destination along the corridor; 0 without a destination.
+    // While the path is pending it is the straight-line distance to the destination; when
+    // the destination cannot be reached it is the path to the nearest reachable point.
     float RemainingDistance(NavAgentId agent) const;
 
     // Nearest point on the mesh within `searchRadius`, or false.
     bool NearestPoint(const glm::vec3& point, float searchRadius, glm::vec3& onMesh) const;
 
-    void Update(float dt);  // obstacle changes, then the crowd
+    void Update(float dt);  // obstacle changes, then the crowd; dt <= 0 does nothing
     int AgentCount() const;
 
 private:

@@ -1,0 +1,255 @@
+// Navigation internals: checks the navigation settings, rasterises the flat
+// ground (the farm's walkable rectangle at y = 0) into tile-cache layers, and
+// provides the allocator, compressor and mesh process the tile cache calls each
+// time it rebuilds a tile around obstacles.
+#include "engine/navigation/NavGround.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMinTileCells = 8;
+constexpr int kMaxLayerCells = 255;  // layer edges are stored in a byte
+constexpr int kMinWalkableHeightCells = 3;  // Recast's layer builder needs this much headroom
+
+bool AllFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool ScalarsFinite(const NavSettings& s) {
+    return std::isfinite(s.cellSize) && std::isfinite(s.cellHeight) && std::isfinite(s.agentRadius) &&
+           std::isfinite(s.agentHeight) && std::isfinite(s.agentMaxClimb);
+}
+
+// ---- Scratch allocator -----------------------------------------------------------------------
+
+class ScratchAllocator final : public dtTileCacheAlloc {
+public:
+    explicit ScratchAllocator(std::size_t capacity) : buffer_(capacity) {}
+
+    void reset() override { top_ = 0; }
+
+    void* alloc(const std::size_t size) override {
+        const std::size_t rounded = (size + kAlign - 1) & ~(kAlign - 1);
+        if (rounded > buffer_.size() - top_) return nullptr;
+        void* block = buffer_.data() + top_;
+        top_ += rounded;
+        return block;
+    }
+
+    void free(void*) override {}  // everything goes at once on reset()
+
+private:
+    static constexpr std::size_t kAlign = alignof(std::max_align_t);  // the builder stores shorts and ints
+    std::vector<unsigned char> buffer_;
+    std::size_t top_ = 0;
+};
+
+// ---- Pass-through compressor -----------------------------------------------------------------
+
+class CopyCompressor final : public dtTileCacheCompressor {
+public:
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int capacity, int* compressedSize) override {
+        return Copy(buffer, bufferSize, compressed, capacity, compressedSize);
+    }
+
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int capacity, int* bufferSize) override {
+        return Copy(compressed, compressedSize, buffer, capacity, bufferSize);
+    }
+
+private:
+    static dtStatus Copy(const unsigned char* from, int size, unsigned char* to, int capacity, int* written) {
+        if (size > capacity) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+        *written = size;
+        return DT_SUCCESS;
+    }
+};
+
+// ---- Mesh process ----------------------------------------------------------------------------
+
+class GroundMeshProcess final : public dtTileCacheMeshProcess {
+public:
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+        for (int i = 0; i < params->polyCount; ++i) {
+            if (polyAreas[i] != DT_TILECACHE_WALKABLE_AREA) continue;
+            polyAreas[i] = kNavAreaGround;
+            polyFlags[i] = kNavFlagWalk;
+        }
+    }
+};
+
+// ---- Ground rasterisation --------------------------------------------------------------------
+
+struct RecastFree {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+};
+using HeightfieldPtr = std::unique_ptr<rcHeightfield, RecastFree>;
+using CompactPtr = std::unique_ptr<rcCompactHeightfield, RecastFree>;
+using LayerSetPtr = std::unique_ptr<rcHeightfieldLayerSet, RecastFree>;
+
+bool Fail(const char* what, int tx, int tz) {
+    Log::Error(std::string("navigation: ") + what + " for ground tile " + std::to_string(tx) + "," +
+               std::to_string(tz));
+    return false;
+}
+
+// Recast puts the walkable top of a span at the cell boundary above the surface.
+// With the field's floor a whole number of cells below y = 0 and the ground
+// rasterised half a cell down, that boundary is y = 0 itself.
+float FieldFloor(const NavSettings& s) { return -s.cellHeight * std::ceil(-s.boundsMin.y / s.cellHeight); }
+
+// Voxelises the two ground triangles over one tile plus its border.
+HeightfieldPtr RasterizeTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, int tx, int tz) {
+    const float cs = s.cellSize;
+    const float bmin[3] = {s.boundsMin.x + static_cast<float>(tx * g.tileCells - g.borderCells) * cs,
+                           FieldFloor(s),
+                           s.boundsMin.z + static_cast<float>(tz * g.tileCells - g.borderCells) * cs};
+    const int size = g.tileCells + 2 * g.borderCells;
+    const float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, s.boundsMax.y,
+                           bmin[2] + static_cast<float>(size) * cs};
+    HeightfieldPtr field(rcAllocHeightfield());
+    if (!field || !rcCreateHeightfield(&ctx, *field, size, size, bmin, bmax, cs, s.cellHeight)) return nullptr;
+
+    const float lo[2] = {s.boundsMin.x, s.boundsMin.z};
+    const float hi[2] = {s.boundsMax.x, s.boundsMax.z};
+    const float y = -0.5f * s.cellHeight;
+    const float verts[12] = {lo[0], y, lo[1], lo[0], y, hi[1], hi[0], y, hi[1], hi[0], y, lo[1]};
+    const int tris[6] = {0, 1, 2, 0, 2, 3};  // wound so the normals face up
+    const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+    if (!rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, *field, g.walkableClimbCells)) return nullptr;
+    return field;
+}
+
+LayerSetPtr BuildLayers(rcContext& ctx, const NavGrid& g, rcHeightfield& field) {
+    CompactPtr compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&ctx, g.walkableHeightCells, g.walkableClimbCells, field, *compact))
+        return nullptr;
+    // Pulls the walkable edge in by the agent radius, so agents keep off the ground's rim.
+    if (!rcErodeWalkableArea(&ctx, g.walkableRadiusCells, *compact)) return nullptr;
+    LayerSetPtr layers(rcAllocHeightfieldLayerSet());
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, g.borderCells, g.walkableHeightCells, *layers))
+        return nullptr;
+    return layers;
+}
+
+dtTileCacheLayerHeader MakeLayerHeader(const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+    dtTileCacheLayerHeader header{};
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = index;
+    std::copy(layer.bmin, layer.bmin + 3, header.bmin);
+    std::copy(layer.bmax, layer.bmax + 3, header.bmax);
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minx);
+    header.maxx = static_cast<unsigned char>(layer.maxx);
+    header.miny = static_cast<unsigned char>(layer.miny);
+    header.maxy = static_cast<unsigned char>(layer.maxy);
+    header.hmin = static_cast<unsigned short>(layer.hmin);
+    header.hmax = static_cast<unsigned short>(layer.hmax);
+    return header;
+}
+
+bool StoreLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+    dtTileCacheLayerHeader header = MakeLayerHeader(layer, tx, tz, index);
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (dtStatusFailed(dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas,
+                                             layer.cons, &data, &dataSize)))
+        return Fail("could not pack a layer", tx, tz);
+    if (dtStatusFailed(cache.addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        dtFree(data);
+        return Fail("the tile cache refused a layer", tx, tz);
+    }
+    return true;
+}
+
+bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx, int tz) {
+    HeightfieldPtr field = RasterizeTile(ctx, s, g, tx, tz);
+    if (!field) return Fail("could not rasterise the ground", tx, tz);
+    LayerSetPtr layers = BuildLayers(ctx, g, *field);
+    if (!layers) return Fail("could not build layers", tx, tz);
+    const int count = std::min(layers->nlayers, kNavMaxLayersPerTile);
+    for (int i = 0; i < count; ++i)
+        if (!StoreLayer(cache, layers->layers[i], tx, tz, i)) return false;
+    return true;
+}
+
+int CellsAlong(float from, float to, float cellSize) { return static_cast<int>(std::ceil((to - from) / cellSize)); }
+
+}  // namespace
+
+const char* NavSettingsProblem(const NavSettings& s) {
+    if (!AllFinite(s.boundsMin) || !AllFinite(s.boundsMax) || !ScalarsFinite(s)) return "settings are not finite";
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cellSize and cellHeight must be positive";
+    if (s.boundsMax.x - s.boundsMin.x < s.cellSize || s.boundsMax.z - s.boundsMin.z < s.cellSize)
+        return "the ground rectangle is empty (boundsMax.xz must exceed boundsMin.xz)";
+    if (!(s.boundsMin.y <= 0.0f && s.boundsMax.y > 0.0f)) return "the bounds must contain the ground at y = 0";
+    if (!(s.agentRadius > 0.0f) || !(s.agentHeight > 0.0f) || s.agentMaxClimb < 0.0f)
+        return "agentRadius and agentHeight must be positive and agentMaxClimb not negative";
+    const NavGrid g = MakeNavGrid(s);
+    if (g.walkableHeightCells < kMinWalkableHeightCells) return "agentHeight must span at least 3 cellHeight";
+    if (s.tileCells < kMinTileCells || s.tileCells + 2 * g.borderCells > kMaxLayerCells)
+        return "tileCells is out of range for this cellSize and agentRadius";
+    if (s.maxAgents < 1 || s.maxObstacles < 1 || s.maxObstacles > 0xffff)
+        return "maxAgents must be at least 1 and maxObstacles within 1..65535";
+    return nullptr;
+}
+
+NavGrid MakeNavGrid(const NavSettings& s) {
+    NavGrid g;
+    g.tileCells = s.tileCells;
+    g.walkableHeightCells = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    g.walkableClimbCells = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
+    g.walkableRadiusCells = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    g.borderCells = g.walkableRadiusCells + 3;
+    if (s.tileCells > 0) {
+        g.tilesX = (CellsAlong(s.boundsMin.x, s.boundsMax.x, s.cellSize) + s.tileCells - 1) / s.tileCells;
+        g.tilesZ = (CellsAlong(s.boundsMin.z, s.boundsMax.z, s.cellSize) + s.tileCells - 1) / s.tileCells;
+    }
+    g.tileSize = static_cast<float>(s.tileCells) * s.cellSize;
+    return g;
+}
+
+std::unique_ptr<dtTileCacheAlloc> MakeNavScratchAllocator(const NavGrid& grid) {
+    // A rebuild holds the unpacked layer (four bytes a cell), its regions, contours and
+    // polygons; 64 bytes a cell plus a fixed slack covers tiles cut up by many obstacles.
+    const std::size_t cells = static_cast<std::size_t>(grid.tileCells) * static_cast<std::size_t>(grid.tileCells);
+    return std::make_unique<ScratchAllocator>(cells * 64 + 64 * 1024);
+}
+
+std::unique_ptr<dtTileCacheCompressor> MakeNavCopyCompressor() { return std::make_unique<CopyCompressor>(); }
+
+std::unique_ptr<dtTileCacheMeshProcess> MakeNavGroundMeshProcess() {
+    return std::make_unique<GroundMeshProcess>();
+}
+
+bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache) {
+    rcContext ctx(false);
+    for (int tz = 0; tz < grid.tilesZ; ++tz)
+        for (int tx = 0; tx < grid.tilesX; ++tx)
+            if (!AddGroundTile(ctx, settings, grid, cache, tx, tz)) return false;
+    return true;
+}
+
+}  // namespace engine
