@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 
 namespace testkit {
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, WaitSecondsTest,
                                            WaitCase{"zero_waits_one_frame", 0.0f, 1.0f, false, 1},
                                            WaitCase{"double_speed", 1.0f, 2.0f, false, 30},
                                            WaitCase{"realtime_ignores_scale", 0.5f, 0.0f, true, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WaitCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SequenceTest, WaitUntilChecksOncePerFrameAndSkipsWhenAlreadyTrue) {
     Owner& owner = MakeOwner();
