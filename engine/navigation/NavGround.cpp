@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 constexpr int kMinTileCells = 8;
-constexpr int kMaxLayerCells = 255;  // layer edges are stored in a byte
+constexpr int kMaxLayerCells = 255;         // layer edges are stored in a byte
 constexpr int kMinWalkableHeightCells = 3;  // Recast's layer builder needs this much headroom
 
 bool AllFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -35,7 +35,7 @@ bool ScalarsFinite(const NavSettings& s) {
 // ---- Scratch allocator -----------------------------------------------------------------------
 
 class ScratchAllocator final : public dtTileCacheAlloc {
-public:
+   public:
     explicit ScratchAllocator(std::size_t capacity) : buffer_(capacity) {}
 
     void reset() override { top_ = 0; }
@@ -50,7 +50,7 @@ public:
 
     void free(void*) override {}  // everything goes at once on reset()
 
-private:
+   private:
     static constexpr std::size_t kAlign = alignof(std::max_align_t);  // the builder stores shorts and ints
     std::vector<unsigned char> buffer_;
     std::size_t top_ = 0;
@@ -59,7 +59,7 @@ private:
 // ---- Pass-through compressor -----------------------------------------------------------------
 
 class CopyCompressor final : public dtTileCacheCompressor {
-public:
+   public:
     int maxCompressedSize(const int bufferSize) override { return bufferSize; }
 
     dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
@@ -72,7 +72,7 @@ public:
         return Copy(compressed, compressedSize, buffer, capacity, bufferSize);
     }
 
-private:
+   private:
     static dtStatus Copy(const unsigned char* from, int size, unsigned char* to, int capacity, int* written) {
         if (size > capacity) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(to, from, static_cast<std::size_t>(size));
@@ -84,8 +84,9 @@ private:
 // ---- Mesh process ----------------------------------------------------------------------------
 
 class GroundMeshProcess final : public dtTileCacheMeshProcess {
-public:
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+   public:
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                 unsigned short* polyFlags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             if (polyAreas[i] != DT_TILECACHE_WALKABLE_AREA) continue;
             polyAreas[i] = kNavAreaGround;
@@ -126,7 +127,8 @@ HeightfieldPtr RasterizeTile(rcContext& ctx, const NavSettings& s, const NavGrid
     const float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, s.boundsMax.y,
                            bmin[2] + static_cast<float>(size) * cs};
     HeightfieldPtr field(rcAllocHeightfield());
-    if (!field || !rcCreateHeightfield(&ctx, *field, size, size, bmin, bmax, cs, s.cellHeight)) return nullptr;
+    if (!field || !rcCreateHeightfield(&ctx, *field, size, size, bmin, bmax, cs, s.cellHeight))
+        return nullptr;
 
     const float lo[2] = {s.boundsMin.x, s.boundsMin.z};
     const float hi[2] = {s.boundsMax.x, s.boundsMax.z};
@@ -140,7 +142,8 @@ HeightfieldPtr RasterizeTile(rcContext& ctx, const NavSettings& s, const NavGrid
 
 LayerSetPtr BuildLayers(rcContext& ctx, const NavGrid& g, rcHeightfield& field) {
     CompactPtr compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&ctx, g.walkableHeightCells, g.walkableClimbCells, field, *compact))
+    if (!compact ||
+        !rcBuildCompactHeightfield(&ctx, g.walkableHeightCells, g.walkableClimbCells, field, *compact))
         return nullptr;
     // Pulls the walkable edge in by the agent radius, so agents keep off the ground's rim.
     if (!rcErodeWalkableArea(&ctx, g.walkableRadiusCells, *compact)) return nullptr;
@@ -184,7 +187,8 @@ bool StoreLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, int tx, int
     return true;
 }
 
-bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx, int tz) {
+bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx,
+                   int tz) {
     HeightfieldPtr field = RasterizeTile(ctx, s, g, tx, tz);
     if (!field) return Fail("could not rasterise the ground", tx, tz);
     LayerSetPtr layers = BuildLayers(ctx, g, *field);
@@ -195,25 +199,37 @@ bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTil
     return true;
 }
 
-int CellsAlong(float from, float to, float cellSize) { return static_cast<int>(std::ceil((to - from) / cellSize)); }
+int CellsAlong(float from, float to, float cellSize) {
+    return static_cast<int>(std::ceil((to - from) / cellSize));
+}
 
 }  // namespace
 
 const char* NavSettingsProblem(const NavSettings& s) {
-    if (!AllFinite(s.boundsMin) || !AllFinite(s.boundsMax) || !ScalarsFinite(s)) return "settings are not finite";
+    if (!AllFinite(s.boundsMin) || !AllFinite(s.boundsMax) || !ScalarsFinite(s))
+        return "settings are not finite";
     if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f)) return "cellSize and cellHeight must be positive";
     if (s.boundsMax.x - s.boundsMin.x < s.cellSize || s.boundsMax.z - s.boundsMin.z < s.cellSize)
         return "the ground rectangle is empty (boundsMax.xz must exceed boundsMin.xz)";
-    if (!(s.boundsMin.y <= 0.0f && s.boundsMax.y > 0.0f)) return "the bounds must contain the ground at y = 0";
+    if (!(s.boundsMin.y <= 0.0f && s.boundsMax.y > 0.0f))
+        return "the bounds must contain the ground at y = 0";
     if (!(s.agentRadius > 0.0f) || !(s.agentHeight > 0.0f) || s.agentMaxClimb < 0.0f)
         return "agentRadius and agentHeight must be positive and agentMaxClimb not negative";
     const NavGrid g = MakeNavGrid(s);
     if (g.walkableHeightCells < kMinWalkableHeightCells) return "agentHeight must span at least 3 cellHeight";
     if (s.tileCells < kMinTileCells || s.tileCells + 2 * g.borderCells > kMaxLayerCells)
         return "tileCells is out of range for this cellSize and agentRadius";
+    if (NavTileBits(g) > kNavMaxTileBits) return "the ground has too many tiles; raise tileCells or cellSize";
     if (s.maxAgents < 1 || s.maxObstacles < 1 || s.maxObstacles > 0xffff)
         return "maxAgents must be at least 1 and maxObstacles within 1..65535";
     return nullptr;
+}
+
+int NavTileBits(const NavGrid& grid) {
+    const long long tiles = static_cast<long long>(grid.tilesX) * grid.tilesZ * kNavMaxLayersPerTile;
+    int bits = 0;
+    while ((1LL << bits) < tiles) ++bits;
+    return bits;
 }
 
 NavGrid MakeNavGrid(const NavSettings& s) {
@@ -234,7 +250,8 @@ NavGrid MakeNavGrid(const NavSettings& s) {
 std::unique_ptr<dtTileCacheAlloc> MakeNavScratchAllocator(const NavGrid& grid) {
     // A rebuild holds the unpacked layer (four bytes a cell), its regions, contours and
     // polygons; 64 bytes a cell plus a fixed slack covers tiles cut up by many obstacles.
-    const std::size_t cells = static_cast<std::size_t>(grid.tileCells) * static_cast<std::size_t>(grid.tileCells);
+    const std::size_t cells =
+        static_cast<std::size_t>(grid.tileCells) * static_cast<std::size_t>(grid.tileCells);
     return std::make_unique<ScratchAllocator>(cells * 64 + 64 * 1024);
 }
 

@@ -15,25 +15,30 @@ struct dtTileCacheMeshProcess;
 
 namespace engine {
 
-constexpr int kNavMaxLayersPerTile = 4;          // flat ground needs one; room for later terrain
-constexpr unsigned char kNavAreaGround = 1;       // area id of every walkable polygon
-constexpr unsigned short kNavFlagWalk = 0x01;     // polygon flag the crowd's filter accepts
+constexpr int kNavMaxLayersPerTile = 4;        // flat ground needs one; room for later terrain
+constexpr unsigned char kNavAreaGround = 1;    // area id of every walkable polygon
+constexpr unsigned short kNavFlagWalk = 0x01;  // polygon flag the crowd's filter accepts
 
 // Voxel sizes derived from NavSettings, shared by the rasteriser and the tile cache.
 struct NavGrid {
     int tilesX = 0;
     int tilesZ = 0;
-    int tileCells = 0;            // tile edge in cells
-    int borderCells = 0;          // extra cells rasterised around a tile so erosion matches at seams
+    int tileCells = 0;    // tile edge in cells
+    int borderCells = 0;  // extra cells rasterised around a tile so erosion matches at seams
     int walkableHeightCells = 0;
     int walkableClimbCells = 0;
     int walkableRadiusCells = 0;
-    float tileSize = 0.0f;        // tile edge in world units
+    float tileSize = 0.0f;  // tile edge in world units
 };
+
+// Detour's 32-bit polygon references share 22 bits between tile and polygon index;
+// the tiles (all layers) may take at most this many.
+constexpr int kNavMaxTileBits = 14;
 
 // Returns nullptr when the settings can build a mesh, otherwise why they cannot.
 const char* NavSettingsProblem(const NavSettings& settings);
 NavGrid MakeNavGrid(const NavSettings& settings);
+int NavTileBits(const NavGrid& grid);  // bits needed to number every tile layer
 
 // Scratch memory for one tile rebuild, reused for every rebuild (no heap use).
 std::unique_ptr<dtTileCacheAlloc> MakeNavScratchAllocator(const NavGrid& grid);

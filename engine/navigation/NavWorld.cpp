@@ -17,11 +17,10 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,16 @@ namespace {
 
 constexpr float kDestinationHalfExtents[3] = {2.0f, 4.0f, 2.0f};  // how far a target may miss the ground
 constexpr float kPlacementHalfExtents[3] = {2.0f, 4.0f, 2.0f};    // same for spawn and warp points
-constexpr int kQueryNodes = 512;           // our query only projects points and straightens paths
-constexpr int kMaxStraightPath = 256;      // matches the crowd's longest corridor
-constexpr int kTileUpdateCapacity = 64;    // the tile cache's rebuild list; it drops tiles beyond this
+constexpr int kQueryNodes = 512;         // our query only projects points and straightens paths
+constexpr int kMaxStraightPath = 256;    // matches the crowd's longest corridor
+constexpr int kTileUpdateCapacity = 64;  // the tile cache's rebuild list; it drops tiles beyond this
 
 template <auto FreeFn>
 struct DetourFree {
     template <class T>
-    void operator()(T* p) const { FreeFn(p); }
+    void operator()(T* p) const {
+        FreeFn(p);
+    }
 };
 using TileCachePtr = std::unique_ptr<dtTileCache, DetourFree<dtFreeTileCache>>;
 using NavMeshPtr = std::unique_ptr<dtNavMesh, DetourFree<dtFreeNavMesh>>;
@@ -69,12 +70,6 @@ bool IsPending(unsigned char targetState) {
 
 bool HasDestination(unsigned char targetState) {
     return targetState == DT_CROWDAGENT_TARGET_VALID || IsPending(targetState);
-}
-
-int NextPowerOfTwoLog2(int n) {
-    int bits = 0;
-    while ((1 << bits) < n) ++bits;
-    return bits;
 }
 
 dtCrowdAgentParams MakeCrowdParams(const NavAgentParams& params) {
@@ -143,13 +138,12 @@ struct NavWorld::Impl {
     QueryPtr query;
     CrowdPtr crowd;  // last, so it goes first: it points into the mesh
 
-    std::vector<int> slotOfAgent;         // NavAgentId -> crowd slot, -1 when the id is free
-    std::vector<NavAgentId> agentOfSlot;  // crowd slot -> NavAgentId, -1 when the slot is free
+    std::vector<int> slotOfAgent;  // NavAgentId -> crowd slot, -1 when the id is free
     int agentCount = 0;
 
     int queuedTileRebuilds = 0;  // tiles the queued obstacle requests will touch (may repeat)
     bool obstaclesPending = false;
-    bool meshChanged = false;    // tiles were rebuilt since the crowd last looked
+    bool meshChanged = false;  // tiles were rebuilt since the crowd last looked
 
     std::array<float, kMaxStraightPath * 3> straightPath{};  // RemainingDistance's scratch
 
@@ -168,7 +162,8 @@ struct NavWorld::Impl {
     int SlotOrLog(NavAgentId agent, const char* call) const;
     const dtCrowdAgent* Agent(NavAgentId agent) const;
     NavAgentId BindFreeId(int slot);
-    bool FindNearest(const glm::vec3& point, const float* halfExtents, dtPolyRef& ref, glm::vec3& onMesh) const;
+    bool FindNearest(const glm::vec3& point, const float* halfExtents, dtPolyRef& ref,
+                     glm::vec3& onMesh) const;
 
     bool CorridorIsStale(const dtCrowdAgent& agent) const;
     void ReplanStaleCorridors();
@@ -182,7 +177,6 @@ bool NavWorld::Impl::Init(const NavSettings& s) {
     if (!InitTileCache() || !AddGroundTiles(settings, grid, *tileCache)) return false;
     if (!InitNavMesh() || !BuildAllTiles() || !InitCrowd()) return false;
     slotOfAgent.assign(static_cast<std::size_t>(s.maxAgents), -1);
-    agentOfSlot.assign(static_cast<std::size_t>(s.maxAgents), -1);
     return true;
 }
 
@@ -210,15 +204,13 @@ bool NavWorld::Impl::InitTileCache() {
 }
 
 bool NavWorld::Impl::InitNavMesh() {
-    // Detour's 32-bit polygon references share 22 bits between tile and polygon index.
-    const int tileBits = NextPowerOfTwoLog2(grid.tilesX * grid.tilesZ * kNavMaxLayersPerTile);
-    if (tileBits > 14) return Fail("the ground has too many tiles; raise tileCells or cellSize");
+    const int tileBits = NavTileBits(grid);  // at most kNavMaxTileBits, checked with the settings
     dtNavMeshParams params{};
     std::copy(glm::value_ptr(settings.boundsMin), glm::value_ptr(settings.boundsMin) + 3, params.orig);
     params.tileWidth = grid.tileSize;
     params.tileHeight = grid.tileSize;
     params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (22 - tileBits);
+    params.maxPolys = 1 << (22 - tileBits);  // the rest of the 22 bits
     navMesh.reset(dtAllocNavMesh());
     if (!navMesh) return Fail("could not allocate the navigation mesh");
     if (dtStatusFailed(navMesh->init(&params))) return Fail("the navigation mesh rejected its parameters");
@@ -265,7 +257,8 @@ void NavWorld::Impl::MakeRoomForRequest(int touchedTiles) {
 
 dtStatus NavWorld::Impl::QueueAdd(const CacheBox& box, float yRadians, dtObstacleRef* ref) {
     if (yRadians != 0.0f)
-        return tileCache->addBoxObstacle(glm::value_ptr(box.center), glm::value_ptr(box.halfExtents), yRadians, ref);
+        return tileCache->addBoxObstacle(glm::value_ptr(box.center), glm::value_ptr(box.halfExtents),
+                                         yRadians, ref);
     const glm::vec3 lo = box.center - box.halfExtents;
     const glm::vec3 hi = box.center + box.halfExtents;
     return tileCache->addBoxObstacle(glm::value_ptr(lo), glm::value_ptr(hi), ref);
@@ -305,7 +298,6 @@ NavAgentId NavWorld::Impl::BindFreeId(int slot) {
     const auto free = std::find(slotOfAgent.begin(), slotOfAgent.end(), -1);
     const auto id = static_cast<NavAgentId>(free - slotOfAgent.begin());
     *free = slot;  // the crowd handed out a slot, so at most maxAgents - 1 ids are taken
-    agentOfSlot[static_cast<std::size_t>(slot)] = id;
     ++agentCount;
     return id;
 }
@@ -377,7 +369,8 @@ bool NavWorld::IsBuilt() const { return impl_ != nullptr; }
 // Obstacles
 // ===========================================================================================
 
-NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents, float yRadians) {
+NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents,
+                                       float yRadians) {
     if (!impl_) {
         LogError("AddBoxObstacle before Build");
         return 0;
@@ -390,7 +383,13 @@ NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3&
     const CacheBox box = WidenForAgents(impl_->settings, center, halfExtents);
     float bmin[3], bmax[3];
     CacheBoxBounds(box, yRadians, bmin, bmax);
-    impl_->MakeRoomForRequest(impl_->CountTouchedTiles(bmin, bmax));
+    const int touchedTiles = impl_->CountTouchedTiles(bmin, bmax);
+    if (touchedTiles > DT_MAX_TOUCHED_TILES) {  // the tile cache would rebuild only some of them
+        LogError("an obstacle may cover at most " + std::to_string(DT_MAX_TOUCHED_TILES) +
+                 " mesh tiles; split bigger ones");
+        return 0;
+    }
+    impl_->MakeRoomForRequest(touchedTiles);
     dtObstacleRef ref = 0;
     dtStatus status = impl_->QueueAdd(box, yRadians, &ref);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {  // request queue full: work it off and retry
@@ -398,7 +397,8 @@ NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3&
         status = impl_->QueueAdd(box, yRadians, &ref);
     }
     if (dtStatusFailed(status)) {
-        LogError("no room for another obstacle (maxObstacles " + std::to_string(impl_->settings.maxObstacles) + ")");
+        LogError("no room for another obstacle (maxObstacles " +
+                 std::to_string(impl_->settings.maxObstacles) + ")");
         return 0;
     }
     impl_->obstaclesPending = true;
@@ -457,7 +457,6 @@ void NavWorld::RemoveAgent(NavAgentId agent) {
     if (slot < 0) return;
     impl_->crowd->removeAgent(slot);
     impl_->slotOfAgent[static_cast<std::size_t>(agent)] = -1;
-    impl_->agentOfSlot[static_cast<std::size_t>(slot)] = -1;
     --impl_->agentCount;
 }
 
@@ -489,10 +488,13 @@ void NavWorld::WarpAgent(NavAgentId agent, const glm::vec3& position) {
     const bool hadDestination = HasDestination(old->targetState);
     const glm::vec3 destination = ToVec(old->targetPos);
     impl_->crowd->removeAgent(slot);
-    const int newSlot = impl_->crowd->addAgent(glm::value_ptr(onMesh), &params);  // takes a free slot
-    impl_->agentOfSlot[static_cast<std::size_t>(slot)] = -1;
-    impl_->agentOfSlot[static_cast<std::size_t>(newSlot)] = agent;
+    const int newSlot = impl_->crowd->addAgent(glm::value_ptr(onMesh), &params);  // reuses a freed slot
     impl_->slotOfAgent[static_cast<std::size_t>(agent)] = newSlot;
+    if (newSlot < 0) {
+        --impl_->agentCount;
+        LogError("WarpAgent lost the agent: the crowd had no slot for it");
+        return;
+    }
     if (hadDestination) SetDestination(agent, destination);
 }
 

@@ -70,7 +70,8 @@ TEST(NavAgentMovement, TwoAgentsSentThroughEachOthersSpotKeepApart) {
     float closest = 1e9f;
     for (int step = 0; step < 900; ++step) {
         ground.world.Update(kFrame);
-        closest = std::min(closest, FlatDistance(ground.world.AgentPosition(a), ground.world.AgentPosition(b)));
+        closest =
+            std::min(closest, FlatDistance(ground.world.AgentPosition(a), ground.world.AgentPosition(b)));
     }
 
     EXPECT_GT(closest, 2.0f * params.radius * 0.8f);

@@ -46,7 +46,8 @@ TEST_P(NavObstacleDetour, AgentRoutesAroundAnObstacleDroppedInItsWayAndStillArri
     const float straight = FlatDistance(ground.world.AgentPosition(agent), target);
     EXPECT_GT(ground.world.RemainingDistance(agent), straight + 0.5f);
 
-    const float bodyMargin = NavAgentParams{}.radius * 0.5f;  // the agent's body stays out, not just its centre
+    const float bodyMargin =
+        NavAgentParams{}.radius * 0.5f;  // the agent's body stays out, not just its centre
     const int steps = StepsToArrive(ground.world, agent, target, 900, [&] {
         EXPECT_FALSE(wall.ContainsFlat(ground.world.AgentPosition(agent), bodyMargin));
     });
@@ -126,7 +127,8 @@ TEST(NavObstacles, HundredsOfObstaclesAddedAtOnceAllLandInOneUpdate) {
     Ground ground;
     std::set<NavObstacleId> ids;
     for (int x = -10; x < 10; ++x)
-        for (int z = -5; z < 5; ++z) ids.insert(AddBox(ground.world, {{x * 1.8f, 1.0f, z * 3.6f}, {0.3f, 1.0f, 0.3f}}));
+        for (int z = -5; z < 5; ++z)
+            ids.insert(AddBox(ground.world, {{x * 1.8f, 1.0f, z * 3.6f}, {0.3f, 1.0f, 0.3f}}));
     ASSERT_EQ(ids.size(), 200u);
     ASSERT_EQ(ids.count(0), 0u);
 
@@ -134,5 +136,6 @@ TEST(NavObstacles, HundredsOfObstaclesAddedAtOnceAllLandInOneUpdate) {
 
     EXPECT_FALSE(ground.world.ObstaclesPending());
     for (int x = -10; x < 10; ++x)
-        for (int z = -5; z < 5; ++z) EXPECT_TRUE(IsBlocked(ground.world, {x * 1.8f, 0.0f, z * 3.6f})) << x << "," << z;
+        for (int z = -5; z < 5; ++z)
+            EXPECT_TRUE(IsBlocked(ground.world, {x * 1.8f, 0.0f, z * 3.6f})) << x << "," << z;
 }
