@@ -65,6 +65,9 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // Ids that are 0, removed or never handed out are ignored by every call; getters then
+    // return zero values (origin, identity rotation, zero velocity, false).
+    // AddBody logs an error and returns 0 for an unusable shape, mass or transform.
     BodyId AddBody(const BodyDesc& desc, const glm::vec3& position, const glm::quat& rotation);
     void RemoveBody(BodyId body);               // touching pairs get an Exit
     void SetEnabled(BodyId body, bool enabled);  // a disabled body is out of the world; pairs get an Exit
@@ -78,15 +81,21 @@ public:
     bool IsKinematic(BodyId body) const;
     void SetGravity(const glm::vec3& gravity);
 
-    // One fixed step of dt seconds; then Events() holds this step's events.
+    // One fixed step of dt seconds; then Events() holds this step's events. A step finds
+    // contacts before it moves the bodies, so its events describe the bodies as they
+    // stood when it began (kinematic ones where SetTransform put them).
     void Step(float dt);
     std::span<const ContactEvent> Events() const;
+    // Hands over the Exits queued by RemoveBody / SetEnabled since the last Step so the
+    // scene can deliver them at once; they are then left out of the next Step's events.
+    // The span is valid until the next TakeEvents or Step.
+    std::span<const ContactEvent> TakeEvents();
 
     // Closest hit along the ray within maxDistance; triggers only when asked.
     RayHit Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                    bool hitTriggers = false) const;
 
-    std::size_t BodyCount() const;
+    std::size_t BodyCount() const;  // bodies added and not removed, enabled or not
 
 private:
     struct Impl;

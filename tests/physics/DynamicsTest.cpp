@@ -1,0 +1,157 @@
+// Dynamic bodies: falling and landing on solid ground versus through a trigger,
+// gravity per body and per world, switching to kinematic and back, frozen rotation.
+#include <regex>
+
+#include "tests/physics/PhysicsTestKit.h"
+
+namespace physics_test {
+namespace {
+
+glm::vec3 PositionOf(const PhysicsWorld& world, BodyId body) {
+    glm::vec3 position;
+    glm::quat rotation;
+    world.GetTransform(body, position, rotation);
+    return position;
+}
+
+// Ground: a 10 x 1 x 10 slab whose top is at y = 0.
+BodyId AddGround(PhysicsWorld& world, bool trigger) {
+    return world.AddBody(BoxDesc(BodyKind::Static, {5.0f, 0.5f, 5.0f}, trigger), {0.0f, -0.5f, 0.0f},
+                         kIdentity);
+}
+
+struct LandingCase {
+    const char* name;
+    bool triggerGround;
+    const char* tracePattern;
+};
+
+class FallingCube : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(FallingCube, RestsOnSolidGroundAndFallsThroughATrigger) {
+    const LandingCase& c = GetParam();
+    PhysicsWorld world;
+    const BodyId ground = AddGround(world, c.triggerGround);
+    const BodyId cube =
+        world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {0.0f, 2.0f, 0.0f}, kIdentity);
+
+    std::string trace;
+    for (int step = 0; step < 150; ++step) {
+        StepAndTrace(world, ground, cube, trace);
+        for (const ContactEvent& event : world.Events()) EXPECT_EQ(event.trigger, c.triggerGround);
+    }
+
+    EXPECT_TRUE(std::regex_match(trace, std::regex(c.tracePattern))) << trace;
+    const glm::vec3 position = PositionOf(world, cube);
+    if (c.triggerGround) {
+        EXPECT_LT(position.y, -5.0f);
+    } else {
+        EXPECT_NEAR(position.y, 0.5f, 0.02f);
+        EXPECT_NEAR(glm::length(world.GetLinearVelocity(cube)), 0.0f, 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, FallingCube,
+                         ::testing::Values(LandingCase{"SolidGround", false, R"(\.+ES+)"},
+                                           LandingCase{"TriggerGround", true, R"(\.+ES+X\.+)"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Bullet puts bodies that rest for two seconds to sleep, and a sleeping body
+// ignores a new velocity; a crate hit by a blast after a long rest must still fly.
+TEST(RestingBody, StillAnswersANewVelocityAfterALongRest) {
+    PhysicsWorld world;
+    const BodyId ground = AddGround(world, false);
+    const BodyId cube =
+        world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {0.0f, 0.5f, 0.0f}, kIdentity);
+    for (int step = 0; step < 250; ++step) world.Step(kStep);
+
+    world.SetLinearVelocity(cube, {0.0f, 5.0f, 0.0f});
+    std::string trace;
+    for (int step = 0; step < 10; ++step) StepAndTrace(world, ground, cube, trace);
+    EXPECT_GT(PositionOf(world, cube).y, 1.2f);
+    // A step finds contacts before it moves the bodies, so the launch step still touches.
+    EXPECT_EQ(trace, "SX........");
+}
+
+TEST(Gravity, MovesOnlyBodiesThatUseItAndFollowsTheWorldSetting) {
+    PhysicsWorld world;
+    const BodyId falling = world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {}, kIdentity);
+    const BodyId floating = world.AddBody(FloatingCube(BodyKind::Dynamic), {5.0f, 0.0f, 0.0f}, kIdentity);
+    for (int step = 0; step < 25; ++step) world.Step(kStep);
+    EXPECT_NEAR(PositionOf(world, falling).y, -0.5f * 9.81f * 0.25f, 0.1f);  // half a second of free fall
+    EXPECT_EQ(PositionOf(world, floating), glm::vec3(5.0f, 0.0f, 0.0f));
+
+    world.SetGravity({0.0f, 20.0f, 0.0f});
+    for (int step = 0; step < 25; ++step) world.Step(kStep);
+    EXPECT_GT(world.GetLinearVelocity(falling).y, 0.0f);
+    EXPECT_EQ(PositionOf(world, floating), glm::vec3(5.0f, 0.0f, 0.0f));
+}
+
+TEST(SetKinematic, StopsADynamicBodyFallingUntilSwitchedBack) {
+    PhysicsWorld world;
+    const BodyId cube = world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {}, kIdentity);
+    for (int step = 0; step < 10; ++step) world.Step(kStep);
+    ASSERT_LT(world.GetLinearVelocity(cube).y, -1.0f);
+
+    world.SetKinematic(cube, true);
+    EXPECT_TRUE(world.IsKinematic(cube));
+    EXPECT_EQ(world.GetLinearVelocity(cube), glm::vec3(0.0f));
+    const glm::vec3 held = PositionOf(world, cube);
+    for (int step = 0; step < 20; ++step) world.Step(kStep);
+    EXPECT_EQ(PositionOf(world, cube), held);
+    world.SetLinearVelocity(cube, {3.0f, 0.0f, 0.0f});  // a kinematic body is moved by SetTransform only
+    world.Step(kStep);
+    EXPECT_EQ(PositionOf(world, cube), held);
+
+    world.SetKinematic(cube, false);
+    EXPECT_FALSE(world.IsKinematic(cube));
+    for (int step = 0; step < 10; ++step) world.Step(kStep);
+    EXPECT_LT(PositionOf(world, cube).y, held.y - 0.15f);  // 0.2 m in a fifth of a second
+}
+
+TEST(SetKinematic, RefusesBodiesNotAddedAsDynamic) {
+    PhysicsWorld world;
+    const BodyId wall = world.AddBody(FloatingCube(BodyKind::Static), {}, kIdentity);
+    engine::LogCapture log;
+    world.SetKinematic(wall, true);
+    EXPECT_FALSE(world.IsKinematic(wall));
+    EXPECT_TRUE(log.Contains("SetKinematic"));
+}
+
+struct RotationCase {
+    const char* name;
+    bool freezeRotation;
+    bool turns;
+};
+
+class SlidingBall : public ::testing::TestWithParam<RotationCase> {};
+
+TEST_P(SlidingBall, RollsOnTheGroundUnlessItsRotationIsFrozen) {
+    PhysicsWorld world;
+    AddGround(world, false);
+    BodyDesc ball;
+    ball.shape.kind = engine::ShapeKind::Sphere;
+    ball.kind = BodyKind::Dynamic;
+    ball.freezeRotation = GetParam().freezeRotation;
+    const BodyId body = world.AddBody(ball, {-3.0f, 0.5f, 0.0f}, kIdentity);
+    world.SetLinearVelocity(body, {3.0f, 0.0f, 0.0f});
+    for (int step = 0; step < 40; ++step) world.Step(kStep);
+
+    glm::vec3 position;
+    glm::quat rotation;
+    world.GetTransform(body, position, rotation);
+    const float turned = glm::angle(rotation);
+    if (GetParam().turns) {
+        EXPECT_GT(turned, 0.5f);
+    } else {
+        EXPECT_NEAR(turned, 0.0f, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotation, SlidingBall,
+                         ::testing::Values(RotationCase{"Free", false, true},
+                                           RotationCase{"Frozen", true, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace physics_test
