@@ -18,6 +18,8 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
+// Counting replacement of the global allocator: malloc underneath, so free is the right partner.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -12,22 +12,32 @@ namespace engine {
 // --- Agent ------------------------------------------------------------------------
 
 void NavMeshAgent::OnEnable() {
-    NavAgentParams params{radius, height, speed, acceleration};
-    agent_ = Engine::Get().navigation.World().AddAgent(transform().Position(), params);
     hasDestination_ = false;
     stopped_ = false;
+    joined_ = false;
     Engine::Get().navigation.Register(this);
+}
+
+bool NavMeshAgent::EnsureAgent() {
+    if (joined_) return agent_ >= 0;
+    NavWorld& world = Engine::Get().navigation.World();
+    if (!world.IsBuilt()) return false;  // tried again once the scene has built its mesh
+    joined_ = true;
+    NavAgentParams params{radius, height, speed, acceleration};
+    agent_ = world.AddAgent(transform().Position(), params);
+    return agent_ >= 0;
 }
 
 void NavMeshAgent::OnDisable() {
     Engine::Get().navigation.Unregister(this);
     if (agent_ >= 0) Engine::Get().navigation.World().RemoveAgent(agent_);
     agent_ = -1;
+    joined_ = false;
     hasDestination_ = false;
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
-    if (agent_ < 0) return false;
+    if (!EnsureAgent()) return false;
     destination_ = target;
     NavWorld& world = Engine::Get().navigation.World();
     hasDestination_ = world.SetDestination(agent_, target);
@@ -51,7 +61,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 void NavMeshAgent::Warp(const glm::vec3& position) {
-    if (agent_ >= 0) Engine::Get().navigation.World().WarpAgent(agent_, position);
+    if (EnsureAgent()) Engine::Get().navigation.World().WarpAgent(agent_, position);
     transform().SetPosition(position);
     hasDestination_ = false;
 }
@@ -74,7 +84,7 @@ glm::vec3 NavMeshAgent::Velocity() const {
 }
 
 void NavMeshAgent::Follow(float deltaTime) {
-    if (agent_ < 0) return;
+    if (!EnsureAgent()) return;
     NavWorld& world = Engine::Get().navigation.World();
     glm::vec3 position = world.AgentPosition(agent_);
     transform().SetPosition(position);
@@ -92,14 +102,19 @@ void NavMeshAgent::Follow(float deltaTime) {
 
 // --- Obstacle -----------------------------------------------------------------------
 
-void NavMeshObstacle::OnEnable() { Refresh(); }
+void NavMeshObstacle::OnEnable() { Engine::Get().navigation.QueueObstacle(this); }
 
 void NavMeshObstacle::OnDisable() {
+    Engine::Get().navigation.DropObstacle(this);
     if (obstacle_) Engine::Get().navigation.World().RemoveObstacle(obstacle_);
     obstacle_ = 0;
 }
 
 void NavMeshObstacle::Refresh() {
+    if (IsActiveAndEnabled()) Engine::Get().navigation.QueueObstacle(this);
+}
+
+void NavMeshObstacle::Carve() {
     NavWorld& world = Engine::Get().navigation.World();
     if (obstacle_) world.RemoveObstacle(obstacle_);
     glm::vec3 half = size * 0.5f * transform().LossyScale();
@@ -118,7 +133,20 @@ void NavigationScene::Unregister(NavMeshAgent* agent) {
     agents_.erase(std::remove(agents_.begin(), agents_.end(), agent), agents_.end());
 }
 
+void NavigationScene::QueueObstacle(NavMeshObstacle* obstacle) {
+    if (std::find(pendingObstacles_.begin(), pendingObstacles_.end(), obstacle) == pendingObstacles_.end())
+        pendingObstacles_.push_back(obstacle);
+}
+
+void NavigationScene::DropObstacle(NavMeshObstacle* obstacle) {
+    pendingObstacles_.erase(std::remove(pendingObstacles_.begin(), pendingObstacles_.end(), obstacle),
+                            pendingObstacles_.end());
+}
+
 void NavigationScene::Update(float deltaTime) {
+    for (NavMeshObstacle* obstacle : pendingObstacles_) obstacle->Carve();
+    pendingObstacles_.clear();
+    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->EnsureAgent();
     world_.Update(deltaTime);
     for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->Follow(deltaTime);
 }

@@ -1,6 +1,8 @@
 // Navigation on scene objects: agents that walk their object over the
 // navigation mesh, and obstacles (buildings, trees, the house) that carve it
 // while they are shown. The navigation scene owns the mesh of the active scene.
+// Agents and obstacles join the mesh when first needed (a destination, the next
+// navigation step), so values set right after adding the component count.
 #pragma once
 
 #include <vector>
@@ -42,7 +44,9 @@ public:
 private:
     friend class NavigationScene;
     void Follow(float deltaTime);  // moves the object to where the crowd put its agent
+    bool EnsureAgent();            // joins the crowd at the object's position
     NavAgentId agent_ = -1;
+    bool joined_ = false;
     glm::vec3 destination_{0.0f};
     bool hasDestination_ = false;
     bool stopped_ = false;
@@ -55,9 +59,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Refresh();  // after moving the object
+    void Refresh();  // after moving or resizing the object
 
 private:
+    friend class NavigationScene;
+    void Carve();
     NavObstacleId obstacle_ = 0;
 };
 
@@ -69,11 +75,14 @@ public:
 
     void Register(NavMeshAgent* agent);
     void Unregister(NavMeshAgent* agent);
+    void QueueObstacle(NavMeshObstacle* obstacle);
+    void DropObstacle(NavMeshObstacle* obstacle);
     std::size_t AgentCount() const { return agents_.size(); }
 
 private:
     NavWorld world_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> pendingObstacles_;
 };
 
 }  // namespace engine

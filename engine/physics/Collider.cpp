@@ -49,7 +49,11 @@ void Collider::RebuildBody() {
 
 // --- Rigidbody --------------------------------------------------------------------
 
-void Rigidbody::Awake() { collider_ = GetComponent<Collider>(); }
+void Rigidbody::Awake() {
+    collider_ = GetComponent<Collider>();
+    // A rigidbody added to a collider that already has its (static) body turns it into a moving one.
+    if (collider_ && collider_->body_) collider_->RebuildBody();
+}
 
 void Rigidbody::SetKinematic(bool kinematic) {
     kinematic_ = kinematic;
@@ -68,7 +72,16 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
 // --- Scene ------------------------------------------------------------------------
 
 void PhysicsScene::Add(Collider* c) {
-    if (c->body_) return;
+    if (c->body_ || std::find(pending_.begin(), pending_.end(), c) != pending_.end()) return;
+    pending_.push_back(c);
+}
+
+void PhysicsScene::MakePendingBodies() {
+    for (std::size_t i = 0; i < pending_.size(); ++i) MakeBody(pending_[i]);
+    pending_.clear();
+}
+
+void PhysicsScene::MakeBody(Collider* c) {
     BodyDesc desc;
     desc.shape = c->shape;
     desc.shape.halfExtents *= c->transform().LossyScale();
@@ -89,6 +102,7 @@ void PhysicsScene::Add(Collider* c) {
 }
 
 void PhysicsScene::Remove(Collider* c) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), c), pending_.end());
     if (!c->body_) return;
     BodyId body = c->body_;
     // Tell the other side now, while this object still exists.
@@ -132,6 +146,7 @@ void PhysicsScene::PullTransforms() {
 }
 
 void PhysicsScene::Step(float dt) {
+    MakePendingBodies();
     PushTransforms();
     world_.Step(dt);
     PullTransforms();
@@ -169,7 +184,9 @@ void PhysicsScene::SendToObject(GameObject& to, GameObject& other, ContactPhase 
 }
 
 std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                bool hitTriggers) const {
+                                                bool hitTriggers) {
+    MakePendingBodies();
+    PushTransforms();  // a ray sees objects where they are now, not where the last step left them
     RayHit hit = world_.Raycast(origin, direction, maxDistance, hitTriggers);
     if (!hit.hit) return std::nullopt;
     GameObject* object = ObjectHandle::Unpack(hit.userData).Get();
@@ -178,7 +195,7 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const g
 }
 
 std::optional<RaycastHit> PhysicsScene::RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
-                                                          bool hitTriggers) const {
+                                                          bool hitTriggers) {
     Ray ray = camera.ScreenPointToRay(screenPoint);
     return Raycast(ray.origin, ray.direction, maxDistance, hitTriggers);
 }

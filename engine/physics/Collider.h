@@ -3,6 +3,9 @@
 // its object it is kinematic or dynamic. Contact and trigger events reach every
 // active component of both objects; a collider that is hidden or destroyed while
 // touching sends its Exit to the other object at once, while both still exist.
+// Bodies are made at the next physics step (or ray cast) after a collider is
+// enabled, so the shape, trigger flag and rigidbody set up right after adding
+// the components are the ones that count.
 #pragma once
 
 #include <optional>
@@ -77,9 +80,9 @@ public:
     void Step(float dt);
 
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      bool hitTriggers = false) const;
+                                      bool hitTriggers = false);
     std::optional<RaycastHit> RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint,
-                                                float maxDistance = 1000.0f, bool hitTriggers = false) const;
+                                                float maxDistance = 1000.0f, bool hitTriggers = false);
 
     std::size_t ColliderCount() const { return colliders_.size(); }
 
@@ -91,15 +94,18 @@ private:
         bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
     };
 
-    void Add(Collider* collider);
+    void Add(Collider* collider);     // the body is made by the next MakePendingBodies
     void Remove(Collider* collider);  // sends Exit for its touching pairs first
+    void MakePendingBodies();
+    void MakeBody(Collider* collider);
     void PushTransforms();
     void PullTransforms();
     void Deliver(const ContactEvent& event);
     void SendToObject(GameObject& to, GameObject& other, ContactPhase phase, bool trigger);
 
     PhysicsWorld world_;
-    std::vector<Collider*> colliders_;
+    std::vector<Collider*> colliders_;  // with a body
+    std::vector<Collider*> pending_;    // enabled, body not made yet
     std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not
 };
 

@@ -52,8 +52,8 @@ public:
 
 class EngineTest : public ::testing::Test {
 protected:
+    Journal journal;  // before the engine: objects still write to it while the engine shuts down
     engine::Engine engine;
-    Journal journal;
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void Frames(int n, float dt = kFrame) {

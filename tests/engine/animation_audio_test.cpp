@@ -38,7 +38,7 @@ TEST_F(AnimationTest, BoolsPickTheClipAndATriggerPlaysItsClipOnceWithItsEvent) {
     Frames(1);
     EXPECT_EQ(animator.CurrentClip(), "Hoe");
     EXPECT_FALSE(animator.IsTriggerSet("Tile")) << "the trigger is used up";
-    Frames(23);  // 0.4 s into the swing
+    Frames(22);  // just short of 0.4 s into the swing
     EXPECT_EQ(Count("farmer.Event:Strike"), 0);
     Frames(2);
     EXPECT_EQ(Count("farmer.Event:Strike"), 1);

@@ -28,10 +28,13 @@ TEST_F(LifecycleTest, StartRunsBeforeTheFirstFrameAfterAllCreationTimeWork) {
         void Awake() override {
             journal->push_back("spawner.Awake");
             // Creation-time work that makes more objects, like a save loading its crops.
-            GameObject& crop = gameObject().GetWorld().CreateObject("crop");
-            auto& p = crop.AddComponent<testkit::Probe>();
-            p.journal = journal;
-            p.label = "crop";
+            Journal* j = journal;
+            Template crop{"crop", [j](GameObject& root) {
+                              auto& p = root.AddComponent<testkit::Probe>();
+                              p.journal = j;
+                              p.label = "crop";
+                          }};
+            gameObject().GetWorld().Instantiate(crop, {}, glm::quat(1, 0, 0, 0));
         }
     };
     engine.scenes.Register(1, {"test", [&](World& w) {
@@ -66,6 +69,7 @@ TEST_F(LifecycleTest, ValuesSetAfterInstantiateAreSeenByStart) {
 }
 
 TEST_F(LifecycleTest, HidingRunsDisableOnTheTreeAndShowingRunsEnableWithoutASecondStart) {
+    engine.time.fixedDeltaTime = 1.0f;  // no physics steps in this test
     GameObject& parent = engine.world.CreateObject("parent");
     AddProbe(parent, "parent", true);
     GameObject& child = engine.world.CreateObject("child", &parent.transform());
@@ -99,9 +103,10 @@ TEST_F(LifecycleTest, AnObjectMadeHiddenWakesOnlyWhenFirstShown) {
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
     struct Destroyer : Component {
         ObjectHandle victim;
+        bool armed = false;
         bool stillThereAfterDestroy = false;
         void Update() override {
-            if (GameObject* v = victim.Get()) {
+            if (GameObject* v = victim.Get(); v && armed) {
                 gameObject().GetWorld().Destroy(*v);
                 stillThereAfterDestroy = victim.Alive();
             }
@@ -117,6 +122,7 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
     destroyer.victim = tree.Handle();
     Frames(1);
     journal.clear();
+    destroyer.armed = true;
     Frames(1);
     EXPECT_TRUE(destroyer.stillThereAfterDestroy) << "the object lives until the end of the frame";
     EXPECT_EQ(journal, (Journal{"tree.OnDisable", "fruit.OnDisable", "tree.OnDestroy", "fruit.OnDestroy"}));

@@ -28,10 +28,10 @@ TEST_F(NavigationGlueTest, AnAgentWalksItsObjectToTheDestinationAndTheRemainingD
     EXPECT_NEAR(first, 16.0f, 1.0f);
     Frames(60);
     EXPECT_LT(agent.RemainingDistance(), first - 2.0f);
+    EXPECT_GT(farmer.transform().Forward().x, 0.9f) << "the object turns the way it walks";
     Frames(400);
     EXPECT_NEAR(farmer.transform().Position().x, 8.0f, 0.5f);
     EXPECT_LT(agent.RemainingDistance(), 0.5f);
-    EXPECT_GT(farmer.transform().Forward().x, 0.5f) << "the object turns the way it walks";
 }
 
 TEST_F(NavigationGlueTest, ABuildingPlacedOnThePathIsWalkedAround) {

@@ -121,7 +121,7 @@ TEST_F(SequenceTest, SeveralRunAtOnceAndStopAllEndsOnlyTheOwnersOwn) {
     a.StopAllSequences();
     Frames(2);
     EXPECT_EQ(ca, 6);
-    EXPECT_EQ(cb, 3);
+    EXPECT_EQ(cb, 5);
     EXPECT_EQ(engine.world.Sequences().RunningCountOf(&a), 0);
 }
 

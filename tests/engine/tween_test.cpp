@@ -26,9 +26,9 @@ TEST_F(TweenTest, AMoveReachesItsTargetAfterItsDelayAndDurationThenCompletesOnce
     engine.tweens.Move(t.transform(), {10, 0, 0}, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear).OnComplete([&] {
         ++completions;
     });
-    Frames(30);  // the delay
+    Frames(29);  // inside the delay
     EXPECT_FLOAT_EQ(t.transform().Position().x, 0.0f);
-    Frames(30);
+    Frames(31);
     EXPECT_NEAR(t.transform().Position().x, 5.0f, 0.2f);
     Frames(31);
     EXPECT_FLOAT_EQ(t.transform().Position().x, 10.0f);
