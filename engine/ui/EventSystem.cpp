@@ -13,12 +13,10 @@ namespace engine {
 
 namespace {
 
-struct CanvasEntry {
-    Canvas* canvas;
-    int order;
-};
+using CanvasEntry = EventSystem::CanvasEntry;
 
 void CollectCanvases(std::vector<CanvasEntry>& out) {
+    out.clear();
     World* world = World::Current();
     if (!world) return;
     world->ForEachObject([&](GameObject& o) {
@@ -97,9 +95,8 @@ float AlongTrack(Selectable& control, glm::vec2 screen, bool vertical) {
 glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) { return {screen.x, Canvas::ScreenSize().y - screen.y}; }
 
 Graphic* EventSystem::HitTest(glm::vec2 screen) const {
-    std::vector<CanvasEntry> canvases;
-    CollectCanvases(canvases);
-    for (const CanvasEntry& entry : canvases)
+    CollectCanvases(canvases_);
+    for (const CanvasEntry& entry : canvases_)
         if (Graphic* hit = HitIn(*entry.canvas, entry.canvas->gameObject(), screen)) return hit;
     return nullptr;
 }

@@ -4,12 +4,15 @@
 // control before treating a tap as a touch on the world.
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
 
 namespace engine {
 
+class Canvas;
 class Input;
 class GameObject;
 class Graphic;
@@ -34,11 +37,17 @@ public:
 
     void Reset();  // scene change: nothing pressed, nothing selected
 
+    struct CanvasEntry {
+        Canvas* canvas;
+        int order;  // screen canvases above world panels, then by sort order
+    };
+
 private:
     void PointerDown(glm::vec2 screen);
     void PointerHeld(glm::vec2 screen);
     void PointerUp(glm::vec2 screen);
 
+    mutable std::vector<CanvasEntry> canvases_;  // reused by every hit test
     ObjectHandle pressed_;   // the control under the pointer when it went down
     ObjectHandle selected_;
     bool overControl_ = false;
