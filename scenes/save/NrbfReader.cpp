@@ -206,6 +206,7 @@ private:
         if (!in_.I32(rootId_, "the serialization header") || !in_.I32(headerId, "the serialization header") ||
             !in_.I32(major, "the serialization header") || !in_.I32(minor, "the serialization header"))
             return false;
+        if (headerId != -1) return in_.Fail("unexpected header id " + std::to_string(headerId));
         if (major != 1 || minor != 0)
             return in_.Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
         return true;
@@ -303,17 +304,14 @@ private:
         return ok;
     }
 
+    // The record is built in place: its arrays are filled later, through pointers.
     template <std::size_t I>
     bool ReadAlternative(SaveRecord& record) {
-        using T = std::variant_alternative_t<I, SaveRecord>;
-        T value{};
-        bool ok = false;
+        auto& value = record.emplace<I>();
         if constexpr (I == kCountIndex)
-            ok = ReadCountMembers(value);
+            return ReadCountMembers(value);
         else
-            ok = ReadMembers(value);
-        if (ok) record = value;
-        return ok;
+            return ReadMembers(value);
     }
 
     bool ReadCountMembers(std::int32_t& value) {
