@@ -16,15 +16,32 @@ constexpr std::array<std::string_view, 3> kKindNames = {"Unspecified", "Utc", "L
 
 // ---- records to JSON -------------------------------------------------------------
 
+// The shortest of 7 or 9 significant digits that reads back as `value`, as a
+// double (which nlohmann prints with the same digits).
+double ShortDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    if (std::strtof(text, nullptr) != value) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
+
 Json FloatToJson(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     bool whole = value == std::trunc(value) && std::fabs(value) < 0x1p53f && !(value == 0 && std::signbit(value));
     if (whole) return static_cast<std::int64_t>(value);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    if (std::strtof(text, nullptr) != value) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return std::strtod(text, nullptr);  // prints back as the same short text
+    return ShortDecimal(value);
+}
+
+// The float whose short decimal is `value`. Going through the double can land a
+// hair off the float the text named, so the neighbours are checked too; a
+// number typed by hand simply becomes the nearest float.
+float FloatFromJson(double value) {
+    constexpr float kUp = std::numeric_limits<float>::infinity();
+    float nearest = static_cast<float>(value);
+    for (float candidate : {nearest, std::nextafter(nearest, kUp), std::nextafter(nearest, -kUp)})
+        if (std::isfinite(candidate) && ShortDecimal(candidate) == value) return candidate;
+    return nearest;
 }
 
 Json ValueToJson(std::int32_t value) { return value; }
@@ -82,7 +99,7 @@ public:
         double value = json.get<double>();
         if (!(std::fabs(value) < 0x1.ffffffp127))  // rounds to infinity as a float
             return Fail(member, "the number " + Shown(json) + " is too large for a float");
-        out = static_cast<float>(value);
+        out = FloatFromJson(value);
         return true;
     }
 
