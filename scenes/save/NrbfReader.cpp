@@ -38,7 +38,8 @@ std::string_view RecordTypeName(std::uint8_t type) {
 
 std::string DescribeRecordType(std::uint8_t type) {
     std::string_view name = RecordTypeName(type);
-    if (!name.empty()) return "a " + std::string(name) + " record";
+    bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    if (!name.empty()) return (vowel ? "an " : "a ") + std::string(name) + " record";
     char text[48];
     std::snprintf(text, sizeof text, "an unknown record type 0x%02X", type);
     return text;
@@ -111,6 +112,12 @@ public:
     bool Fail(const std::string& fault) {
         if (error_.empty()) error_ = fault + " (at byte " + std::to_string(fieldStart_) + ")";
         return false;
+    }
+
+    // For faults that lie at the current position rather than in the last field.
+    bool FailHere(const std::string& fault) {
+        fieldStart_ = offset_;
+        return Fail(fault);
     }
 
     bool U8(std::uint8_t& out, std::string_view what) {
@@ -246,7 +253,7 @@ private:
                 return in_.Fail("member " + Quoted(pending_[i].member) + " refers to object " +
                                 std::to_string(pending_[i].id) + ", which the file never defines");
         if (in_.Remaining() > 0)
-            return in_.Fail(std::to_string(in_.Remaining()) + " stray bytes after the message end");
+            return in_.FailHere(std::to_string(in_.Remaining()) + " stray bytes after the message end");
         return true;
     }
 
