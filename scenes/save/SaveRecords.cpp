@@ -3,6 +3,7 @@
 #include "scenes/save/SaveRecords.h"
 
 #include <ctime>
+#include <optional>
 
 namespace ff {
 
@@ -19,17 +20,28 @@ bool SameWallClock(const std::tm& a, const std::tm& b) {
            a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
 }
 
-// True when the wall clock `local` shows at `t` comes round once more later,
-// i.e. `t` lies in the summer-time hour that repeats when the clocks go back.
-bool RepeatsLater(std::time_t t, const std::tm& local) {
-    std::tm dayLater{};
-    std::time_t probe = t + kSecondsPerDay;
-    if (!localtime_r(&probe, &dayLater)) return false;
-    long shift = local.tm_gmtoff - dayLater.tm_gmtoff;
-    if (shift <= 0) return false;
-    std::tm twin{};
-    std::time_t twinTime = t + shift;
-    return localtime_r(&twinTime, &twin) && SameWallClock(twin, local);
+long UtcOffset(std::time_t t) {
+    std::tm local{};
+    return localtime_r(&t, &local) ? local.tm_gmtoff : 0;
+}
+
+bool SameWallClock(std::time_t a, std::time_t b) {
+    std::tm first{}, second{};
+    return localtime_r(&a, &first) && localtime_r(&b, &second) && SameWallClock(first, second);
+}
+
+// Where the clocks go back, one wall-clock hour passes twice. These give the
+// other pass of the wall clock shown at `t`, if `t` is the first or the second.
+std::optional<std::time_t> LaterPass(std::time_t t) {
+    long shift = UtcOffset(t) - UtcOffset(t + kSecondsPerDay);
+    if (shift > 0 && SameWallClock(t, t + shift)) return t + shift;
+    return std::nullopt;
+}
+
+std::optional<std::time_t> EarlierPass(std::time_t t) {
+    long shift = UtcOffset(t - kSecondsPerDay) - UtcOffset(t);
+    if (shift > 0 && SameWallClock(t, t - shift)) return t - shift;
+    return std::nullopt;
 }
 
 std::int64_t WallClockSeconds(const std::tm& local) {
@@ -56,7 +68,7 @@ DateTime DateTime::FromLocal(system_clock::time_point when) {
     std::int64_t ticks = WallClockSeconds(local) * kTicksPerSecond + duration_cast<Ticks>(when - whole).count();
     if (ticks < 0) ticks = 0;
     if (ticks > kMaxTicks) ticks = kMaxTicks;
-    bool ambiguous = local.tm_isdst > 0 && RepeatsLater(t, local);
+    bool ambiguous = local.tm_isdst > 0 && LaterPass(t).has_value();
     return {ticks, ambiguous ? DateTimeKind::LocalAmbiguous : DateTimeKind::Local};
 }
 
@@ -75,8 +87,11 @@ system_clock::time_point DateTime::ToTimePoint() const {
     local.tm_hour = static_cast<int>(secondOfDay / 3600);
     local.tm_min = static_cast<int>(secondOfDay / 60 % 60);
     local.tm_sec = static_cast<int>(secondOfDay % 60);
-    local.tm_isdst = kind == DateTimeKind::LocalAmbiguous ? 1 : -1;
-    return ClampedTimePoint(static_cast<std::int64_t>(std::mktime(&local)), subSecond);
+    local.tm_isdst = -1;
+    std::time_t moment = std::mktime(&local);
+    // A repeated wall clock is its summer-time pass when marked so, else its winter-time one.
+    std::optional<std::time_t> other = kind == DateTimeKind::LocalAmbiguous ? EarlierPass(moment) : LaterPass(moment);
+    return ClampedTimePoint(static_cast<std::int64_t>(other.value_or(moment)), subSecond);
 }
 
 std::string_view ClassNameOf(const SaveRecord& record) {
