@@ -28,7 +28,8 @@ namespace ff::nrbf {
 // The library every record file names as the home of its class. Readers accept
 // any name here; the writer takes it as a parameter so other writers' files can
 // be reproduced byte for byte.
-inline constexpr std::string_view kGameLibrary = "Furrowfield, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kGameLibrary =
+    "Furrowfield, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 using ff::Decoded;
 using ReadOutcome = Decoded<SaveRecord>;

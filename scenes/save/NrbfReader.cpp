@@ -27,12 +27,29 @@ constexpr std::array<std::string_view, sizeof...(I)> ClassNames(std::index_seque
 constexpr auto kClassNames = ClassNames(std::make_index_sequence<kRecordClasses>());
 
 std::string_view RecordTypeName(std::uint8_t type) {
-    static constexpr std::array<std::string_view, 23> kNames = {
-        "SerializationHeader", "ClassWithId", "SystemClassWithMembers", "ClassWithMembers",
-        "SystemClassWithMembersAndTypes", "ClassWithMembersAndTypes", "BinaryObjectString", "BinaryArray",
-        "MemberPrimitiveTyped", "MemberReference", "ObjectNull", "MessageEnd", "BinaryLibrary",
-        "ObjectNullMultiple256", "ObjectNullMultiple", "ArraySinglePrimitive", "ArraySingleObject",
-        "ArraySingleString", "", "", "", "MethodCall", "MethodReturn"};
+    static constexpr std::array<std::string_view, 23> kNames = {"SerializationHeader",
+                                                                "ClassWithId",
+                                                                "SystemClassWithMembers",
+                                                                "ClassWithMembers",
+                                                                "SystemClassWithMembersAndTypes",
+                                                                "ClassWithMembersAndTypes",
+                                                                "BinaryObjectString",
+                                                                "BinaryArray",
+                                                                "MemberPrimitiveTyped",
+                                                                "MemberReference",
+                                                                "ObjectNull",
+                                                                "MessageEnd",
+                                                                "BinaryLibrary",
+                                                                "ObjectNullMultiple256",
+                                                                "ObjectNullMultiple",
+                                                                "ArraySinglePrimitive",
+                                                                "ArraySingleObject",
+                                                                "ArraySingleString",
+                                                                "",
+                                                                "",
+                                                                "",
+                                                                "MethodCall",
+                                                                "MethodReturn"};
     return type < kNames.size() ? kNames[type] : std::string_view{};
 }
 
@@ -46,16 +63,17 @@ std::string DescribeRecordType(std::uint8_t type) {
 }
 
 std::string DescribeBinaryType(std::uint8_t type) {
-    static constexpr std::array<std::string_view, 8> kNames = {
-        "Primitive", "String", "Object", "SystemClass", "Class", "ObjectArray", "StringArray", "PrimitiveArray"};
+    static constexpr std::array<std::string_view, 8> kNames = {"Primitive",   "String",        "Object",
+                                                               "SystemClass", "Class",         "ObjectArray",
+                                                               "StringArray", "PrimitiveArray"};
     if (type < kNames.size()) return std::string(kNames[type]);
     return "unknown type " + std::to_string(type);
 }
 
 std::string DescribePrimitive(std::uint8_t type) {
     static constexpr std::array<std::string_view, 19> kNames = {
-        "", "Boolean", "Byte", "Char", "", "Decimal", "Double", "Int16", "Int32", "Int64",
-        "SByte", "Single", "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64", "Null", "String"};
+        "",      "Boolean", "Byte",     "Char",     "",       "Decimal", "Double", "Int16", "Int32", "Int64",
+        "SByte", "Single",  "TimeSpan", "DateTime", "UInt16", "UInt32",  "UInt64", "Null",  "String"};
     if (type < kNames.size() && !kNames[type].empty()) return std::string(kNames[type]);
     return "unknown primitive type " + std::to_string(type);
 }
@@ -70,9 +88,9 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     for (std::size_t k = 1; k < length; ++k)
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
     std::uint8_t second = byte(i + 1);
-    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
+    if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
     if (lead == 0xED && second >= 0xA0) return 0;  // surrogate
-    if (lead == 0xF0 && second < 0x90) return 0;  // overlong
+    if (lead == 0xF0 && second < 0x90) return 0;   // overlong
     if (lead == 0xF4 && second >= 0x90) return 0;  // beyond U+10FFFF
     return length;
 }
@@ -102,7 +120,7 @@ std::string Quoted(std::string_view text) {
 // Bounded little-endian reads. The first fault is kept with the offset of the
 // field it was found in; every read after a fault fails.
 class Cursor {
-public:
+   public:
     explicit Cursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Remaining() const { return bytes_.size() - offset_; }
@@ -142,7 +160,8 @@ public:
         for (int group = 0;; ++group) {
             std::uint8_t byte = 0;
             if (!U8(byte, what)) return false;
-            if (group == 4 && byte > 0x07) return Fail("the length of " + std::string(what) + " is out of range");
+            if (group == 4 && byte > 0x07)
+                return Fail("the length of " + std::string(what) + " is out of range");
             length |= static_cast<std::uint32_t>(byte & 0x7F) << (7 * group);
             if ((byte & 0x80) == 0) break;
         }
@@ -152,13 +171,13 @@ public:
         return true;
     }
 
-private:
+   private:
     bool Take(std::size_t size, const std::uint8_t*& out, std::string_view what) {
         if (!error_.empty()) return false;
         fieldStart_ = offset_;
         if (size > Remaining()) {
-            return Fail("truncated: the file ends after " + std::to_string(bytes_.size()) + " bytes, inside " +
-                        std::string(what));
+            return Fail("truncated: the file ends after " + std::to_string(bytes_.size()) +
+                        " bytes, inside " + std::string(what));
         }
         out = bytes_.data() + offset_;
         offset_ += size;
@@ -190,7 +209,7 @@ struct PendingArray {
 };
 
 class Reader {
-public:
+   public:
     Reader(std::span<const std::uint8_t> bytes, std::optional<std::size_t> expected)
         : in_(bytes), expected_(expected) {}
 
@@ -200,7 +219,7 @@ public:
         return {std::nullopt, in_.TakeError()};
     }
 
-private:
+   private:
     // ---- stream framing ----------------------------------------------------------
 
     bool ReadHeader() {
@@ -215,7 +234,8 @@ private:
             return false;
         if (headerId != -1) return in_.Fail("unexpected header id " + std::to_string(headerId));
         if (major != 1 || minor != 0)
-            return in_.Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+            return in_.Fail("unsupported format version " + std::to_string(major) + "." +
+                            std::to_string(minor));
         return true;
     }
 
@@ -227,7 +247,8 @@ private:
                 classRecord_ == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes))
                 return true;
             if (classRecord_ != static_cast<std::uint8_t>(RecordType::BinaryLibrary))
-                return in_.Fail("found " + DescribeRecordType(classRecord_) + " where the record's class belongs");
+                return in_.Fail("found " + DescribeRecordType(classRecord_) +
+                                " where the record's class belongs");
             if (libraryId_ != 0) return in_.Fail("a second library record");
             std::string_view name;
             std::int32_t id = 0;
@@ -261,7 +282,8 @@ private:
     bool ClaimId(std::int32_t id, std::string_view what) {
         if (id == 0) return in_.Fail(std::string(what) + " has object id 0");
         bool taken = id == classId_ || id == libraryId_;
-        for (std::size_t i = 0; i < pendingCount_; ++i) taken = taken || (pending_[i].filled && pending_[i].id == id);
+        for (std::size_t i = 0; i < pendingCount_; ++i)
+            taken = taken || (pending_[i].filled && pending_[i].id == id);
         if (!taken) return true;
         return in_.Fail("duplicate object id " + std::to_string(id) + " for " + std::string(what));
     }
@@ -276,8 +298,8 @@ private:
             return false;
         classId_ = id;
         if (rootId_ != classId_)
-            return in_.Fail("the header names object " + std::to_string(rootId_) + " as the root, but the record is object " +
-                            std::to_string(classId_));
+            return in_.Fail("the header names object " + std::to_string(rootId_) +
+                            " as the root, but the record is object " + std::to_string(classId_));
         std::size_t index = 0;
         if (!IdentifyClass(name, index) || !CheckExpected(index)) return false;
         className_ = index == kCountIndex ? kCountClass : kClassNames[index];
@@ -323,7 +345,8 @@ private:
 
     bool ReadCountMembers(std::int32_t& value) {
         if (!ReadMemberCount(1) || !ExpectName(kCountMember, 0) ||
-            !ExpectBinaryType<std::int32_t>(kCountMember) || !ExpectAdditionalInfo<std::int32_t>(kCountMember))
+            !ExpectBinaryType<std::int32_t>(kCountMember) ||
+            !ExpectAdditionalInfo<std::int32_t>(kCountMember))
             return false;
         return ReadValue(value, kCountMember);
     }
@@ -335,7 +358,8 @@ private:
         if (!ReadMemberCount(count)) return false;
         bool ok = true;
         std::int32_t position = 0;
-        Record::VisitMembers(record, [&](std::string_view name, auto&) { ok = ok && ExpectName(name, position++); });
+        Record::VisitMembers(record,
+                             [&](std::string_view name, auto&) { ok = ok && ExpectName(name, position++); });
         Record::VisitMembers(record, [&](std::string_view name, auto& member) {
             ok = ok && ExpectBinaryType<std::decay_t<decltype(member)>>(name);
         });
@@ -343,7 +367,8 @@ private:
             ok = ok && ExpectAdditionalInfo<std::decay_t<decltype(member)>>(name);
         });
         ok = ok && ExpectLibrary(className_);
-        Record::VisitMembers(record, [&](std::string_view name, auto& member) { ok = ok && ReadValue(member, name); });
+        Record::VisitMembers(
+            record, [&](std::string_view name, auto& member) { ok = ok && ReadValue(member, name); });
         return ok;
     }
 
@@ -359,8 +384,8 @@ private:
         std::string_view name;
         if (!in_.String(name, "the member names")) return false;
         if (name == expected) return true;
-        return in_.Fail("member " + std::to_string(position + 1) + " of " + std::string(className_) + " is named " +
-                        Quoted(name) + ", expected " + Quoted(expected));
+        return in_.Fail("member " + std::to_string(position + 1) + " of " + std::string(className_) +
+                        " is named " + Quoted(name) + ", expected " + Quoted(expected));
     }
 
     template <class T>
@@ -378,8 +403,8 @@ private:
             std::string_view name;
             if (!in_.String(name, "the member types")) return false;
             if (name != Member<T>::kClassName)
-                return in_.Fail("member " + Quoted(member) + " refers to class " + Quoted(name) + ", expected " +
-                                Quoted(Member<T>::kClassName));
+                return in_.Fail("member " + Quoted(member) + " refers to class " + Quoted(name) +
+                                ", expected " + Quoted(Member<T>::kClassName));
             return ExpectLibrary(Member<T>::kClassName);
         } else {
             std::uint8_t type = 0;
@@ -412,7 +437,9 @@ private:
     bool ReadValue(bool& value, std::string_view member) {
         std::uint8_t byte = 0;
         if (!in_.U8(byte, member)) return false;
-        if (byte > 1) return in_.Fail("member " + Quoted(member) + " holds " + std::to_string(byte) + ", not a boolean");
+        if (byte > 1)
+            return in_.Fail("member " + Quoted(member) + " holds " + std::to_string(byte) +
+                            ", not a boolean");
         value = byte == 1;
         return true;
     }
@@ -431,13 +458,15 @@ private:
         if (!in_.U8(type, member)) return false;
         if (type == static_cast<std::uint8_t>(RecordType::ObjectNull)) return true;
         if (type != static_cast<std::uint8_t>(RecordType::MemberReference))
-            return in_.Fail("member " + Quoted(member) + " holds " + DescribeRecordType(type) + ", expected null");
+            return in_.Fail("member " + Quoted(member) + " holds " + DescribeRecordType(type) +
+                            ", expected null");
         std::int32_t id = 0;
         if (!in_.I32(id, member)) return false;
         if (id == classId_)
             return in_.Fail("reference loop: member " + Quoted(member) + " refers back to object " +
                             std::to_string(id) + ", the record itself");
-        return in_.Fail("member " + Quoted(member) + " must be null but refers to object " + std::to_string(id));
+        return in_.Fail("member " + Quoted(member) + " must be null but refers to object " +
+                        std::to_string(id));
     }
 
     template <class Element, std::size_t N>
@@ -504,9 +533,12 @@ private:
 
     bool FillArray(const PendingArray& array) {
         switch (array.element) {
-            case PrimitiveType::Single: return FillElements(static_cast<float*>(array.destination), array);
-            case PrimitiveType::Boolean: return FillElements(static_cast<bool*>(array.destination), array);
-            default: return FillElements(static_cast<std::int32_t*>(array.destination), array);
+            case PrimitiveType::Single:
+                return FillElements(static_cast<float*>(array.destination), array);
+            case PrimitiveType::Boolean:
+                return FillElements(static_cast<bool*>(array.destination), array);
+            default:
+                return FillElements(static_cast<std::int32_t*>(array.destination), array);
         }
     }
 

@@ -16,7 +16,7 @@ using namespace format;
 
 // Little-endian appends to a byte buffer.
 class ByteWriter {
-public:
+   public:
     explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void U8(std::uint8_t value) { out_.push_back(value); }
@@ -39,7 +39,7 @@ public:
         out_.insert(out_.end(), text.begin(), text.end());
     }
 
-private:
+   private:
     void Little(std::uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) U8(static_cast<std::uint8_t>(value >> (8 * i)));
     }

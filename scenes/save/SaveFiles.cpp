@@ -29,9 +29,9 @@ constexpr std::array<ListNames, 6> kListNames = {{
 }};
 
 // Indexed by SingleKind.
-constexpr std::array<std::string_view, 5> kSingleNames = {
-    "/Player.player", "/Playerpos.playerpos", "/Offlinetime.offlinetime", "/LastScene.lastscene",
-    "/Settings.settings"};
+constexpr std::array<std::string_view, 5> kSingleNames = {"/Player.player", "/Playerpos.playerpos",
+                                                          "/Offlinetime.offlinetime", "/LastScene.lastscene",
+                                                          "/Settings.settings"};
 
 std::string Joined(std::string_view folder, std::string_view name) {
     std::string path(folder);
@@ -120,10 +120,12 @@ bool SaveListKind(const std::string& folder, ListKind kind, int scene, std::span
         }
     if (records.size() > static_cast<std::size_t>(kMaxListCount)) return ReportUnbuilt(countPath);
     std::vector<std::uint8_t> buffer;
-    if (!WriteRecordFile(countPath, SaveRecord{static_cast<std::int32_t>(records.size())}, buffer)) return false;
+    if (!WriteRecordFile(countPath, SaveRecord{static_cast<std::int32_t>(records.size())}, buffer))
+        return false;
     bool allWritten = true;
     for (std::size_t i = 0; i < records.size(); ++i)
-        allWritten &= WriteRecordFile(RecordFilePath(folder, kind, scene, static_cast<int>(i)), records[i], buffer);
+        allWritten &=
+            WriteRecordFile(RecordFilePath(folder, kind, scene, static_cast<int>(i)), records[i], buffer);
     return allWritten;
 }
 
@@ -156,7 +158,8 @@ bool SaveSingleFile(const std::string& folder, const SaveRecord& record) {
             std::vector<std::uint8_t> buffer;
             return WriteRecordFile(SingleFilePath(folder, static_cast<SingleKind>(kind)), record, buffer);
         }
-    engine::Log::Error("Could not save a " + std::string(ClassNameOf(record)) + " record: it has no single file");
+    engine::Log::Error("Could not save a " + std::string(ClassNameOf(record)) +
+                       " record: it has no single file");
     return false;
 }
 

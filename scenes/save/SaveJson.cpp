@@ -21,14 +21,16 @@ constexpr std::array<std::string_view, 3> kKindNames = {"Unspecified", "Utc", "L
 double ShortDecimal(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    if (std::strtof(text, nullptr) != value) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    if (std::strtof(text, nullptr) != value)
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
     return std::strtod(text, nullptr);
 }
 
 Json FloatToJson(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    bool whole = value == std::trunc(value) && std::fabs(value) < 0x1p53f && !(value == 0 && std::signbit(value));
+    bool whole =
+        value == std::trunc(value) && std::fabs(value) < 0x1p53f && !(value == 0 && std::signbit(value));
     if (whole) return static_cast<std::int64_t>(value);
     return ShortDecimal(value);
 }
@@ -70,7 +72,7 @@ Json ValueToJson(const std::array<Element, N>& values) {
 // ---- JSON to records -------------------------------------------------------------
 
 class JsonReader {
-public:
+   public:
     std::string error;
 
     bool Fail(std::string_view member, const std::string& fault) {
@@ -95,7 +97,9 @@ public:
 
     bool Read(const Json& json, float& out, std::string_view member) {
         if (json.is_string()) return ReadSpecialFloat(json.get<std::string>(), out, member);
-        if (!json.is_number()) return Fail(member, "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\", found " + Shown(json));
+        if (!json.is_number())
+            return Fail(member,
+                        "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\", found " + Shown(json));
         double value = json.get<double>();
         if (!(std::fabs(value) < 0x1.ffffffp127))  // rounds to infinity as a float
             return Fail(member, "the number " + Shown(json) + " is too large for a float");
@@ -129,7 +133,8 @@ public:
     template <class Element, std::size_t N>
     bool Read(const Json& json, std::array<Element, N>& out, std::string_view member) {
         if (!json.is_array() || json.size() != N)
-            return Fail(member, "expected an array of " + std::to_string(N) + " values, found " + Shown(json));
+            return Fail(member,
+                        "expected an array of " + std::to_string(N) + " values, found " + Shown(json));
         for (std::size_t i = 0; i < N; ++i) {
             Element value{};
             if (!Read(json[i], value, member)) return false;
@@ -138,7 +143,7 @@ public:
         return true;
     }
 
-private:
+   private:
     static bool WholeNumber(const Json& json, std::int64_t& out) {
         if (json.is_number_unsigned()) {
             auto value = json.get<std::uint64_t>();
@@ -166,7 +171,8 @@ private:
         else if (text == "-Infinity")
             out = -std::numeric_limits<float>::infinity();
         else
-            return Fail(member, "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\", found " + Shown(text));
+            return Fail(member,
+                        "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\", found " + Shown(text));
         return true;
     }
 
@@ -217,7 +223,8 @@ Decoded<SaveRecord> RecordFromClass(const Json& json, std::string_view name, std
 Decoded<SaveRecord> CountFromJson(const Json& json) {
     std::int32_t count = 0;
     JsonReader reader;
-    if (!reader.Read(json, count, "count")) return {std::nullopt, "a count must be an integer from -2147483648 to 2147483647"};
+    if (!reader.Read(json, count, "count"))
+        return {std::nullopt, "a count must be an integer from -2147483648 to 2147483647"};
     return {SaveRecord{count}, {}};
 }
 
@@ -245,7 +252,8 @@ Decoded<SaveRecord> RecordFromJson(const Json& json) {
     if (!json.is_object() || !json.contains("class") || !json["class"].is_string())
         return {std::nullopt, "expected a record object with a \"class\" name, or a count"};
     constexpr std::size_t kRecordClasses = std::variant_size_v<SaveRecord> - 1;
-    return RecordFromClass(json, json["class"].get<std::string>(), std::make_index_sequence<kRecordClasses>());
+    return RecordFromClass(json, json["class"].get<std::string>(),
+                           std::make_index_sequence<kRecordClasses>());
 }
 
 }  // namespace ff

@@ -16,8 +16,8 @@ constexpr sys_days kTickEpoch = sys_days{year{1} / January / 1};
 constexpr std::int64_t kSecondsPerDay = 86'400;
 
 bool SameWallClock(const std::tm& a, const std::tm& b) {
-    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
-           a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday &&
+           a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
 }
 
 long UtcOffset(std::time_t t) {
@@ -55,7 +55,8 @@ system_clock::time_point ClampedTimePoint(std::int64_t unixSeconds, std::int64_t
     constexpr std::int64_t kLimit = duration_cast<seconds>(system_clock::duration::max()).count() - 1;
     if (unixSeconds > kLimit) return system_clock::time_point::max();
     if (unixSeconds < -kLimit) return system_clock::time_point::min();
-    return system_clock::time_point{seconds{unixSeconds}} + duration_cast<system_clock::duration>(Ticks{subSecondTicks});
+    return system_clock::time_point{seconds{unixSeconds}} +
+           duration_cast<system_clock::duration>(Ticks{subSecondTicks});
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ DateTime DateTime::FromLocal(system_clock::time_point when) {
     std::time_t t = static_cast<std::time_t>(whole.time_since_epoch().count());
     std::tm local{};
     if (!localtime_r(&t, &local)) return {0, DateTimeKind::Local};
-    std::int64_t ticks = WallClockSeconds(local) * kTicksPerSecond + duration_cast<Ticks>(when - whole).count();
+    std::int64_t ticks =
+        WallClockSeconds(local) * kTicksPerSecond + duration_cast<Ticks>(when - whole).count();
     if (ticks < 0) ticks = 0;
     if (ticks > kMaxTicks) ticks = kMaxTicks;
     bool ambiguous = local.tm_isdst > 0 && LaterPass(t).has_value();
@@ -90,7 +92,8 @@ system_clock::time_point DateTime::ToTimePoint() const {
     local.tm_isdst = -1;
     std::time_t moment = std::mktime(&local);
     // A repeated wall clock is its summer-time pass when marked so, else its winter-time one.
-    std::optional<std::time_t> other = kind == DateTimeKind::LocalAmbiguous ? EarlierPass(moment) : LaterPass(moment);
+    std::optional<std::time_t> other =
+        kind == DateTimeKind::LocalAmbiguous ? EarlierPass(moment) : LaterPass(moment);
     return ClampedTimePoint(static_cast<std::int64_t>(other.value_or(moment)), subSecond);
 }
 

@@ -281,9 +281,9 @@ struct OfflineTimeData {
 
 // What one save file holds: one of the records, or a count file's number of
 // objects of one kind (the last alternative).
-using SaveRecord = std::variant<CropData, FruitData, SaplingData, DecorData, BuildingData, ZombieData,
-                                OyuncuData, PlayerPosData, SettingsData, LastData, OfflineTimeData,
-                                std::int32_t>;
+using SaveRecord =
+    std::variant<CropData, FruitData, SaplingData, DecorData, BuildingData, ZombieData, OyuncuData,
+                 PlayerPosData, SettingsData, LastData, OfflineTimeData, std::int32_t>;
 
 // Result of decoding a record from a file or a text: a value, or an error
 // naming the fault (never both).

@@ -22,7 +22,8 @@ constexpr int kKills = 300;
 
 Bytes Content(std::uint32_t version) {
     Bytes bytes(kFileSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>((i >> (8 * (i % 4))) ^ version);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>((i >> (8 * (i % 4))) ^ version);
     return bytes;
 }
 
@@ -47,7 +48,8 @@ TEST(AtomicReplace, FileKilledWhileBeingReplacedHoldsTheOldOrTheNewContent) {
     Bytes current = Content(0);
     auto oneWrite = TimeOfOneWrite(path, current);
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<long> delayUs(0, std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count() * 3 / 2 + 200);
+    std::uniform_int_distribution<long> delayUs(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count() * 3 / 2 + 200);
     int sawNew = 0, killedMidWrite = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
         Bytes next = Content(static_cast<std::uint32_t>(kill));
@@ -57,7 +59,8 @@ TEST(AtomicReplace, FileKilledWhileBeingReplacedHoldsTheOldOrTheNewContent) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         Bytes onDisk = ReadBytes(path);
-        ASSERT_TRUE(onDisk == current || onDisk == next) << "kill " << kill << ": " << onDisk.size() << " bytes";
+        ASSERT_TRUE(onDisk == current || onDisk == next)
+            << "kill " << kill << ": " << onDisk.size() << " bytes";
         if (onDisk == next) {
             current = std::move(next);
             ++sawNew;

@@ -16,7 +16,7 @@ using namespace std::chrono;
 
 // Sets the process's local time zone for one test and restores it afterwards.
 class LocalZone {
-public:
+   public:
     explicit LocalZone(const char* zone) {
         if (const char* old = std::getenv("TZ")) old_ = old;
         ::setenv("TZ", zone, 1);
@@ -32,7 +32,7 @@ public:
     LocalZone(const LocalZone&) = delete;
     LocalZone& operator=(const LocalZone&) = delete;
 
-private:
+   private:
     std::optional<std::string> old_;
 };
 
@@ -40,7 +40,8 @@ constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr std::int64_t kEveningTicks = 639'336'474'152'500'000;  // 2026-12-23 18:30:15.250 on the wall clock
 
 std::int64_t WallClockTicks(sys_time<milliseconds> wallClock) {
-    return duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(wallClock - sys_days{year{1} / 1 / 1})
+    return duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(wallClock -
+                                                                            sys_days{year{1} / 1 / 1})
         .count();
 }
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, LocalWallClockTest,
 TEST(DateTime, RepeatedSummerHourIsAmbiguousOnItsFirstPassOnly) {
     LocalZone zone(kCentralEurope);
     auto firstPass = sys_days{2026y / October / 25} + 30min;  // 02:30 summer time
-    auto secondPass = firstPass + 1h;                          // 02:30 winter time
+    auto secondPass = firstPass + 1h;                         // 02:30 winter time
     std::int64_t wallClock = WallClockTicks(sys_days{2026y / October / 25} + 2h + 30min);
     EXPECT_EQ(DateTime::FromLocal(firstPass), (DateTime{wallClock, DateTimeKind::LocalAmbiguous}));
     EXPECT_EQ(DateTime::FromLocal(secondPass), (DateTime{wallClock, DateTimeKind::Local}));
@@ -88,7 +89,8 @@ TEST(DateTime, UtcTicksNameTheUtcMomentInAnyZone) {
 
 TEST(DateTime, TicksBeyondTheClocksRangeGiveItsEnds) {
     LocalZone zone("UTC0");
-    EXPECT_EQ((DateTime{DateTime::kMaxTicks, DateTimeKind::Local}).ToTimePoint(), system_clock::time_point::max());
+    EXPECT_EQ((DateTime{DateTime::kMaxTicks, DateTimeKind::Local}).ToTimePoint(),
+              system_clock::time_point::max());
     EXPECT_EQ((DateTime{0, DateTimeKind::Utc}).ToTimePoint(), system_clock::time_point::min());
 }
 

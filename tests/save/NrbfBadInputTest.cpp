@@ -19,7 +19,8 @@ Bytes Raw(std::initializer_list<int> values) {
 
 Bytes Le(std::int64_t value, int size = 4) {
     Bytes bytes;
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
     return bytes;
 }
 
@@ -35,7 +36,9 @@ Bytes operator+(Bytes a, const Bytes& b) {
 }
 
 Bytes ArrayRef(int id) { return Raw({0x09}) + Le(id); }
-Bytes ArrayHead(int id, int length, int element) { return Raw({0x0F}) + Le(id) + Le(length) + Raw({element}); }
+Bytes ArrayHead(int id, int length, int element) {
+    return Raw({0x0F}) + Le(id) + Le(length) + Raw({element});
+}
 
 // ---- the cases -------------------------------------------------------------------
 
@@ -53,7 +56,7 @@ struct BadInput {
     std::vector<Edit> edits;  // each replaces the first occurrence of `find`
     std::string fault;        // part of the error text
     std::optional<std::size_t> expected = std::nullopt;
-    Bytes cutAfter = {};      // when set, the file ends right after these bytes
+    Bytes cutAfter = {};  // when set, the file ends right after these bytes
 };
 
 Bytes FloatArray(int id, std::initializer_list<float> values) {
@@ -66,79 +69,165 @@ std::vector<BadInput> BadInputs() {
     using nrbf::format::PackDateTime;
     Bytes header = Raw({0x00}) + Le(1) + Le(-1) + Le(1) + Le(0);
     Bytes latest = Le(static_cast<std::int64_t>(PackDateTime({DateTime::kMaxTicks, DateTimeKind::Local})), 8);
-    Bytes pastLatest = Le(static_cast<std::int64_t>(PackDateTime({DateTime::kMaxTicks + 1, DateTimeKind::Local})), 8);
+    Bytes pastLatest =
+        Le(static_cast<std::int64_t>(PackDateTime({DateTime::kMaxTicks + 1, DateTimeKind::Local})), 8);
     return {
         {"EmptyFile", kCrop, {{nrbf::Write(kCrop), {}}}, "truncated"},
-        {"StartWithoutTheSerializationHeader", kCrop, {{Raw({0x00, 0x01}), Raw({0x0C, 0x01})}}, "not a save file"},
-        {"UnsupportedFormatVersion", kCrop, {{header, Raw({0x00}) + Le(1) + Le(-1) + Le(2) + Le(0)}}, "version 2.0"},
+        {"StartWithoutTheSerializationHeader",
+         kCrop,
+         {{Raw({0x00, 0x01}), Raw({0x0C, 0x01})}},
+         "not a save file"},
+        {"UnsupportedFormatVersion",
+         kCrop,
+         {{header, Raw({0x00}) + Le(1) + Le(-1) + Le(2) + Le(0)}},
+         "version 2.0"},
         {"UnexpectedHeaderId", kCrop, {{header, Raw({0x00}) + Le(1) + Le(7) + Le(1) + Le(0)}}, "header id 7"},
-        {"HeaderRootThatIsNotTheRecord", kCrop, {{header, Raw({0x00}) + Le(5) + Le(-1) + Le(1) + Le(0)}},
+        {"HeaderRootThatIsNotTheRecord",
+         kCrop,
+         {{header, Raw({0x00}) + Le(5) + Le(-1) + Le(1) + Le(0)}},
          "names object 5 as the root"},
-        {"UnknownRecordType", kCrop, {{ArrayHead(4, 4, 0x0B), Raw({0x63}) + Le(4)}}, "unknown record type 0x63"},
-        {"StringRecordWhereAnArrayBelongs", kCrop, {{ArrayHead(4, 4, 0x0B), Raw({0x06}) + Le(4)}},
+        {"UnknownRecordType",
+         kCrop,
+         {{ArrayHead(4, 4, 0x0B), Raw({0x63}) + Le(4)}},
+         "unknown record type 0x63"},
+        {"StringRecordWhereAnArrayBelongs",
+         kCrop,
+         {{ArrayHead(4, 4, 0x0B), Raw({0x06}) + Le(4)}},
          "found a BinaryObjectString record after the members of CropData"},
-        {"MessageEndWhereTheClassBelongs", kCrop, {{Raw({0x05}) + Le(1), Raw({0x0B})}},
+        {"MessageEndWhereTheClassBelongs",
+         kCrop,
+         {{Raw({0x05}) + Le(1), Raw({0x0B})}},
          "found a MessageEnd record where the record's class belongs"},
-        {"SecondLibraryRecord", kCrop, {{Raw({0x05}) + Le(1), Raw({0x0C}) + Le(7) + Str("x") + Raw({0x05}) + Le(1)}},
+        {"SecondLibraryRecord",
+         kCrop,
+         {{Raw({0x05}) + Le(1), Raw({0x0C}) + Le(7) + Str("x") + Raw({0x05}) + Le(1)}},
          "a second library record"},
-        {"AnotherClassThanTheOneAskedFor", FruitData{}, {}, "holds a FruitData record, expected a CropData record",
+        {"AnotherClassThanTheOneAskedFor",
+         FruitData{},
+         {},
+         "holds a FruitData record, expected a CropData record",
          kRecordIndex<CropData>},
-        {"CountWhereARecordIsAskedFor", SaveRecord{7}, {}, "holds a count, expected a CropData record",
+        {"CountWhereARecordIsAskedFor",
+         SaveRecord{7},
+         {},
+         "holds a count, expected a CropData record",
          kRecordIndex<CropData>},
-        {"RecordWhereACountIsAskedFor", kCrop, {}, "holds a CropData record, expected a count",
+        {"RecordWhereACountIsAskedFor",
+         kCrop,
+         {},
+         "holds a CropData record, expected a count",
          kRecordIndex<std::int32_t>},
-        {"ClassThatIsNotOurs", kCrop, {{Str("CropData"), Str("Evil.Payload")}}, "unknown class 'Evil.Payload'"},
-        {"SystemClassThatIsNotTheCount", SaveRecord{7}, {{Str("System.Int32"), Str("System.IO.File")}},
+        {"ClassThatIsNotOurs",
+         kCrop,
+         {{Str("CropData"), Str("Evil.Payload")}},
+         "unknown class 'Evil.Payload'"},
+        {"SystemClassThatIsNotTheCount",
+         SaveRecord{7},
+         {{Str("System.Int32"), Str("System.IO.File")}},
          "unknown system class 'System.IO.File'"},
-        {"CountStoredAsAGameClass", SaveRecord{7}, {{Raw({0x04}) + Le(1), Raw({0x05}) + Le(1)}},
+        {"CountStoredAsAGameClass",
+         SaveRecord{7},
+         {{Raw({0x04}) + Le(1), Raw({0x05}) + Le(1)}},
          "unknown class 'System.Int32'"},
         {"ClassNameInBrokenUtf8", kCrop, {{Str("CropData"), Str("\xC3(Crop\x01")}}, "'\\xC3(Crop\\x01'"},
-        {"WrongMemberName", kCrop, {{Str("growTime"), Str("growTimf")}}, "is named 'growTimf', expected 'growTime'"},
-        {"WrongMemberCount", kCrop, {{Str("CropData") + Le(5), Str("CropData") + Le(6)}},
+        {"WrongMemberName",
+         kCrop,
+         {{Str("growTime"), Str("growTimf")}},
+         "is named 'growTimf', expected 'growTime'"},
+        {"WrongMemberCount",
+         kCrop,
+         {{Str("CropData") + Le(5), Str("CropData") + Le(6)}},
          "CropData has 6 members, expected 5"},
-        {"WrongMemberType", kCrop, {{Raw({0, 7, 7, 0, 0}), Raw({1, 7, 7, 0, 0})}},
+        {"WrongMemberType",
+         kCrop,
+         {{Raw({0, 7, 7, 0, 0}), Raw({1, 7, 7, 0, 0})}},
          "member 'cropKodu' has type String, expected Primitive"},
-        {"WrongPrimitiveType", kCrop, {{Raw({8, 11, 11, 8, 8}), Raw({9, 11, 11, 8, 8})}},
+        {"WrongPrimitiveType",
+         kCrop,
+         {{Raw({8, 11, 11, 8, 8}), Raw({9, 11, 11, 8, 8})}},
          "member 'cropKodu' holds Int64, expected Int32"},
-        {"WrongReferencedClass", kBuilding, {{Raw({1}) + Str("BuildingData"), Raw({1}) + Str("CropData")}},
+        {"WrongReferencedClass",
+         kBuilding,
+         {{Raw({1}) + Str("BuildingData"), Raw({1}) + Str("CropData")}},
          "member 'buildingData' refers to class 'CropData'"},
-        {"ClassInAnUndefinedLibrary", kCrop, {{Raw({8, 11, 11, 8, 8}) + Le(2), Raw({8, 11, 11, 8, 8}) + Le(9)}},
+        {"ClassInAnUndefinedLibrary",
+         kCrop,
+         {{Raw({8, 11, 11, 8, 8}) + Le(2), Raw({8, 11, 11, 8, 8}) + Le(9)}},
          "CropData names library 9, which the file does not define"},
-        {"StringLengthOutOfRange", kCrop, {{Str("CropData"), Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}}, "out of range"},
+        {"StringLengthOutOfRange",
+         kCrop,
+         {{Str("CropData"), Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}},
+         "out of range"},
         {"StringLongerThanTheFile", kCrop, {{Str("CropData"), Raw({0xF0, 0x01})}}, "truncated"},
-        {"ArrayOfTheWrongElementType", kCrop, {{ArrayHead(3, 3, 0x0B), ArrayHead(3, 3, 0x08)}},
+        {"ArrayOfTheWrongElementType",
+         kCrop,
+         {{ArrayHead(3, 3, 0x0B), ArrayHead(3, 3, 0x08)}},
          "the array of member 'position' holds Int32, expected Single"},
-        {"ArrayLongerThanItsMember", kCrop, {{ArrayHead(3, 3, 0x0B), ArrayHead(3, 4, 0x0B)}},
+        {"ArrayLongerThanItsMember",
+         kCrop,
+         {{ArrayHead(3, 3, 0x0B), ArrayHead(3, 4, 0x0B)}},
          "the array of member 'position' has 4 elements, expected 3"},
-        {"ArrayLengthBeyondTheFile", kCrop, {{ArrayHead(3, 3, 0x0B), ArrayHead(3, 0x7FFFFFFF, 0x0B)}},
+        {"ArrayLengthBeyondTheFile",
+         kCrop,
+         {{ArrayHead(3, 3, 0x0B), ArrayHead(3, 0x7FFFFFFF, 0x0B)}},
          "has 2147483647 elements, expected 3"},
-        {"ArrayCutShortByTheEndOfTheFile", kCrop, {}, "needs 16 bytes, but only 0 remain", std::nullopt,
+        {"ArrayCutShortByTheEndOfTheFile",
+         kCrop,
+         {},
+         "needs 16 bytes, but only 0 remain",
+         std::nullopt,
          ArrayHead(4, 4, 0x0B)},
-        {"TwoMembersSharingOneArray", kCrop, {{ArrayRef(4), ArrayRef(3)}},
+        {"TwoMembersSharingOneArray",
+         kCrop,
+         {{ArrayRef(4), ArrayRef(3)}},
          "members 'position' and 'rotation' both refer to object 3"},
-        {"ArrayWithTheRecordsId", kCrop, {{ArrayHead(4, 4, 0x0B), ArrayHead(1, 4, 0x0B)}}, "duplicate object id 1"},
-        {"LibraryWithTheRecordsId", kCrop, {{Raw({0x0C}) + Le(2), Raw({0x0C}) + Le(1)}},
+        {"ArrayWithTheRecordsId",
+         kCrop,
+         {{ArrayHead(4, 4, 0x0B), ArrayHead(1, 4, 0x0B)}},
+         "duplicate object id 1"},
+        {"LibraryWithTheRecordsId",
+         kCrop,
+         {{Raw({0x0C}) + Le(2), Raw({0x0C}) + Le(1)}},
          "duplicate object id 1 for the record"},
-        {"RecordWithObjectIdZero", kCrop, {{header, Raw({0x00}) + Le(0) + Le(-1) + Le(1) + Le(0)},
-                                           {Raw({0x05}) + Le(1), Raw({0x05}) + Le(0)}},
+        {"RecordWithObjectIdZero",
+         kCrop,
+         {{header, Raw({0x00}) + Le(0) + Le(-1) + Le(1) + Le(0)}, {Raw({0x05}) + Le(1), Raw({0x05}) + Le(0)}},
          "the record has object id 0"},
-        {"ArrayThatNoMemberRefersTo", kCrop, {{ArrayRef(4), ArrayRef(7)}},
+        {"ArrayThatNoMemberRefersTo",
+         kCrop,
+         {{ArrayRef(4), ArrayRef(7)}},
          "array object 4 is not referred to by any member"},
-        {"DanglingReference", kCrop, {{FloatArray(4, {4, 5, 6, 7}), {}}},
+        {"DanglingReference",
+         kCrop,
+         {{FloatArray(4, {4, 5, 6, 7}), {}}},
          "member 'rotation' refers to object 4, which the file never defines"},
-        {"ReferenceLoopThroughAnArrayMember", kCrop, {{ArrayRef(3), ArrayRef(1)}},
+        {"ReferenceLoopThroughAnArrayMember",
+         kCrop,
+         {{ArrayRef(3), ArrayRef(1)}},
          "reference loop: member 'position' refers back to object 1"},
-        {"ReferenceLoopThroughBuildingData", kBuilding, {{Raw({0x01, 0x0A, 0x0F}), Raw({0x01}) + ArrayRef(1) + Raw({0x0F})}},
+        {"ReferenceLoopThroughBuildingData",
+         kBuilding,
+         {{Raw({0x01, 0x0A, 0x0F}), Raw({0x01}) + ArrayRef(1) + Raw({0x0F})}},
          "reference loop: member 'buildingData' refers back to object 1"},
-        {"BuildingDataThatIsNotEmpty", kBuilding, {{Raw({0x01, 0x0A, 0x0F}), Raw({0x01}) + ArrayRef(5) + Raw({0x0F})}},
+        {"BuildingDataThatIsNotEmpty",
+         kBuilding,
+         {{Raw({0x01, 0x0A, 0x0F}), Raw({0x01}) + ArrayRef(5) + Raw({0x0F})}},
          "member 'buildingData' must be null but refers to object 5"},
-        {"ArrayMemberThatIsNull", kCrop, {{ArrayRef(3), Raw({0x0A})}},
+        {"ArrayMemberThatIsNull",
+         kCrop,
+         {{ArrayRef(3), Raw({0x0A})}},
          "member 'position' holds an ObjectNull record, expected a reference to its array"},
-        {"BooleanThatIsNeitherZeroNorOne", kBuilding, {{Raw({0x01, 0x0A, 0x0F}), Raw({0x02, 0x0A, 0x0F})}},
+        {"BooleanThatIsNeitherZeroNorOne",
+         kBuilding,
+         {{Raw({0x01, 0x0A, 0x0F}), Raw({0x02, 0x0A, 0x0F})}},
          "member 'isWorking' holds 2, not a boolean"},
-        {"DatePastTheYear9999", OfflineTimeData{{DateTime::kMaxTicks, DateTimeKind::Local}}, {{latest, pastLatest}},
+        {"DatePastTheYear9999",
+         OfflineTimeData{{DateTime::kMaxTicks, DateTimeKind::Local}},
+         {{latest, pastLatest}},
          "member 'cikisSaati' holds a date past the year 9999"},
-        {"StrayBytesAfterTheMessageEnd", kCrop, {{Raw({0x0B}) + Raw({}), Raw({0x0B, 0x00})}},
+        {"StrayBytesAfterTheMessageEnd",
+         kCrop,
+         {{Raw({0x0B}) + Raw({}), Raw({0x0B, 0x00})}},
          "1 stray bytes after the message end"},
     };
 }
@@ -147,8 +236,9 @@ Bytes Damaged(const BadInput& input) {
     Bytes bytes = nrbf::Write(input.base);
     for (const Edit& edit : input.edits) {
         // A MessageEnd edit means the last byte; everything else the first occurrence.
-        auto at = edit.find == Raw({0x0B}) ? bytes.end() - 1
-                                           : std::search(bytes.begin(), bytes.end(), edit.find.begin(), edit.find.end());
+        auto at = edit.find == Raw({0x0B})
+                      ? bytes.end() - 1
+                      : std::search(bytes.begin(), bytes.end(), edit.find.begin(), edit.find.end());
         EXPECT_NE(at, bytes.end()) << input.name << ": the edit finds nothing to change";
         if (at == bytes.end()) return bytes;
         at = bytes.erase(at, at + static_cast<std::ptrdiff_t>(edit.find.size()));
@@ -211,7 +301,8 @@ TEST(BadInputSweep, EveryFlippedBitIsRefusedOrIsAValueThatWritesBackTheSameBytes
                     continue;
                 }
                 ++values;
-                bool inLibraryName = at >= libraryStart && at < libraryEnd && file.find("count") == std::string::npos;
+                bool inLibraryName =
+                    at >= libraryStart && at < libraryEnd && file.find("count") == std::string::npos;
                 if (!inLibraryName) {
                     EXPECT_EQ(nrbf::Write(*outcome.value, kFixtureLibrary), bytes) << file << " byte " << at;
                 }

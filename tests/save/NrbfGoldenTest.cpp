@@ -43,7 +43,8 @@ TEST_P(GoldenFileTest, ReadsWithTheReferenceValues) {
 }
 
 TEST_P(GoldenFileTest, WritesTheReferenceBytesGivenTheReferenceValuesAndLibrary) {
-    EXPECT_EQ(nrbf::Write(ExpectedRecord(GetParam()), kFixtureLibrary), ReadBytes(FixturePath(GetParam().file)));
+    EXPECT_EQ(nrbf::Write(ExpectedRecord(GetParam()), kFixtureLibrary),
+              ReadBytes(FixturePath(GetParam().file)));
 }
 
 std::string TestName(const testing::TestParamInfo<GoldenFile>& info) {
@@ -77,7 +78,8 @@ TEST(GoldenFiles, CropFixtureHoldsTheCropItWasWrittenFrom) {
 
 TEST(GoldenFiles, ExitTimeFixtureHoldsItsLocalWallClockInTicksSinceYearOne) {
     using namespace std::chrono;
-    Decoded<OfflineTimeData> exit = nrbf::ReadAs<OfflineTimeData>(ReadBytes(FixturePath("OfflineTimeData.bin")));
+    Decoded<OfflineTimeData> exit =
+        nrbf::ReadAs<OfflineTimeData>(ReadBytes(FixturePath("OfflineTimeData.bin")));
     ASSERT_TRUE(exit.ok()) << exit.error;
     auto wallClock = sys_days{2026y / December / 23} + 18h + 30min + 15s + 250ms;
     auto sinceYearOne = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(

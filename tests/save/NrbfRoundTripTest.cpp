@@ -19,7 +19,9 @@ using FloatLimits = std::numeric_limits<float>;
 // ---- random members ------------------------------------------------------------
 
 void Randomize(std::int32_t& value, std::mt19937& rng) { value = static_cast<std::int32_t>(rng()); }
-void Randomize(float& value, std::mt19937& rng) { value = std::bit_cast<float>(static_cast<std::uint32_t>(rng())); }
+void Randomize(float& value, std::mt19937& rng) {
+    value = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+}
 void Randomize(bool& value, std::mt19937& rng) { value = (rng() & 1) != 0; }
 void Randomize(DateTime& value, std::mt19937& rng) {
     value.ticks = std::uniform_int_distribution<std::int64_t>(0, DateTime::kMaxTicks)(rng);
@@ -64,10 +66,19 @@ std::vector<RoundTripCase> EdgeCases() {
     std::vector<RoundTripCase> cases = {
         {"NegativeNumbers",
          CropData{-1, {-1.5f, -0.0f, -1e-30f}, {-0.25f, -1.0f, -2.0f, -3.0f}, Limits::min(), -2}},
-        {"NaNAndInfinities", ZombieData{{-kInf, signalingNaN, FloatLimits::quiet_NaN()}, {kInf, 0, 0, 1}, kInf, -kInf}},
-        {"LargestValues", BuildingData{Limits::max(), Limits::min(), {FloatLimits::max(), -FloatLimits::max(),
-                                       FloatLimits::denorm_min()}, {FloatLimits::min(), 1e38f, -1e-38f, 1}, Limits::max(),
-                                       Limits::min(), Limits::max(), Limits::min(), Limits::max(), true, {}}},
+        {"NaNAndInfinities",
+         ZombieData{{-kInf, signalingNaN, FloatLimits::quiet_NaN()}, {kInf, 0, 0, 1}, kInf, -kInf}},
+        {"LargestValues", BuildingData{Limits::max(),
+                                       Limits::min(),
+                                       {FloatLimits::max(), -FloatLimits::max(), FloatLimits::denorm_min()},
+                                       {FloatLimits::min(), 1e38f, -1e-38f, 1},
+                                       Limits::max(),
+                                       Limits::min(),
+                                       Limits::max(),
+                                       Limits::min(),
+                                       Limits::max(),
+                                       true,
+                                       {}}},
         {"LatestDate", OfflineTimeData{{DateTime::kMaxTicks, DateTimeKind::LocalAmbiguous}}},
         {"EarliestDate", OfflineTimeData{{0, DateTimeKind::Unspecified}}},
         {"SmallestCount", SaveRecord{Limits::min()}},

@@ -32,11 +32,12 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 class NrbfToolTest : public testing::Test {
-protected:
+   protected:
     ToolRun Run(const std::string& arguments, const std::string& input = "") {
         std::string in = scratch / "stdin", out = scratch / "stdout", err = scratch / "stderr";
         WriteBytes(in, Bytes(input.begin(), input.end()));
-        std::string command = std::string(FF_BINARY_DIR) + "/nrbf-tool " + arguments + " <" + in + " >" + out + " 2>" + err;
+        std::string command =
+            std::string(FF_BINARY_DIR) + "/nrbf-tool " + arguments + " <" + in + " >" + out + " 2>" + err;
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lines(ReadText(out)), ReadText(err)};
     }
@@ -47,7 +48,8 @@ protected:
 TEST_F(NrbfToolTest, DumpPrintsEveryReferenceFileAsItsExpectedLine) {
     std::vector<std::string> expected = Lines(ReadText(FixturePath("expected.jsonl")));
     std::string files;
-    for (const std::string& line : expected) files += " " + FixturePath(Json::parse(line)["file"].get<std::string>());
+    for (const std::string& line : expected)
+        files += " " + FixturePath(Json::parse(line)["file"].get<std::string>());
     ToolRun run = Run("dump" + files);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, expected);
@@ -55,7 +57,8 @@ TEST_F(NrbfToolTest, DumpPrintsEveryReferenceFileAsItsExpectedLine) {
 
 TEST_F(NrbfToolTest, DumpReportsEachFileItCannotReadAndExitsWithOne) {
     WriteBytes(scratch / "Crops.crop10", Bytes{'o', 'o', 'p', 's'});
-    ToolRun run = Run("dump " + FixturePath("CropData.bin") + " " + (scratch / "Crops.crop11") + " " + (scratch / "Crops.crop10"));
+    ToolRun run = Run("dump " + FixturePath("CropData.bin") + " " + (scratch / "Crops.crop11") + " " +
+                      (scratch / "Crops.crop10"));
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.out.size(), 3u);
     EXPECT_TRUE(Json::parse(run.out[0]).contains("value"));
@@ -79,8 +82,9 @@ TEST_F(NrbfToolTest, WriteSavesEachValueThatDumpPrints) {
 }
 
 TEST_F(NrbfToolTest, WriteTakesNaNAndTheInfinitiesAsStrings) {
-    std::string value = R"({"class":"ZombieData","position":["NaN","Infinity","-Infinity"],"rotation":[0,0,0,1],)"
-                        R"("health":17.5,"maxhealth":60})";
+    std::string value =
+        R"({"class":"ZombieData","position":["NaN","Infinity","-Infinity"],"rotation":[0,0,0,1],)"
+        R"("health":17.5,"maxhealth":60})";
     ASSERT_EQ(Run("write " + (scratch / "z"), value).status, 0);
     Decoded<ZombieData> zombie = nrbf::ReadAs<ZombieData>(ReadBytes(scratch / "z"));
     ASSERT_TRUE(zombie.ok()) << zombie.error;
@@ -109,32 +113,32 @@ const std::string kLast = R"({"class":"LastData","lastsession":2,"tutorBitti":tr
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NrbfToolBadValueTest,
-    testing::Values(BadValue{"NotJson", "{\"class\":", "not one JSON value"},
-                    BadValue{"UnknownClass", R"({"class":"Tractor"})", "unknown class 'Tractor'"},
-                    BadValue{"MissingMember", R"({"class":"LastData","lastsession":2})",
-                             "LastData member 'tutorBitti': missing"},
-                    BadValue{"ExtraMember", kLast + R"(,"gold":1})", "LastData has no member 'gold'"},
-                    BadValue{"MistypedMember", R"({"class":"LastData","lastsession":2,"tutorBitti":1})",
-                             "member 'tutorBitti': expected true or false"},
-                    BadValue{"IntegerOutOfRange", R"({"class":"LastData","lastsession":2147483648,"tutorBitti":true})",
-                             "member 'lastsession': expected an integer"},
-                    BadValue{"ShortArray",
-                             R"({"class":"DecorData","position":[1,2],"rotation":[0,0,0,1],"decorKodu":2})",
-                             "member 'position': expected an array of 3 values"},
-                    BadValue{"FloatBeyondItsRange",
-                             R"({"class":"DecorData","position":[1e39,0,0],"rotation":[0,0,0,1],"decorKodu":2})",
-                             "too large for a float"},
-                    BadValue{"UnknownFloatWord",
-                             R"({"class":"DecorData","position":["nan",0,0],"rotation":[0,0,0,1],"decorKodu":2})",
-                             "member 'position': expected a number, \"NaN\""},
-                    BadValue{"DateKindUnknown", R"({"class":"OfflineTimeData","cikisSaati":{"ticks":5,"kind":"Mars"}})",
-                             "kind must be"},
-                    BadValue{"BuildingDataNotNull",
-                             R"({"class":"BuildingData","binalevel":4,"binaKodu":2,"position":[44,0,40],)"
-                             R"("rotation":[0,0,0,1],"inputID":35,"outputID":31,"inputcount":3,"outputcount":2,)"
-                             R"("islemdeID":35,"isWorking":true,"buildingData":{}})",
-                             "member 'buildingData': the game always leaves it empty"},
-                    BadValue{"CountThatIsNotWhole", "7.5", "a count must be an integer"}),
+    testing::Values(
+        BadValue{"NotJson", "{\"class\":", "not one JSON value"},
+        BadValue{"UnknownClass", R"({"class":"Tractor"})", "unknown class 'Tractor'"},
+        BadValue{"MissingMember", R"({"class":"LastData","lastsession":2})",
+                 "LastData member 'tutorBitti': missing"},
+        BadValue{"ExtraMember", kLast + R"(,"gold":1})", "LastData has no member 'gold'"},
+        BadValue{"MistypedMember", R"({"class":"LastData","lastsession":2,"tutorBitti":1})",
+                 "member 'tutorBitti': expected true or false"},
+        BadValue{"IntegerOutOfRange", R"({"class":"LastData","lastsession":2147483648,"tutorBitti":true})",
+                 "member 'lastsession': expected an integer"},
+        BadValue{"ShortArray", R"({"class":"DecorData","position":[1,2],"rotation":[0,0,0,1],"decorKodu":2})",
+                 "member 'position': expected an array of 3 values"},
+        BadValue{"FloatBeyondItsRange",
+                 R"({"class":"DecorData","position":[1e39,0,0],"rotation":[0,0,0,1],"decorKodu":2})",
+                 "too large for a float"},
+        BadValue{"UnknownFloatWord",
+                 R"({"class":"DecorData","position":["nan",0,0],"rotation":[0,0,0,1],"decorKodu":2})",
+                 "member 'position': expected a number, \"NaN\""},
+        BadValue{"DateKindUnknown", R"({"class":"OfflineTimeData","cikisSaati":{"ticks":5,"kind":"Mars"}})",
+                 "kind must be"},
+        BadValue{"BuildingDataNotNull",
+                 R"({"class":"BuildingData","binalevel":4,"binaKodu":2,"position":[44,0,40],)"
+                 R"("rotation":[0,0,0,1],"inputID":35,"outputID":31,"inputcount":3,"outputcount":2,)"
+                 R"("islemdeID":35,"isWorking":true,"buildingData":{}})",
+                 "member 'buildingData': the game always leaves it empty"},
+        BadValue{"CountThatIsNotWhole", "7.5", "a count must be an integer"}),
     [](const testing::TestParamInfo<BadValue>& param) { return param.param.name; });
 
 TEST_F(NrbfToolTest, WrongArgumentsPrintTheUsageAndExitWithTwo) {

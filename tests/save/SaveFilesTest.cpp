@@ -20,7 +20,9 @@ struct NameCase {
 
 class FileNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(FileNameTest, IsTheDataFolderFollowedByTheGamesName) { EXPECT_EQ(GetParam().path, GetParam().expected); }
+TEST_P(FileNameTest, IsTheDataFolderFollowedByTheGamesName) {
+    EXPECT_EQ(GetParam().path, GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFile, FileNameTest,
@@ -46,19 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- saving and loading ------------------------------------------------------------
 
 class SaveFilesTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override { engine::Log::SetConsoleEcho(false); }
     void TearDown() override { engine::Log::SetConsoleEcho(true); }
 
     static std::vector<CropData> Crops(int count) {
         std::vector<CropData> crops;
-        for (int i = 0; i < count; ++i) crops.push_back({i, {1.0f * i, 0, -2.5f}, {0, 0, 0, 1}, i % 4, 60 * i});
+        for (int i = 0; i < count; ++i)
+            crops.push_back({i, {1.0f * i, 0, -2.5f}, {0, 0, 0, 1}, i % 4, 60 * i});
         return crops;
     }
 
     std::vector<int> LoadCropCodes(ListLoadReport& report) {
         std::vector<int> codes;
-        report = LoadList<CropData>(folder.Path(), 1, [&](const CropData& crop) { codes.push_back(crop.cropKodu); });
+        report = LoadList<CropData>(folder.Path(), 1,
+                                    [&](const CropData& crop) { codes.push_back(crop.cropKodu); });
         return codes;
     }
 
@@ -73,7 +77,8 @@ TEST_F(SaveFilesTest, SavedListLoadsBackInOrder) {
     std::vector<CropData> crops = Crops(3);
     ASSERT_TRUE(SaveList<CropData>(folder.Path(), 1, crops));
     std::vector<CropData> loaded;
-    ListLoadReport report = LoadList<CropData>(folder.Path(), 1, [&](const CropData& crop) { loaded.push_back(crop); });
+    ListLoadReport report =
+        LoadList<CropData>(folder.Path(), 1, [&](const CropData& crop) { loaded.push_back(crop); });
     EXPECT_EQ(loaded, crops);
     EXPECT_EQ(report.countFile, FileState::Good);
     EXPECT_EQ(report.count, 3);
@@ -132,7 +137,8 @@ TEST_P(DamagedRecordTest, IsSkippedWithALogLineAndKeptAside) {
     EXPECT_FALSE(fs::exists(CropPath(1)));
     EXPECT_EQ(ReadBytes(CropPath(1) + ".damaged"), GetParam().contents);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text.rfind("Damaged save file " + CropPath(1) + ": ", 0), 0u) << log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].text.rfind("Damaged save file " + CropPath(1) + ": ", 0), 0u)
+        << log.Lines()[0].text;
     EXPECT_TRUE(log.Contains(GetParam().fault)) << log.Lines()[0].text;
 }
 
@@ -179,7 +185,9 @@ TEST_F(SaveFilesTest, ListOfAnotherKindsRecordsWritesNothing) {
 TEST_F(SaveFilesTest, ListWhoseRecordCannotBeBuiltWritesNothing) {
     ASSERT_TRUE(SaveList<CropData>(folder.Path(), 1, Crops(5)));
     Bytes countBefore = ReadBytes(CropCountPath()), firstBefore = ReadBytes(CropPath(0));
-    auto build = [](std::size_t i) { return i == 2 ? std::nullopt : std::optional<CropData>(CropData{99, {}, {}, 0, 0}); };
+    auto build = [](std::size_t i) {
+        return i == 2 ? std::nullopt : std::optional<CropData>(CropData{99, {}, {}, 0, 0});
+    };
     EXPECT_FALSE(SaveList<CropData>(folder.Path(), 1, 3, build));
     EXPECT_EQ(ReadBytes(CropCountPath()), countBefore);
     EXPECT_EQ(ReadBytes(CropPath(0)), firstBefore);
@@ -195,7 +203,8 @@ TEST_F(SaveFilesTest, SingleFilesLoadBackWhatWasSaved) {
     SettingsData settings{0.3f, 0.8f, 0.3f, 0.25f, true, false, 1};
     ASSERT_TRUE(SaveSingle(folder.Path(), std::optional(player)));
     ASSERT_TRUE(SaveSingle(folder.Path(), std::optional(PlayerPosData{{5, 0, -2}, {0, 0, 0, 1}, 3725})));
-    ASSERT_TRUE(SaveSingle(folder.Path(), std::optional(OfflineTimeData{DateTime{12345, DateTimeKind::Local}})));
+    ASSERT_TRUE(
+        SaveSingle(folder.Path(), std::optional(OfflineTimeData{DateTime{12345, DateTimeKind::Local}})));
     ASSERT_TRUE(SaveSingle(folder.Path(), std::optional(LastData{2, true})));
     ASSERT_TRUE(SaveSingle(folder.Path(), std::optional(settings)));
     EXPECT_EQ(LoadSingle<OyuncuData>(folder.Path()).record, player);
@@ -228,7 +237,8 @@ TEST_F(SaveFilesTest, SingleRecordThatCannotBeBuiltKeepsTheOldFile) {
     Bytes before = ReadBytes(folder / "Player.player");
     EXPECT_FALSE(SaveSingle<OyuncuData>(folder.Path(), std::nullopt));
     EXPECT_EQ(ReadBytes(folder / "Player.player"), before);
-    EXPECT_TRUE(log.Contains("Could not save " + (folder / "Player.player") + ": its record could not be built"));
+    EXPECT_TRUE(
+        log.Contains("Could not save " + (folder / "Player.player") + ": its record could not be built"));
 }
 
 TEST_F(SaveFilesTest, FailedWriteLogsAndKeepsTheOldFile) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,7 +20,8 @@ namespace ff::test {
 using Bytes = std::vector<std::uint8_t>;
 
 // The library name the fixtures' writer put into every record file.
-inline constexpr std::string_view kFixtureLibrary = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kFixtureLibrary =
+    "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 inline std::string FixturePath(const std::string& name) {
     return std::string(FF_SOURCE_DIR) + "/tests/fixtures/nrbf/" + name;
@@ -42,7 +43,7 @@ inline bool SameBits(const SaveRecord& a, const SaveRecord& b) { return nrbf::Wr
 
 // A fresh folder under /tmp for one test, removed again afterwards.
 class ScratchFolder {
-public:
+   public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ff-save-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
@@ -57,7 +58,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+   private:
     std::string path_;
 };
 
