@@ -1,0 +1,179 @@
+// The game's save files on disk: their names, atomic writes and loading that
+// tells a missing file, a damaged one and a good one apart.
+//
+// Every world object of a kind (crops, buildings, ...) is one record file per
+// scene and list index, with one count file per kind and scene saying how many
+// there are; the player, the player's position, the exit time, the last scene
+// and the settings are single files shared by all scenes. All names live in
+// this module (CountFilePath, RecordFilePath, SingleFilePath).
+//
+// Writing: every file is replaced atomically (temporary file, fsync, rename),
+// so a crash or a kill leaves the old or the new content, never a short file.
+// A write that fails keeps the old file and logs "Could not save <path>: ...".
+// Records are always complete before the first file is touched: a list whose
+// records cannot all be built, or a single record that cannot be built,
+// writes nothing at all and keeps the previous save.
+//
+// Loading, per file:
+//   Missing — a missing count file logs "Dosya Yok" and the kind has no saved
+//             objects; a missing record or single file logs
+//             "Yol Bulunamadı burada <path>" and is skipped.
+//   Damaged — anything there that does not read as the expected record
+//             (truncated, foreign, another class, unreadable) logs
+//             "Damaged save file <path>: <fault>; kept as <path>.damaged" and is
+//             renamed to <path>.damaged (replacing an older one), so no later
+//             save can overwrite what the player had. A damaged record file is
+//             skipped and the others load; a damaged count file loads no object
+//             of its kind and is reported as Damaged — the persistence code
+//             should then leave that kind unsaved in this scene, because the
+//             record files still on disk are the player's only copy.
+//   Good    — the record is handed to the caller.
+// Counts beyond kMaxListCount (or negative) count as damage, so a broken
+// count file can never send loading through billions of file names.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenes/save/SaveRecords.h"
+
+namespace ff {
+
+enum class ListKind { Buildings, Crops, Saplings, Fruits, Decors, Enemies };
+enum class SingleKind { Player, PlayerPos, OfflineTime, LastScene, Settings };
+
+enum class FileState { Good, Missing, Damaged };
+
+constexpr int kMaxListCount = 100'000;
+constexpr std::size_t kMaxSaveFileBytes = 1u << 20;  // the largest record is under 1 KiB
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
+// ---- names -----------------------------------------------------------------------
+
+// `folder` is the app's data folder; each name starts with "/", followed by the
+// scene's build index and the object's list index in plain decimal.
+std::string CountFilePath(std::string_view folder, ListKind kind, int scene);
+std::string RecordFilePath(std::string_view folder, ListKind kind, int scene, int index);
+std::string SingleFilePath(std::string_view folder, SingleKind kind);
+
+// ---- which record each file holds ----------------------------------------------
+
+constexpr std::size_t RecordIndexOf(ListKind kind) {
+    constexpr std::array<std::size_t, 6> kIndex = {kRecordIndex<BuildingData>, kRecordIndex<CropData>,
+                                                   kRecordIndex<SaplingData>,  kRecordIndex<FruitData>,
+                                                   kRecordIndex<DecorData>,    kRecordIndex<ZombieData>};
+    return kIndex[static_cast<std::size_t>(kind)];
+}
+
+constexpr std::size_t RecordIndexOf(SingleKind kind) {
+    constexpr std::array<std::size_t, 5> kIndex = {kRecordIndex<OyuncuData>, kRecordIndex<PlayerPosData>,
+                                                   kRecordIndex<OfflineTimeData>, kRecordIndex<LastData>,
+                                                   kRecordIndex<SettingsData>};
+    return kIndex[static_cast<std::size_t>(kind)];
+}
+
+template <class Record>
+constexpr ListKind ListKindOf() {
+    constexpr int kKind = [] {
+        for (int kind = 0; kind < 6; ++kind)
+            if (RecordIndexOf(static_cast<ListKind>(kind)) == kRecordIndex<Record>) return kind;
+        return -1;
+    }();
+    static_assert(kKind >= 0, "not the record of a list kind");
+    return static_cast<ListKind>(kKind);
+}
+
+template <class Record>
+constexpr SingleKind SingleKindOf() {
+    constexpr int kKind = [] {
+        for (int kind = 0; kind < 5; ++kind)
+            if (RecordIndexOf(static_cast<SingleKind>(kind)) == kRecordIndex<Record>) return kind;
+        return -1;
+    }();
+    static_assert(kKind >= 0, "not the record of a single file");
+    return static_cast<SingleKind>(kKind);
+}
+
+// Logs that the save of `path` was skipped because its record could not be
+// built; returns false for the caller to pass on.
+bool ReportUnbuilt(const std::string& path);
+
+// ---- list kinds ------------------------------------------------------------------
+
+struct ListLoadReport {
+    FileState countFile = FileState::Missing;
+    int count = 0;    // objects the count file names (0 unless it is Good)
+    int loaded = 0;   // records handed to the caller
+    int missing = 0;  // record files within the count that do not exist
+    int damaged = 0;  // record files within the count set aside as damaged
+};
+
+// Writes the count file, then record files 0..n-1. Every record must be of the
+// kind's class (otherwise nothing is written). Record files of higher indexes
+// from earlier saves stay on disk; loading reads only as many as the count says.
+// Returns false (after logging) when anything could not be written.
+bool SaveListKind(const std::string& folder, ListKind kind, int scene, std::span<const SaveRecord> records);
+
+// Reads the count file, then each record file within the count, handing every
+// good record to `onRecord` in index order.
+ListLoadReport LoadListKind(const std::string& folder, ListKind kind, int scene,
+                            const std::function<void(const SaveRecord&)>& onRecord);
+
+template <class Record>
+bool SaveList(const std::string& folder, int scene, std::span<const Record> records) {
+    std::vector<SaveRecord> all(records.begin(), records.end());
+    return SaveListKind(folder, ListKindOf<Record>(), scene, all);
+}
+
+// `build(i)` gives record i, or nullopt when it cannot be built; then nothing is written.
+template <class Record, class Build>
+bool SaveList(const std::string& folder, int scene, std::size_t count, Build&& build) {
+    std::vector<SaveRecord> all;
+    all.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::optional<Record> record = build(i);
+        if (!record) return ReportUnbuilt(CountFilePath(folder, ListKindOf<Record>(), scene));
+        all.emplace_back(std::move(*record));
+    }
+    return SaveListKind(folder, ListKindOf<Record>(), scene, all);
+}
+
+template <class Record, class OnRecord>
+ListLoadReport LoadList(const std::string& folder, int scene, OnRecord&& onRecord) {
+    return LoadListKind(folder, ListKindOf<Record>(), scene,
+                        [&](const SaveRecord& record) { onRecord(std::get<Record>(record)); });
+}
+
+// ---- single files ----------------------------------------------------------------
+
+template <class Record>
+struct SingleLoad {
+    FileState state = FileState::Missing;
+    std::optional<Record> record;  // set when state is Good
+};
+
+// Writes the single file of the record's class; any other record writes nothing.
+bool SaveSingleFile(const std::string& folder, const SaveRecord& record);
+SingleLoad<SaveRecord> LoadSingleFile(const std::string& folder, SingleKind kind);
+
+// A record that could not be built (nullopt) writes nothing and keeps the old file.
+template <class Record>
+bool SaveSingle(const std::string& folder, const std::optional<Record>& record) {
+    if (!record) return ReportUnbuilt(SingleFilePath(folder, SingleKindOf<Record>()));
+    return SaveSingleFile(folder, *record);
+}
+
+template <class Record>
+SingleLoad<Record> LoadSingle(const std::string& folder) {
+    SingleLoad<SaveRecord> loaded = LoadSingleFile(folder, SingleKindOf<Record>());
+    if (!loaded.record) return {loaded.state, std::nullopt};
+    return {loaded.state, std::get<Record>(std::move(*loaded.record))};
+}
+
+}  // namespace ff

@@ -1,0 +1,65 @@
+// Shared helpers of the save tests: the fixture folder, whole-file reads and
+// writes, a scratch folder per test, and comparing records bit for bit.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "scenes/save/Nrbf.h"
+#include "scenes/save/SaveRecords.h"
+
+namespace ff::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The library name the fixtures' writer put into every record file.
+inline constexpr std::string_view kFixtureLibrary =
+    "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+inline std::string FixturePath(const std::string& name) {
+    return std::string(FF_SOURCE_DIR) + "/tests/fixtures/nrbf/" + name;
+}
+
+inline Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Bit-for-bit equality (NaN payloads and the sign of zero included): two
+// records are the same exactly when they encode to the same bytes.
+inline bool SameBits(const SaveRecord& a, const SaveRecord& b) { return nrbf::Write(a) == nrbf::Write(b); }
+
+// A fresh folder under /tmp for one test, removed again afterwards.
+class ScratchFolder {
+   public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ff-save-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+   private:
+    std::string path_;
+};
+
+}  // namespace ff::test
