@@ -117,16 +117,4 @@ void Animator::Advance(float deltaTime) {
     }
 }
 
-void AnimationSystem::Register(Animator* animator) {
-    if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end()) animators_.push_back(animator);
-}
-
-void AnimationSystem::Unregister(Animator* animator) {
-    animators_.erase(std::remove(animators_.begin(), animators_.end(), animator), animators_.end());
-}
-
-void AnimationSystem::Advance(float deltaTime) {
-    for (std::size_t i = 0; i < animators_.size(); ++i) animators_[i]->Advance(deltaTime);
-}
-
 }  // namespace engine

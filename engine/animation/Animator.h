@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Slots.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -86,15 +87,11 @@ private:
 };
 
 // Advances every enabled animator once per frame.
-class AnimationSystem {
+class AnimationSystem : public RegisteredList<Animator> {
 public:
-    void Register(Animator* animator);
-    void Unregister(Animator* animator);
-    void Advance(float deltaTime);
-    std::size_t Count() const { return animators_.size(); }
-
-private:
-    std::vector<Animator*> animators_;
+    void Advance(float deltaTime) {
+        ForEach([=](Animator& a) { a.Advance(deltaTime); });
+    }
 };
 
 }  // namespace engine

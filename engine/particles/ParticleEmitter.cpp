@@ -73,16 +73,4 @@ void ParticleEmitter::Simulate(float deltaTime) {
     Emit(whole);
 }
 
-void ParticleSystem::Register(ParticleEmitter* emitter) {
-    if (std::find(emitters_.begin(), emitters_.end(), emitter) == emitters_.end()) emitters_.push_back(emitter);
-}
-
-void ParticleSystem::Unregister(ParticleEmitter* emitter) {
-    emitters_.erase(std::remove(emitters_.begin(), emitters_.end(), emitter), emitters_.end());
-}
-
-void ParticleSystem::Advance(float deltaTime) {
-    for (std::size_t i = 0; i < emitters_.size(); ++i) emitters_[i]->Simulate(deltaTime);
-}
-
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Slots.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -59,15 +60,12 @@ private:
     bool playing_ = false;
 };
 
-class ParticleSystem {
+// Moves every enabled emitter's particles once per frame.
+class ParticleSystem : public RegisteredList<ParticleEmitter> {
 public:
-    void Register(ParticleEmitter* emitter);
-    void Unregister(ParticleEmitter* emitter);
-    void Advance(float deltaTime);
-    std::size_t Count() const { return emitters_.size(); }
-
-private:
-    std::vector<ParticleEmitter*> emitters_;
+    void Advance(float deltaTime) {
+        ForEach([=](ParticleEmitter& e) { e.Simulate(deltaTime); });
+    }
 };
 
 }  // namespace engine

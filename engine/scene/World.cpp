@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Slots.h"
 
 namespace engine {
 
@@ -32,14 +33,7 @@ World* World::Current() { return g_current; }
 // --- Objects -------------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back({});
-    }
+    std::uint32_t index = TakeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *slot.object;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Slots.h"
 
 namespace engine {
 
@@ -115,18 +116,9 @@ SequenceScheduler::~SequenceScheduler() {
 SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     Sequence::Handle root = sequence.Release();
     if (!root) return {};
-    std::uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(tasks_.size());
-        tasks_.push_back({});
-    }
+    std::uint32_t slot = TakeSlot(tasks_, freeSlots_);
     Task& task = tasks_[slot];
-    std::uint32_t generation = task.generation;
-    task = Task{};
-    task.generation = generation;
+    ResetKeepingGeneration(task);
     task.root = root;
     task.resumePoint = root;
     task.owner = owner;
@@ -136,7 +128,7 @@ SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     root.promise().slot = slot;
     order_.push_back(slot);
     RunTask(slot);
-    return {slot, generation};
+    return {slot, task.generation};
 }
 
 void SequenceScheduler::RunTask(std::uint32_t slot) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/Slots.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -70,25 +71,16 @@ bool TweenHandle::IsActive() const { return manager_ && manager_->Find(slot_, ge
 // --- Manager ------------------------------------------------------------------------
 
 TweenHandle TweenManager::Add(Kind kind, ObjectHandle owner, float duration) {
-    std::uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(tweens_.size());
-        tweens_.emplace_back();
-    }
+    std::uint32_t slot = TakeSlot(tweens_, freeSlots_);
     Tween& t = tweens_[slot];
-    std::uint32_t generation = t.generation;
-    t = Tween{};
-    t.generation = generation;
+    ResetKeepingGeneration(t);
     t.live = true;
     t.kind = kind;
     t.owner = owner;
     t.duration = std::max(0.0f, duration);
     t.newThisPass = advancing_;
     order_.push_back(slot);
-    return {this, slot, generation};
+    return {this, slot, t.generation};
 }
 
 TweenHandle TweenManager::AddTransform(Kind kind, Transform& target, float duration) {
@@ -207,9 +199,8 @@ bool TweenManager::Apply(Tween& t, float progress) {
 void TweenManager::Finish(std::uint32_t slot, bool runCompletion) {
     std::function<void()> action = runCompletion ? std::move(tweens_[slot].onComplete) : nullptr;
     Tween& t = tweens_[slot];
-    std::uint32_t generation = t.generation + 1;
-    t = Tween{};
-    t.generation = generation;
+    ResetKeepingGeneration(t);
+    ++t.generation;
     freeSlots_.push_back(slot);
     order_.erase(std::find(order_.begin(), order_.end(), slot));
     if (action) action();
