@@ -38,16 +38,20 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             return true;
         };
         std::string_view v;
-        if (arg == "--headless") out.headless = true;
-        else if (arg == "--help" || arg == "-h") out.help = true;
-        else if (arg == "--verbose") out.verbose = true;
+        if (arg == "--headless")
+            out.headless = true;
+        else if (arg == "--help" || arg == "-h")
+            out.help = true;
+        else if (arg == "--verbose")
+            out.verbose = true;
         else if (arg == "--data-dir") {
             if (!value(v)) return false;
             if (v.empty()) return error = "--data-dir needs a folder", false;
             out.dataFolder = v;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
-            if (!ParseWhole(v, out.seed)) return error = "--seed needs a whole number, got '" + std::string(v) + "'", false;
+            if (!ParseWhole(v, out.seed))
+                return error = "--seed needs a whole number, got '" + std::string(v) + "'", false;
         } else if (arg == "--frame-dt") {
             if (!value(v)) return false;
             if (!ParseSeconds(v, out.frameSeconds) || out.frameSeconds <= 0.0f || out.frameSeconds > 1.0f)

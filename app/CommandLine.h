@@ -11,12 +11,12 @@ namespace ff {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    bool verbose = false;        // echo diagnostic lines to stderr
-    std::string dataFolder;      // empty: the user's data folder
+    bool verbose = false;    // echo diagnostic lines to stderr
+    std::string dataFolder;  // empty: the user's data folder
     std::uint64_t seed = 1;
     float frameSeconds = 1.0f / 60.0f;
     std::vector<std::pair<std::string, int>> preferences;
-    std::string scriptPath;      // empty: read the script from standard input
+    std::string scriptPath;  // empty: read the script from standard input
     int startScene = 0;
 };
 

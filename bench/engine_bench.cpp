@@ -4,11 +4,11 @@
 // the scene runs (the goal is zero).
 //
 //   build/engine_bench
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
 
@@ -44,7 +44,8 @@ struct Pacer : Component {
     float phase = 0.0f;
     void FixedUpdate() override {
         phase += Time::DeltaTime();
-        if (auto* body = GetComponent<Rigidbody>()) body->SetVelocity({std::sin(phase) * 3.0f, 0.0f, std::cos(phase) * 3.0f});
+        if (auto* body = GetComponent<Rigidbody>())
+            body->SetVelocity({std::sin(phase) * 3.0f, 0.0f, std::cos(phase) * 3.0f});
     }
 };
 
@@ -97,13 +98,15 @@ struct Scene {
         for (int i = 0; i < 500; ++i) ticker.StartSequence(Tick(&ticks));
         for (int i = 0; i < 500; ++i) {
             GameObject& orb = world.CreateObject("orb");
-            engine->tweens.Float(orb.Handle(), [] { return 0.0f; }, [this](float v) { tweened = v; }, 1.0f, 1e6f);
+            engine->tweens.Float(
+                orb.Handle(), [] { return 0.0f; }, [this](float v) { tweened = v; }, 1.0f, 1e6f);
         }
         std::vector<NavMeshAgent*> agents;
         world.ForEachObject([&](GameObject& o) {
             if (auto* a = o.GetComponent<NavMeshAgent>()) agents.push_back(a);
         });
-        for (NavMeshAgent* a : agents) a->SetDestination({random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)});
+        for (NavMeshAgent* a : agents)
+            a->SetDestination({random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)});
     }
 };
 
@@ -115,7 +118,8 @@ void RunFrames(benchmark::State& state, Scene& scene) {
         scene.engine->Frame(1.0f / 60.0f);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
 }
 
 void BM_FullFrame(benchmark::State& state) {

@@ -90,10 +90,18 @@ void Engine::StepInput() {
 
 void Engine::DeliverAppEvent(AppEvent event) {
     switch (event) {
-        case AppEvent::Pause: world.SendApplicationPause(true); break;
-        case AppEvent::Resume: world.SendApplicationPause(false); break;
-        case AppEvent::FocusLost: world.SendApplicationFocus(false); break;
-        case AppEvent::FocusGained: world.SendApplicationFocus(true); break;
+        case AppEvent::Pause:
+            world.SendApplicationPause(true);
+            break;
+        case AppEvent::Resume:
+            world.SendApplicationPause(false);
+            break;
+        case AppEvent::FocusLost:
+            world.SendApplicationFocus(false);
+            break;
+        case AppEvent::FocusGained:
+            world.SendApplicationFocus(true);
+            break;
         case AppEvent::Quit:
             if (!quit_) world.SendApplicationQuit();
             quit_ = true;

@@ -40,20 +40,20 @@ namespace engine {
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
 struct EngineConfig {
-    std::string dataFolder;        // empty: preferences stay in memory
+    std::string dataFolder;  // empty: preferences stay in memory
     std::uint64_t seed = 1;
-    float maxFrameTime = 0.25f;    // longer frames are cut to this (a debugger stop, a slow disk)
+    float maxFrameTime = 0.25f;  // longer frames are cut to this (a debugger stop, a slow disk)
     int maxPhysicsStepsPerFrame = 8;
 };
 
 class Engine {
-public:
+   public:
     explicit Engine(const EngineConfig& config = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();   // the running engine; there is one at a time
+    static Engine& Get();  // the running engine; there is one at a time
     static bool Exists();
 
     // Builds the first scene at once, so that the first frame already runs in it.
@@ -88,7 +88,7 @@ public:
     World world;
     SceneManager scenes;
 
-private:
+   private:
     void AdvanceTime(float realSeconds);
     void StepInput();
     void StepPhysics();

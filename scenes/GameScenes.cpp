@@ -11,11 +11,14 @@ void BuildEmpty(engine::World& world, const char* rootName) { world.CreateObject
 }  // namespace
 
 void RegisterGame(engine::Engine& engine) {
-    engine.scenes.Register(kLoaderScene, {"Loader", [](engine::World& w) { BuildEmpty(w, "LoaderScene"); }, {}});
+    engine.scenes.Register(kLoaderScene,
+                           {"Loader", [](engine::World& w) { BuildEmpty(w, "LoaderScene"); }, {}});
     engine.scenes.Register(kFarmScene, {"Farm", [](engine::World& w) { BuildEmpty(w, "FarmScene"); }, {}});
     engine.scenes.Register(kTownScene, {"Town", [](engine::World& w) { BuildEmpty(w, "TownScene"); }, {}});
-    engine.scenes.Register(kTutorialScene, {"Tutorial", [](engine::World& w) { BuildEmpty(w, "TutorialScene"); }, {}});
-    engine.scenes.Register(kFirstRunScene, {"FirstRun", [](engine::World& w) { BuildEmpty(w, "FirstRunScene"); }, {}});
+    engine.scenes.Register(kTutorialScene,
+                           {"Tutorial", [](engine::World& w) { BuildEmpty(w, "TutorialScene"); }, {}});
+    engine.scenes.Register(kFirstRunScene,
+                           {"FirstRun", [](engine::World& w) { BuildEmpty(w, "FirstRunScene"); }, {}});
 }
 
 }  // namespace ff

@@ -70,7 +70,8 @@ const AnimationClipDef* Animator::ConsumeTrigger() {
 
 const AnimationClipDef* Animator::ChooseByBools() const {
     for (const AnimatorRule& rule : controller->rules)
-        if (rule.when == AnimatorRule::When::BoolTrue && GetBool(rule.parameter)) return controller->FindClip(rule.clip);
+        if (rule.when == AnimatorRule::When::BoolTrue && GetBool(rule.parameter))
+            return controller->FindClip(rule.clip);
     return controller->FindClip(controller->defaultClip);
 }
 

@@ -46,7 +46,7 @@ struct AnimatorController {
 };
 
 class Animator : public Component {
-public:
+   public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1.0f;  // playback multiplier
 
@@ -66,7 +66,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+   private:
     struct Parameter {
         std::string name;
         bool value = false;
@@ -88,7 +88,7 @@ private:
 
 // Advances every enabled animator once per frame.
 class AnimationSystem : public RegisteredList<Animator> {
-public:
+   public:
     void Advance(float deltaTime) {
         ForEach([=](Animator& a) { a.Advance(deltaTime); });
     }

@@ -46,8 +46,8 @@ std::uint32_t AudioSystem::StartVoice(AudioSource& source, const AudioClip* clip
     voice.loop = oneShot ? false : source.loop;
     voice.oneShot = oneShot;
     voices_.push_back(voice);
-    AudioEvent event{oneShot ? AudioEventKind::OneShot : AudioEventKind::Play, source.gameObject().Name(), clip->name,
-                     voice.volume, frame_};
+    AudioEvent event{oneShot ? AudioEventKind::OneShot : AudioEventKind::Play, source.gameObject().Name(),
+                     clip->name, voice.volume, frame_};
     output_->Started(voice, event);
     return voice.id;
 }
@@ -87,9 +87,8 @@ void AudioSystem::Advance(float unscaledDeltaTime, std::int64_t frame) {
 }
 
 int AudioSystem::VoiceCountOf(std::uint32_t sourceId) const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return v.sourceId == sourceId;
-    }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [&](const Voice& v) { return v.sourceId == sourceId; }));
 }
 
 // --- AudioSource ------------------------------------------------------------------

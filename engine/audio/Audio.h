@@ -27,8 +27,8 @@ struct Voice {
     std::uint32_t id = 0;
     std::uint32_t sourceId = 0;
     const AudioClip* clip = nullptr;
-    float scale = 1.0f;   // the one-shot's own volume scale
-    float volume = 1.0f;  // effective: source volume x scale x master, 0 when muted
+    float scale = 1.0f;     // the one-shot's own volume scale
+    float volume = 1.0f;    // effective: source volume x scale x master, 0 when muted
     float position = 0.0f;  // seconds into the clip
     bool loop = false;
     bool oneShot = false;
@@ -45,7 +45,7 @@ struct AudioEvent {
 };
 
 class AudioOutput {
-public:
+   public:
     virtual ~AudioOutput() = default;
     virtual void Started(const Voice& voice, const AudioEvent& event) = 0;
     virtual void Stopped(std::uint32_t voiceId) = 0;
@@ -55,7 +55,7 @@ public:
 
 // Headless output: remembers every start and stop.
 class NullAudioOutput : public AudioOutput {
-public:
+   public:
     void Started(const Voice&, const AudioEvent& event) override { events.push_back(event); }
     void Stopped(std::uint32_t) override {}
     void Update(const std::vector<Voice>&) override {}
@@ -65,9 +65,9 @@ public:
 class AudioSource;
 
 class AudioSystem {
-public:
+   public:
     AudioSystem();
-    void SetOutput(AudioOutput* output);  // nullptr returns to the built-in null output
+    void SetOutput(AudioOutput* output);           // nullptr returns to the built-in null output
     NullAudioOutput& Recorder() { return null_; }  // what the null output heard
 
     void AddClip(AudioClip clip);
@@ -81,7 +81,7 @@ public:
     const std::vector<Voice>& Voices() const { return voices_; }
     int VoiceCountOf(std::uint32_t sourceId) const;
 
-private:
+   private:
     friend class AudioSource;
     std::uint32_t StartVoice(AudioSource& source, const AudioClip* clip, float scale, bool oneShot);
     void StopVoices(std::uint32_t sourceId, bool oneShotsToo);
@@ -98,7 +98,7 @@ private:
 };
 
 class AudioSource : public Component {
-public:
+   public:
     const AudioClip* clip = nullptr;
     bool loop = false;
     bool playOnAwake = false;
@@ -118,7 +118,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+   private:
     friend class AudioSystem;
     float volume_ = 1.0f;
     bool mute_ = false;

@@ -1,12 +1,13 @@
 // POSIX implementation of whole-file I/O with temporary-file-and-rename writes.
 #include "engine/core/FileIO.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace engine {
 

@@ -29,7 +29,7 @@ struct ObjectHandle {
 // component's object has been destroyed.
 template <typename T>
 class Ref {
-public:
+   public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* component);  // defined in Component.h (needs the component's object)
@@ -42,7 +42,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     ObjectHandle Object() const { return object_; }
 
-private:
+   private:
     ObjectHandle object_;
     T* component_ = nullptr;
 };
@@ -51,5 +51,7 @@ private:
 
 template <>
 struct std::hash<engine::ObjectHandle> {
-    std::size_t operator()(const engine::ObjectHandle& h) const noexcept { return std::hash<std::uint64_t>{}(h.Pack()); }
+    std::size_t operator()(const engine::ObjectHandle& h) const noexcept {
+        return std::hash<std::uint64_t>{}(h.Pack());
+    }
 };

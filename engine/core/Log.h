@@ -18,7 +18,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+   public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -31,7 +31,7 @@ public:
 
 // Collects every line written while it lives; sinks nest, the newest is outermost.
 class LogCapture {
-public:
+   public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -42,7 +42,7 @@ public:
     bool Contains(std::string_view fragment) const;
     int Count(std::string_view fragment) const;
 
-private:
+   private:
     friend class Log;
     std::vector<LogLine> lines_;
 };

@@ -7,16 +7,16 @@
 namespace engine {
 
 class Random {
-public:
+   public:
     explicit Random(std::uint64_t seed = 0x853c49e6748fea9bull) { Seed(seed); }
 
     void Seed(std::uint64_t seed);
     std::uint32_t NextU32();
-    float Value();                        // [0, 1)
-    float Range(float min, float max);    // [min, max)
+    float Value();                                  // [0, 1)
+    float Range(float min, float max);              // [min, max)
     int Range(int minInclusive, int maxExclusive);  // like the engine's integer range: max excluded
 
-private:
+   private:
     std::uint64_t state_ = 0;
     std::uint64_t inc_ = 0;
 };

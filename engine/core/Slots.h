@@ -32,7 +32,7 @@ void ResetKeepingGeneration(T& entry) {
 // Components registered while enabled, advanced once per frame in registration order.
 template <typename T>
 class RegisteredList {
-public:
+   public:
     void Register(T* item) {
         if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
     }
@@ -43,7 +43,7 @@ public:
         for (std::size_t i = 0; i < items_.size(); ++i) f(*items_[i]);  // by index: the list may change
     }
 
-private:
+   private:
     std::vector<T*> items_;
 };
 

@@ -12,7 +12,7 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;  // real duration of this frame
     float fixedDeltaTime = 0.02f;    // scaled duration of one physics step
     float timeScale = 1.0f;
-    double time = 0.0;               // scaled seconds since start
+    double time = 0.0;  // scaled seconds since start
     double unscaledTime = 0.0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
@@ -20,7 +20,7 @@ struct TimeState {
 
 // Static access for gameplay code, reading the running engine's clock.
 class Time {
-public:
+   public:
     static float DeltaTime();  // inside a physics step this is the fixed step, as gameplay code expects
     static float UnscaledDeltaTime();
     static float FixedDeltaTime();

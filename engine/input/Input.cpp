@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 bool SameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 }  // namespace
@@ -49,7 +50,9 @@ float Input::GetAxis(std::string_view axis) const {
     return 0.0f;
 }
 
-void Input::QueuePointer(bool down, glm::vec2 position) { queue_.push_back({Event::Pointer, down, position, {}}); }
+void Input::QueuePointer(bool down, glm::vec2 position) {
+    queue_.push_back({Event::Pointer, down, position, {}});
+}
 
 void Input::QueuePointerMove(glm::vec2 position) { queue_.push_back({Event::Move, false, position, {}}); }
 
@@ -65,7 +68,9 @@ void Input::BeginFrame() {
     applying_.swap(queue_);
     for (const Event& e : applying_) {
         switch (e.kind) {
-            case Event::Move: pointer_ = e.position; break;
+            case Event::Move:
+                pointer_ = e.position;
+                break;
             case Event::Pointer:
                 pointer_ = e.position;
                 if (e.down && !pointerHeld_) pointerDown_ = true;

@@ -8,20 +8,19 @@
 // origin at the top left (as in a screenshot).
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 namespace engine {
 
 class Input {
-public:
+   public:
     // --- Reading (gameplay and UI)
     bool PointerDown() const { return pointerDown_; }  // went down this frame
     bool PointerHeld() const { return pointerHeld_; }
-    bool PointerUp() const { return pointerUp_; }      // came up this frame
+    bool PointerUp() const { return pointerUp_; }  // came up this frame
     glm::vec2 PointerPosition() const { return pointer_; }
 
     bool GetKey(std::string_view name) const;
@@ -40,7 +39,7 @@ public:
     // Applies the queued events; called once at the start of each frame.
     void BeginFrame();
 
-private:
+   private:
     struct KeyState {
         std::string name;
         bool held = false, down = false, up = false;

@@ -96,7 +96,8 @@ void NavMeshAgent::Follow(float deltaTime) {
     }
     // Inside the stopping distance the agent brakes but keeps its destination,
     // so the remaining distance still reads true.
-    if (hasDestination_ && stoppingDistance > 0.0f && !PathPending() && RemainingDistance() <= stoppingDistance)
+    if (hasDestination_ && stoppingDistance > 0.0f && !PathPending() &&
+        RemainingDistance() <= stoppingDistance)
         world.SetAgentSpeed(agent_, 0.0f);
 }
 

@@ -5,9 +5,8 @@
 // navigation step), so values set right after adding the component count.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/navigation/NavWorld.h"
 #include "engine/scene/Component.h"
@@ -15,7 +14,7 @@
 namespace engine {
 
 class NavMeshAgent : public Component {
-public:
+   public:
     float speed = 3.5f;
     float acceleration = 8.0f;
     float angularSpeed = 360.0f;  // degrees per second the object turns toward where it walks
@@ -41,7 +40,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+   private:
     friend class NavigationScene;
     void Follow(float deltaTime);  // moves the object to where the crowd put its agent
     bool EnsureAgent();            // joins the crowd at the object's position
@@ -53,22 +52,22 @@ private:
 };
 
 class NavMeshObstacle : public Component {
-public:
-    glm::vec3 size{1.0f};    // box, in the object's local axes (scaled by its scale)
+   public:
+    glm::vec3 size{1.0f};  // box, in the object's local axes (scaled by its scale)
     glm::vec3 center{0.0f};
 
     void OnEnable() override;
     void OnDisable() override;
     void Refresh();  // after moving or resizing the object
 
-private:
+   private:
     friend class NavigationScene;
     void Carve();
     NavObstacleId obstacle_ = 0;
 };
 
 class NavigationScene {
-public:
+   public:
     NavWorld& World() { return world_; }
     bool Build(const NavSettings& settings) { return world_.Build(settings); }
     void Update(float deltaTime);  // the crowd, then every agent's object
@@ -79,7 +78,7 @@ public:
     void DropObstacle(NavMeshObstacle* obstacle);
     std::size_t AgentCount() const { return agents_.size(); }
 
-private:
+   private:
     NavWorld world_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> pendingObstacles_;

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 
@@ -14,14 +13,15 @@ using NavObstacleId = std::uint32_t;  // 0 is "none"
 using NavAgentId = std::int32_t;      // -1 is "none"
 
 struct NavSettings {
-    glm::vec3 boundsMin{-50.0f, -1.0f, -50.0f};  // walkable ground is the rectangle at y = 0 inside these bounds
+    glm::vec3 boundsMin{-50.0f, -1.0f,
+                        -50.0f};  // walkable ground is the rectangle at y = 0 inside these bounds
     glm::vec3 boundsMax{50.0f, 4.0f, 50.0f};
-    float cellSize = 0.3f;       // world units per voxel column
+    float cellSize = 0.3f;  // world units per voxel column
     float cellHeight = 0.2f;
-    float agentRadius = 0.4f;    // obstacles are widened by this
+    float agentRadius = 0.4f;  // obstacles are widened by this
     float agentHeight = 2.0f;
     float agentMaxClimb = 0.4f;
-    int tileCells = 48;          // tile edge in cells
+    int tileCells = 48;  // tile edge in cells
     int maxAgents = 128;
     int maxObstacles = 1024;
 };
@@ -29,12 +29,12 @@ struct NavSettings {
 struct NavAgentParams {
     float radius = 0.4f;
     float height = 2.0f;
-    float speed = 3.5f;         // world units per second
+    float speed = 3.5f;  // world units per second
     float acceleration = 8.0f;
 };
 
 class NavWorld {
-public:
+   public:
     NavWorld();
     ~NavWorld();
     NavWorld(const NavWorld&) = delete;
@@ -83,7 +83,7 @@ public:
     void Update(float dt);  // obstacle changes, then the crowd; dt <= 0 does nothing
     int AgentCount() const;
 
-private:
+   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -4,10 +4,9 @@
 // emitter's maximum, so emitting and simulating never allocate.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Slots.h"
 #include "engine/scene/Component.h"
@@ -24,15 +23,15 @@ struct Particle {
 };
 
 class ParticleEmitter : public Component {
-public:
+   public:
     int maxParticles = 256;
     float lifetime = 1.0f;
     float startSpeed = 2.0f;
-    float spread = 1.0f;      // 0: along the emitter's up; 1: any direction in the upper hemisphere
-    float gravity = 0.0f;     // units per second squared, downward
+    float spread = 1.0f;   // 0: along the emitter's up; 1: any direction in the upper hemisphere
+    float gravity = 0.0f;  // units per second squared, downward
     float startSize = 0.2f;
     glm::vec4 startColor{1.0f};
-    float rate = 0.0f;        // particles per second while playing
+    float rate = 0.0f;  // particles per second while playing
     bool playOnAwake = false;
 
     // A burst at the emitter, or at a world position. Returns how many were made
@@ -54,7 +53,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+   private:
     std::vector<Particle> particles_;
     float rateCarry_ = 0.0f;
     bool playing_ = false;
@@ -62,7 +61,7 @@ private:
 
 // Moves every enabled emitter's particles once per frame.
 class ParticleSystem : public RegisteredList<ParticleEmitter> {
-public:
+   public:
     void Advance(float deltaTime) {
         ForEach([=](ParticleEmitter& e) { e.Simulate(deltaTime); });
     }

@@ -57,7 +57,8 @@ void Rigidbody::Awake() {
 
 void Rigidbody::SetKinematic(bool kinematic) {
     kinematic_ = kinematic;
-    if (collider_ && collider_->body_) Engine::Get().physics.World().SetKinematic(collider_->body_, kinematic);
+    if (collider_ && collider_->body_)
+        Engine::Get().physics.World().SetKinematic(collider_->body_, kinematic);
 }
 
 glm::vec3 Rigidbody::Velocity() const {
@@ -66,7 +67,8 @@ glm::vec3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
-    if (collider_ && collider_->body_) Engine::Get().physics.World().SetLinearVelocity(collider_->body_, velocity);
+    if (collider_ && collider_->body_)
+        Engine::Get().physics.World().SetLinearVelocity(collider_->body_, velocity);
 }
 
 // --- Scene ------------------------------------------------------------------------
@@ -115,7 +117,8 @@ void PhysicsScene::Remove(Collider* c) {
         touching_.erase(touching_.begin() + static_cast<std::ptrdiff_t>(i));
         BodyId otherBody = pair.a == body ? pair.b : pair.a;
         for (Collider* other : colliders_)
-            if (other->body_ == otherBody) SendToObject(other->gameObject(), c->gameObject(), ContactPhase::Exit, pair.trigger);
+            if (other->body_ == otherBody)
+                SendToObject(other->gameObject(), c->gameObject(), ContactPhase::Exit, pair.trigger);
     }
     world_.RemoveBody(body);
     c->body_ = 0;
@@ -176,15 +179,21 @@ void PhysicsScene::SendToObject(GameObject& to, GameObject& other, ContactPhase 
         Component& c = *components[i];
         if (!c.IsActiveAndEnabled()) continue;
         switch (phase) {
-            case ContactPhase::Enter: trigger ? c.OnTriggerEnter(other) : c.OnCollisionEnter(other); break;
-            case ContactPhase::Stay: trigger ? c.OnTriggerStay(other) : c.OnCollisionStay(other); break;
-            case ContactPhase::Exit: trigger ? c.OnTriggerExit(other) : c.OnCollisionExit(other); break;
+            case ContactPhase::Enter:
+                trigger ? c.OnTriggerEnter(other) : c.OnCollisionEnter(other);
+                break;
+            case ContactPhase::Stay:
+                trigger ? c.OnTriggerStay(other) : c.OnCollisionStay(other);
+                break;
+            case ContactPhase::Exit:
+                trigger ? c.OnTriggerExit(other) : c.OnCollisionExit(other);
+                break;
         }
     }
 }
 
-std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                bool hitTriggers) {
+std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, bool hitTriggers) {
     MakePendingBodies();
     PushTransforms();  // a ray sees objects where they are now, not where the last step left them
     RayHit hit = world_.Raycast(origin, direction, maxDistance, hitTriggers);
@@ -194,8 +203,8 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const g
     return RaycastHit{object, hit.point, hit.normal, hit.distance};
 }
 
-std::optional<RaycastHit> PhysicsScene::RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
-                                                          bool hitTriggers) {
+std::optional<RaycastHit> PhysicsScene::RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint,
+                                                          float maxDistance, bool hitTriggers) {
     Ray ray = camera.ScreenPointToRay(screenPoint);
     return Raycast(ray.origin, ray.direction, maxDistance, hitTriggers);
 }

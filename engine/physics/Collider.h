@@ -8,10 +8,9 @@
 // the components are the ones that count.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -22,7 +21,7 @@ namespace engine {
 class Rigidbody;
 
 class Collider : public Component {
-public:
+   public:
     ShapeDesc shape;
     bool isTrigger = false;
 
@@ -37,7 +36,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+   private:
     friend class PhysicsScene;
     friend class Rigidbody;
     BodyId body_ = 0;
@@ -47,7 +46,7 @@ private:
 };
 
 class Rigidbody : public Component {
-public:
+   public:
     float mass = 1.0f;
     bool useGravity = true;
     bool freezeRotation = true;
@@ -59,7 +58,7 @@ public:
 
     void Awake() override;
 
-private:
+   private:
     Collider* collider_ = nullptr;
     bool kinematic_ = false;
 };
@@ -72,7 +71,7 @@ struct RaycastHit {
 };
 
 class PhysicsScene {
-public:
+   public:
     PhysicsWorld& World() { return world_; }
 
     // One fixed step: push moved objects into the world, step it, pull the
@@ -86,7 +85,7 @@ public:
 
     std::size_t ColliderCount() const { return colliders_.size(); }
 
-private:
+   private:
     friend class Collider;
     struct Pair {
         BodyId a, b;
@@ -106,7 +105,7 @@ private:
     PhysicsWorld world_;
     std::vector<Collider*> colliders_;  // with a body
     std::vector<Collider*> pending_;    // enabled, body not made yet
-    std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not
+    std::vector<Pair> touching_;        // pairs whose Enter went out and whose Exit has not
 };
 
 }  // namespace engine

@@ -8,11 +8,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <span>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <span>
 
 namespace engine {
 
@@ -59,7 +58,7 @@ struct RayHit {
 };
 
 class PhysicsWorld {
-public:
+   public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -69,7 +68,7 @@ public:
     // return zero values (origin, identity rotation, zero velocity, false).
     // AddBody logs an error and returns 0 for an unusable shape, mass or transform.
     BodyId AddBody(const BodyDesc& desc, const glm::vec3& position, const glm::quat& rotation);
-    void RemoveBody(BodyId body);               // touching pairs get an Exit
+    void RemoveBody(BodyId body);                // touching pairs get an Exit
     void SetEnabled(BodyId body, bool enabled);  // a disabled body is out of the world; pairs get an Exit
     bool IsEnabled(BodyId body) const;
 
@@ -97,7 +96,7 @@ public:
 
     std::size_t BodyCount() const;  // bodies added and not removed, enabled or not
 
-private:
+   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -2,9 +2,8 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/ui/UiRect.h"
 

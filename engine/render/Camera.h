@@ -14,7 +14,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+   public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;

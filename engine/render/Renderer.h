@@ -15,14 +15,14 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+   public:
     virtual ~Renderer() = default;
     virtual void Draw(World& world) = 0;
     virtual RenderStats Stats() const = 0;
 };
 
 class NullRenderer : public Renderer {
-public:
+   public:
     void Draw(World&) override {}
     RenderStats Stats() const override { return {}; }
 };

@@ -17,17 +17,17 @@ namespace engine {
 namespace {
 
 struct Shape {
-    int words;           // arguments after the command name
-    int firstNumber;     // index of the first numeric argument, -1 for none
-    int lastNumber;      // index of the last numeric argument
+    int words;        // arguments after the command name
+    int firstNumber;  // index of the first numeric argument, -1 for none
+    int lastNumber;   // index of the last numeric argument
 };
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"frames", {1, 0, 0}}, {"wait", {1, 0, 0}},     {"stick", {2, 0, 1}},  {"key", {2, -1, -1}},
-        {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},     {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
-        {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}},  {"focus", {1, -1, -1}}, {"quit", {0, -1, -1}},
-        {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},     {"dump", {0, -1, -1}},  {"log", {0, -1, -1}},
+        {"frames", {1, 0, 0}}, {"wait", {1, 0, 0}},    {"stick", {2, 0, 1}},        {"key", {2, -1, -1}},
+        {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},    {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
+        {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}}, {"focus", {1, -1, -1}},      {"quit", {0, -1, -1}},
+        {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},    {"dump", {0, -1, -1}},       {"log", {0, -1, -1}},
     };
     return shapes;
 }
@@ -46,24 +46,36 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
-std::string LineError(int line, const std::string& what) { return "script line " + std::to_string(line) + ": " + what; }
+std::string LineError(int line, const std::string& what) {
+    return "script line " + std::to_string(line) + ": " + what;
+}
 
 // Checks the arguments that are not plain numbers.
 bool CheckWords(const ScriptCommand& c, std::string& problem) {
     auto onOff = [&](const std::string& w) { return w == "on" || w == "off"; };
-    if (c.name == "key" && c.args[1] != "down" && c.args[1] != "up") problem = "expected down or up, got '" + c.args[1] + "'";
-    if ((c.name == "pause" || c.name == "focus") && !onOff(c.args[0])) problem = "expected on or off, got '" + c.args[0] + "'";
-    if (c.name == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0]))) problem = "frames needs a whole number >= 0";
-    if ((c.name == "wait" || c.name == "hold") && c.numbers.back() < 0) problem = "seconds must not be negative";
-    if (c.name == "stick" && (std::abs(c.numbers[0]) > 1 || std::abs(c.numbers[1]) > 1)) problem = "stick axes must be within -1..1";
-    if (c.name == "pref" && c.numbers[0] != std::floor(c.numbers[0])) problem = "preferences hold whole numbers";
+    if (c.name == "key" && c.args[1] != "down" && c.args[1] != "up")
+        problem = "expected down or up, got '" + c.args[1] + "'";
+    if ((c.name == "pause" || c.name == "focus") && !onOff(c.args[0]))
+        problem = "expected on or off, got '" + c.args[0] + "'";
+    if (c.name == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
+        problem = "frames needs a whole number >= 0";
+    if ((c.name == "wait" || c.name == "hold") && c.numbers.back() < 0)
+        problem = "seconds must not be negative";
+    if (c.name == "stick" && (std::abs(c.numbers[0]) > 1 || std::abs(c.numbers[1]) > 1))
+        problem = "stick axes must be within -1..1";
+    if (c.name == "pref" && c.numbers[0] != std::floor(c.numbers[0]))
+        problem = "preferences hold whole numbers";
     return problem.empty();
 }
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out, std::ostream& err)
-    : engine_(engine), frameSeconds_(frameSeconds), out_(out), err_(err), log_(std::make_unique<LogCapture>()) {}
+    : engine_(engine),
+      frameSeconds_(frameSeconds),
+      out_(out),
+      err_(err),
+      log_(std::make_unique<LogCapture>()) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -82,13 +94,18 @@ bool ScriptRunner::Load(std::string_view text, std::string& error) {
         if (words.empty()) continue;
         ScriptCommand c{number, words[0], {words.begin() + 1, words.end()}, {}};
         auto shape = Shapes().find(c.name);
-        if (shape == Shapes().end()) return error = LineError(number, "unknown command '" + c.name + "'"), false;
+        if (shape == Shapes().end())
+            return error = LineError(number, "unknown command '" + c.name + "'"), false;
         if (static_cast<int>(c.args.size()) != shape->second.words)
-            return error = LineError(number, c.name + " takes " + std::to_string(shape->second.words) + " argument(s)"), false;
+            return error = LineError(
+                       number, c.name + " takes " + std::to_string(shape->second.words) + " argument(s)"),
+                   false;
         for (int i = shape->second.firstNumber; i >= 0 && i <= shape->second.lastNumber; ++i) {
             double value;
             if (!ParseNumber(c.args[static_cast<std::size_t>(i)], value))
-                return error = LineError(number, "'" + c.args[static_cast<std::size_t>(i)] + "' is not a number"), false;
+                return error =
+                           LineError(number, "'" + c.args[static_cast<std::size_t>(i)] + "' is not a number"),
+                       false;
             c.numbers.push_back(value);
         }
         std::string problem;
@@ -128,12 +145,19 @@ void ScriptRunner::Tap(float x, float y, float holdSeconds) {
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     const std::string& name = c.name;
     auto secondsToFrames = [&](double s) { return std::lround(std::ceil(s / frameSeconds_ - 1e-6)); };
-    if (name == "frames") RunFrames(std::lround(c.numbers[0]));
-    else if (name == "wait") RunFrames(secondsToFrames(c.numbers[0]));
-    else if (name == "stick") engine_.input.SetVirtualStick({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
-    else if (name == "key") engine_.input.QueueKey(c.args[0], c.args[1] == "down");
-    else if (name == "tap") Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]), 0.0f);
-    else if (name == "hold") Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]), static_cast<float>(c.numbers[2]));
+    if (name == "frames")
+        RunFrames(std::lround(c.numbers[0]));
+    else if (name == "wait")
+        RunFrames(secondsToFrames(c.numbers[0]));
+    else if (name == "stick")
+        engine_.input.SetVirtualStick({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+    else if (name == "key")
+        engine_.input.QueueKey(c.args[0], c.args[1] == "down");
+    else if (name == "tap")
+        Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]), 0.0f);
+    else if (name == "hold")
+        Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]),
+            static_cast<float>(c.numbers[2]));
     else if (name == "tap-object") {
         GameObject* object = engine_.world.Find(c.args[0]);
         if (!object) return error = "no active object named '" + c.args[0] + "'", false;
@@ -171,9 +195,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     } else if (name == "quit") {
         engine_.RequestQuit();
         engine_.Frame(frameSeconds_);
-    } else if (name == "clock") engine_.clock.Advance(c.numbers[0]);
-    else if (name == "pref") engine_.preferences.SetInt(c.args[0], static_cast<int>(c.numbers[0]));
-    else if (name == "dump") out_ << StateDump::Build().dump() << "\n" << std::flush;
+    } else if (name == "clock")
+        engine_.clock.Advance(c.numbers[0]);
+    else if (name == "pref")
+        engine_.preferences.SetInt(c.args[0], static_cast<int>(c.numbers[0]));
+    else if (name == "dump")
+        out_ << StateDump::Build().dump() << "\n" << std::flush;
     else if (name == "log") {
         nlohmann::json lines = nlohmann::json::array();
         for (const LogLine& line : log_->TakeLines()) lines.push_back(line.text);

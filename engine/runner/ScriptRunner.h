@@ -40,7 +40,7 @@ struct ScriptCommand {
 };
 
 class ScriptRunner {
-public:
+   public:
     ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
@@ -49,7 +49,7 @@ public:
     // Runs the loaded script; returns the exit status (0, or 2 on a failing line).
     int Run();
 
-private:
+   private:
     bool Execute(const ScriptCommand& command, std::string& error);
     void RunFrames(long frames);
     void Tap(float x, float y, float holdSeconds);

@@ -4,16 +4,16 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
 class StateDump {
-public:
+   public:
     using Writer = std::function<void(nlohmann::json& root)>;
-    static void Register(std::string name, Writer writer);  // a second writer of the same name replaces the first
+    static void Register(std::string name,
+                         Writer writer);  // a second writer of the same name replaces the first
     static nlohmann::json Build();
     static void Clear();
 };

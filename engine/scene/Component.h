@@ -28,7 +28,7 @@ class Transform;
 class World;
 
 class Component {
-public:
+   public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -77,7 +77,7 @@ public:
     // A named event of the animation clip playing on this object.
     virtual void OnAnimationEvent(std::string_view) {}
 
-private:
+   private:
     friend class World;
     friend class GameObject;
 
@@ -97,9 +97,11 @@ enum FrameHook : std::uint8_t { kFixedHook = 1, kUpdateHook = 2, kLateHook = 4 }
 template <typename T>
 constexpr std::uint8_t FrameHooksOf() {
     std::uint8_t hooks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) hooks |= kFixedHook;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+        hooks |= kFixedHook;
     if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) hooks |= kUpdateHook;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) hooks |= kLateHook;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+        hooks |= kLateHook;
     return hooks;
 }
 }  // namespace detail

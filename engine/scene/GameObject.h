@@ -17,7 +17,7 @@ class Component;
 class World;
 
 class GameObject {
-public:
+   public:
     GameObject(World& world, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -31,7 +31,7 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);  // shows or hides the object and its children
+    void SetActive(bool active);                          // shows or hides the object and its children
     bool IsDestroyed() const { return pendingDestroy_; }  // destroyed, gone at the end of this frame
 
     Transform& transform() { return transform_; }
@@ -55,7 +55,7 @@ public:
     // Object found among the descendants by name (depth first), or nullptr.
     GameObject* FindChild(std::string_view name, bool includeInactive = true);
 
-private:
+   private:
     friend class World;
     friend class Transform;
     friend class Component;
@@ -118,7 +118,8 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
         if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
-    for (Transform* child : transform_.Children()) child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.Children())
+        child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
 }
 
 }  // namespace engine

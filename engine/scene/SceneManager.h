@@ -29,7 +29,7 @@ struct AsyncLoad {
 };
 
 class SceneManager {
-public:
+   public:
     void Register(int index, SceneDefinition definition);
     bool Has(int index) const { return scenes_.count(index) > 0; }
     int ActiveSceneIndex() const { return active_; }
@@ -42,10 +42,10 @@ public:
     std::function<void(int oldIndex, int newIndex)> onSceneChanging;
 
     // Frame stages, called by the engine.
-    void AdvanceLoads();      // one preparation step of the running asynchronous load
+    void AdvanceLoads();             // one preparation step of the running asynchronous load
     void ApplyChange(World& world);  // end of frame
 
-private:
+   private:
     std::map<int, SceneDefinition> scenes_;
     int active_ = -1;
     int pending_ = -1;

@@ -3,18 +3,17 @@
 // cached state to fall out of date when a parent moves.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
 class GameObject;
 
 class Transform {
-public:
+   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -65,7 +64,7 @@ public:
     int SiblingIndex() const;
     bool IsChildOf(const Transform* ancestor) const;  // true for itself too
 
-private:
+   private:
     friend class World;
     void DetachFromParent();
 

@@ -46,7 +46,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
         parent->children_.push_back(&object.transform_);
     }
     bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
-    object.activeInHierarchy_ = parentActive && object.activeSelf_ && !(parent && parent->gameObject().pendingDestroy_);
+    object.activeInHierarchy_ =
+        parentActive && object.activeSelf_ && !(parent && parent->gameObject().pendingDestroy_);
     return object;
 }
 
@@ -88,14 +89,16 @@ GameObject* World::Find(std::string_view name) const {
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const Slot& slot : slots_)
-        if (slot.object && slot.object->activeInHierarchy_ && !slot.object->pendingDestroy_ && slot.object->tag_ == tag)
+        if (slot.object && slot.object->activeInHierarchy_ && !slot.object->pendingDestroy_ &&
+            slot.object->tag_ == tag)
             return slot.object.get();
     return nullptr;
 }
 
 void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     for (const Slot& slot : slots_)
-        if (slot.object && slot.object->activeInHierarchy_ && !slot.object->pendingDestroy_ && slot.object->tag_ == tag)
+        if (slot.object && slot.object->activeInHierarchy_ && !slot.object->pendingDestroy_ &&
+            slot.object->tag_ == tag)
             out.push_back(slot.object.get());
 }
 

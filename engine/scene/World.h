@@ -9,13 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +30,7 @@ struct Template {
 };
 
 class World {
-public:
+   public:
     World();
     ~World();
     World(const World&) = delete;
@@ -79,7 +78,7 @@ public:
     template <typename F>
     void ForEachAwakeComponent(F&& f);  // awake components of active objects, in creation order
 
-private:
+   private:
     friend class GameObject;
     friend class Component;
 

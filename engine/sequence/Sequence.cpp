@@ -44,7 +44,7 @@ void* Sequence::promise_type::operator new(std::size_t size) {
         list.pop_back();
         return p;
     }
-    return ::operator new(c * kPoolGranule);
+    return ::operator new(c* kPoolGranule);
 }
 
 void Sequence::promise_type::operator delete(void* pointer, std::size_t size) {
@@ -169,9 +169,8 @@ bool SequenceScheduler::IsRunning(SequenceId id) const {
 }
 
 int SequenceScheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(order_.begin(), order_.end(), [&](std::uint32_t s) {
-        return !tasks_[s].stopped;
-    }));
+    return static_cast<int>(
+        std::count_if(order_.begin(), order_.end(), [&](std::uint32_t s) { return !tasks_[s].stopped; }));
 }
 
 int SequenceScheduler::RunningCountOf(const Component* owner) const {
@@ -185,10 +184,16 @@ bool SequenceScheduler::WaitIsOver(Task& task, float deltaTime, float unscaledDe
     constexpr float kEpsilon = 1e-5f;
     switch (task.wait) {
         case WaitKind::None:
-        case WaitKind::Frame: return true;
-        case WaitKind::Seconds: task.remaining -= deltaTime; return task.remaining <= kEpsilon;
-        case WaitKind::SecondsRealtime: task.remaining -= unscaledDeltaTime; return task.remaining <= kEpsilon;
-        case WaitKind::Until: return task.test(task.context);
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Seconds:
+            task.remaining -= deltaTime;
+            return task.remaining <= kEpsilon;
+        case WaitKind::SecondsRealtime:
+            task.remaining -= unscaledDeltaTime;
+            return task.remaining <= kEpsilon;
+        case WaitKind::Until:
+            return task.test(task.context);
     }
     return true;
 }

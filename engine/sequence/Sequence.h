@@ -38,13 +38,15 @@ struct SequenceId {
 enum class WaitKind : std::uint8_t { None, Frame, Seconds, SecondsRealtime, Until };
 
 class Sequence {
-public:
+   public:
     struct promise_type {
         SequenceScheduler* scheduler = nullptr;
-        std::uint32_t slot = 0;                       // the running task this frame belongs to
+        std::uint32_t slot = 0;                      // the running task this frame belongs to
         std::coroutine_handle<promise_type> parent;  // the sequence that awaits this one
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -80,7 +82,7 @@ public:
     };
     Awaiter operator co_await() && { return Awaiter{handle_}; }
 
-private:
+   private:
     Handle handle_;
 };
 
@@ -92,14 +94,18 @@ void SuspendOn(Sequence::Handle h, WaitKind kind, float seconds, bool (*test)(vo
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const { detail::SuspendOn(h, WaitKind::Frame, 0, nullptr, nullptr); }
+    void await_suspend(Sequence::Handle h) const {
+        detail::SuspendOn(h, WaitKind::Frame, 0, nullptr, nullptr);
+    }
     void await_resume() const noexcept {}
 };
 
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const { detail::SuspendOn(h, WaitKind::Seconds, seconds, nullptr, nullptr); }
+    void await_suspend(Sequence::Handle h) const {
+        detail::SuspendOn(h, WaitKind::Seconds, seconds, nullptr, nullptr);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -131,7 +137,7 @@ auto WaitWhile(Predicate predicate) {
 // --- The scheduler ------------------------------------------------------------
 
 class SequenceScheduler {
-public:
+   public:
     SequenceScheduler() = default;
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
@@ -153,7 +159,7 @@ public:
     // Frees the frames of stopped sequences; never while one of them runs.
     void Sweep();
 
-private:
+   private:
     friend void detail::SuspendOn(Sequence::Handle, WaitKind, float, bool (*)(void*), void*);
     friend struct Sequence::promise_type::FinalAwaiter;
 
@@ -162,7 +168,7 @@ private:
         Sequence::Handle resumePoint;  // innermost sequence that waits
         Component* owner = nullptr;
         std::uint32_t generation = 1;
-        std::uint64_t order = 0;       // start order, for resuming in a stable order
+        std::uint64_t order = 0;  // start order, for resuming in a stable order
         WaitKind wait = WaitKind::None;
         float remaining = 0.0f;
         bool (*test)(void*) = nullptr;

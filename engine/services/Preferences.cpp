@@ -2,7 +2,6 @@
 #include "engine/services/Preferences.h"
 
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileIO.h"
@@ -25,7 +24,8 @@ void Preferences::Open(const std::string& folder) {
         }
         problem = "not a JSON object";
     }
-    Log::Error("Preferences file " + path_ + " is damaged (" + problem + "); kept as preferences.json.damaged");
+    Log::Error("Preferences file " + path_ + " is damaged (" + problem +
+               "); kept as preferences.json.damaged");
     std::rename(path_.c_str(), (path_ + ".damaged").c_str());
 }
 

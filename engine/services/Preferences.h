@@ -10,7 +10,7 @@
 namespace engine {
 
 class Preferences {
-public:
+   public:
     // Reads <folder>/preferences.json; a missing file is an empty store, a damaged
     // one is logged, kept aside as preferences.json.damaged and treated as empty.
     void Open(const std::string& folder);
@@ -21,7 +21,7 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
 
-private:
+   private:
     void Save() const;
 
     std::map<std::string, int, std::less<>> values_;

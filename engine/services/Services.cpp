@@ -7,7 +7,8 @@ namespace engine {
 
 std::string DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/furrowfield";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/furrowfield";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/furrowfield";
     return "furrowfield-data";
 }
 

@@ -15,23 +15,23 @@ namespace engine {
 std::string DefaultDataFolder();
 
 class WallClock {
-public:
+   public:
     using TimePoint = std::chrono::system_clock::time_point;
     TimePoint Now() const;
     void Advance(double seconds);  // moves the clock forward (or back, when negative)
     double Offset() const { return offsetSeconds_; }
 
-private:
+   private:
     double offsetSeconds_ = 0.0;
 };
 
 class MainThreadQueue {
-public:
+   public:
     void Post(std::function<void()> callback);  // any thread
     void Drain();                               // main thread, once per frame
     bool Empty() const;
 
-private:
+   private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;

@@ -13,14 +13,24 @@ namespace engine {
 float EaseValue(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: { float u = 1.0f - t; return 1.0f - u * u * u; }
-        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-        case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1.0f) / 2.0f;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic: {
+            float u = 1.0f - t;
+            return 1.0f - u * u * u;
+        }
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+        case Ease::InOutSine:
+            return -(std::cos(3.14159265f * t) - 1.0f) / 2.0f;
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
             float u = t - 1.0f;
@@ -123,8 +133,8 @@ TweenHandle TweenManager::LookAt(Transform& target, const glm::vec3& worldPoint,
     return h;
 }
 
-TweenHandle TweenManager::Float(ObjectHandle owner, std::function<float()> get, std::function<void(float)> set,
-                                float to, float duration) {
+TweenHandle TweenManager::Float(ObjectHandle owner, std::function<float()> get,
+                                std::function<void(float)> set, float to, float duration) {
     TweenHandle h = Add(Kind::Float, owner, duration);
     Tween& t = tweens_[order_.back()];
     t.getF = std::move(get);
@@ -159,17 +169,31 @@ bool TweenManager::Begin(Tween& t) {
     if (!t.owner.Alive()) return false;
     Transform* transform = TargetTransform(t);
     switch (t.kind) {
-        case Kind::Position: t.fromV = transform->Position(); break;
-        case Kind::LocalPosition: t.fromV = transform->LocalPosition(); break;
-        case Kind::Scale: t.fromV = transform->LocalScale(); break;
-        case Kind::Rotation: t.fromQ = transform->Rotation(); break;
-        case Kind::LocalRotation: t.fromQ = transform->LocalRotation(); break;
+        case Kind::Position:
+            t.fromV = transform->Position();
+            break;
+        case Kind::LocalPosition:
+            t.fromV = transform->LocalPosition();
+            break;
+        case Kind::Scale:
+            t.fromV = transform->LocalScale();
+            break;
+        case Kind::Rotation:
+            t.fromQ = transform->Rotation();
+            break;
+        case Kind::LocalRotation:
+            t.fromQ = transform->LocalRotation();
+            break;
         case Kind::LookAt:
             t.fromQ = transform->Rotation();
             t.toQ = LookRotation(t.toV - transform->Position());
             break;
-        case Kind::Float: t.fromV.x = t.getF ? t.getF() : 0.0f; break;
-        case Kind::Vector2: t.fromV = glm::vec3(t.get2 ? t.get2() : glm::vec2(0.0f), 0.0f); break;
+        case Kind::Float:
+            t.fromV.x = t.getF ? t.getF() : 0.0f;
+            break;
+        case Kind::Vector2:
+            t.fromV = glm::vec3(t.get2 ? t.get2() : glm::vec2(0.0f), 0.0f);
+            break;
     }
     return true;
 }
@@ -180,12 +204,22 @@ bool TweenManager::Apply(Tween& t, float progress) {
     float e = EaseValue(t.ease, progress);
     glm::vec3 v = t.fromV + (t.toV - t.fromV) * e;
     switch (t.kind) {
-        case Kind::Position: transform->SetPosition(v); break;
-        case Kind::LocalPosition: transform->SetLocalPosition(v); break;
-        case Kind::Scale: transform->SetLocalScale(v); break;
+        case Kind::Position:
+            transform->SetPosition(v);
+            break;
+        case Kind::LocalPosition:
+            transform->SetLocalPosition(v);
+            break;
+        case Kind::Scale:
+            transform->SetLocalScale(v);
+            break;
         case Kind::Rotation:
-        case Kind::LookAt: transform->SetRotation(glm::slerp(t.fromQ, t.toQ, e)); break;
-        case Kind::LocalRotation: transform->SetLocalRotation(glm::slerp(t.fromQ, t.toQ, e)); break;
+        case Kind::LookAt:
+            transform->SetRotation(glm::slerp(t.fromQ, t.toQ, e));
+            break;
+        case Kind::LocalRotation:
+            transform->SetLocalRotation(glm::slerp(t.fromQ, t.toQ, e));
+            break;
         case Kind::Float:
             if (t.setF) t.setF(v.x);
             break;

@@ -9,10 +9,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -21,12 +20,22 @@ namespace engine {
 class Transform;
 class TweenManager;
 
-enum class Ease : std::uint8_t { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, OutBack };
+enum class Ease : std::uint8_t {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InOutSine,
+    OutBack
+};
 constexpr Ease kDefaultEase = Ease::OutQuad;
 float EaseValue(Ease ease, float t);  // t in [0, 1] → eased progress (OutBack overshoots)
 
 class TweenHandle {
-public:
+   public:
     TweenHandle() = default;
     TweenHandle(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
         : manager_(manager), slot_(slot), generation_(generation) {}
@@ -38,14 +47,14 @@ public:
     void Kill(bool complete = false);  // complete: jump to the end and run the completion action
     bool IsActive() const;
 
-private:
+   private:
     TweenManager* manager_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };
 
 class TweenManager {
-public:
+   public:
     TweenHandle Move(Transform& target, const glm::vec3& worldTo, float duration);
     TweenHandle LocalMove(Transform& target, const glm::vec3& localTo, float duration);
     TweenHandle Scale(Transform& target, const glm::vec3& to, float duration);
@@ -53,18 +62,27 @@ public:
     TweenHandle LocalRotate(Transform& target, const glm::vec3& localEulerTo, float duration);
     TweenHandle LookAt(Transform& target, const glm::vec3& worldPoint, float duration);
     // Any value that belongs to `owner`; the tween ends silently when the owner is gone.
-    TweenHandle Float(ObjectHandle owner, std::function<float()> get, std::function<void(float)> set, float to,
-                      float duration);
-    TweenHandle Vector2(ObjectHandle owner, std::function<glm::vec2()> get, std::function<void(glm::vec2)> set,
-                        glm::vec2 to, float duration);
+    TweenHandle Float(ObjectHandle owner, std::function<float()> get, std::function<void(float)> set,
+                      float to, float duration);
+    TweenHandle Vector2(ObjectHandle owner, std::function<glm::vec2()> get,
+                        std::function<void(glm::vec2)> set, glm::vec2 to, float duration);
 
     void KillAllOf(ObjectHandle owner, bool complete = false);
     void Advance(float deltaTime, float unscaledDeltaTime);  // once per frame
     int ActiveCount() const;
 
-private:
+   private:
     friend class TweenHandle;
-    enum class Kind : std::uint8_t { Position, LocalPosition, Scale, Rotation, LocalRotation, LookAt, Float, Vector2 };
+    enum class Kind : std::uint8_t {
+        Position,
+        LocalPosition,
+        Scale,
+        Rotation,
+        LocalRotation,
+        LookAt,
+        Float,
+        Vector2
+    };
 
     struct Tween {
         std::uint32_t generation = 1;

@@ -24,12 +24,14 @@ void CollectCanvases(std::vector<CanvasEntry>& out) {
         auto* canvas = o.GetComponent<Canvas>();
         if (!canvas || !canvas->IsActiveAndEnabled()) return;
         Transform* parent = o.transform().Parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) return;  // nested: part of its root
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>())
+            return;  // nested: part of its root
         // Screen canvases sit above every world panel.
         int order = canvas->sortOrder + (canvas->mode == CanvasMode::ScreenSpace ? (1 << 20) : 0);
         out.push_back({canvas, order});
     });
-    std::stable_sort(out.begin(), out.end(), [](const CanvasEntry& a, const CanvasEntry& b) { return a.order > b.order; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const CanvasEntry& a, const CanvasEntry& b) { return a.order > b.order; });
 }
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -71,7 +73,8 @@ Graphic* HitIn(Canvas& canvas, GameObject& object, glm::vec2 screen) {
         if (Graphic* hit = HitIn(canvas, (*it)->gameObject(), screen)) return hit;
     auto* graphic = object.GetComponent<Graphic>();
     auto* rect = object.GetComponent<RectTransform>();
-    if (graphic && rect && graphic->raycastTarget && graphic->IsActiveAndEnabled() && Contains(canvas, *rect, screen))
+    if (graphic && rect && graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
+        Contains(canvas, *rect, screen))
         return graphic;
     return nullptr;
 }
@@ -92,7 +95,9 @@ float AlongTrack(Selectable& control, glm::vec2 screen, bool vertical) {
 
 }  // namespace
 
-glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) { return {screen.x, Canvas::ScreenSize().y - screen.y}; }
+glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
+    return {screen.x, Canvas::ScreenSize().y - screen.y};
+}
 
 Graphic* EventSystem::HitTest(glm::vec2 screen) const {
     CollectCanvases(canvases_);
@@ -145,8 +150,10 @@ void EventSystem::PointerDown(glm::vec2 screen) {
     if (!control || !control->IsInteractable()) return;
     control->pressed = true;
     if (auto* joystick = dynamic_cast<Joystick*>(control)) joystick->BeginDrag(ScreenToCanvas(screen));
-    if (auto* slider = dynamic_cast<Slider*>(control)) slider->SetNormalizedValue(AlongTrack(*slider, screen, false));
-    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control); scrollbar && scrollbar->onBeginDrag) scrollbar->onBeginDrag();
+    if (auto* slider = dynamic_cast<Slider*>(control))
+        slider->SetNormalizedValue(AlongTrack(*slider, screen, false));
+    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control); scrollbar && scrollbar->onBeginDrag)
+        scrollbar->onBeginDrag();
 }
 
 void EventSystem::PointerHeld(glm::vec2 screen) {
@@ -159,8 +166,10 @@ void EventSystem::PointerHeld(glm::vec2 screen) {
     auto* control = pressedObject->GetComponent<Selectable>();
     if (!control || !control->IsInteractable()) return;
     if (auto* joystick = dynamic_cast<Joystick*>(control)) joystick->Drag(ScreenToCanvas(screen));
-    if (auto* slider = dynamic_cast<Slider*>(control)) slider->SetNormalizedValue(AlongTrack(*slider, screen, false));
-    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control)) scrollbar->SetValue(AlongTrack(*scrollbar, screen, true));
+    if (auto* slider = dynamic_cast<Slider*>(control))
+        slider->SetNormalizedValue(AlongTrack(*slider, screen, false));
+    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control))
+        scrollbar->SetValue(AlongTrack(*scrollbar, screen, true));
 }
 
 void EventSystem::PointerUp(glm::vec2 screen) {
@@ -173,7 +182,8 @@ void EventSystem::PointerUp(glm::vec2 screen) {
     if (!control) return;
     control->pressed = false;
     if (auto* joystick = dynamic_cast<Joystick*>(control)) joystick->EndDrag();
-    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control); scrollbar && scrollbar->onEndDrag) scrollbar->onEndDrag();
+    if (auto* scrollbar = dynamic_cast<Scrollbar*>(control); scrollbar && scrollbar->onEndDrag)
+        scrollbar->onEndDrag();
     if (auto* button = dynamic_cast<Button*>(control); button && ControlOf(hit) == control) button->Click();
 }
 

@@ -4,9 +4,8 @@
 // control before treating a tap as a touch on the world.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -19,7 +18,7 @@ class Graphic;
 class Selectable;
 
 class EventSystem {
-public:
+   public:
     // Once per frame, in the input stage.
     void Process(const Input& input);
 
@@ -42,13 +41,13 @@ public:
         int order;  // screen canvases above world panels, then by sort order
     };
 
-private:
+   private:
     void PointerDown(glm::vec2 screen);
     void PointerHeld(glm::vec2 screen);
     void PointerUp(glm::vec2 screen);
 
     mutable std::vector<CanvasEntry> canvases_;  // reused by every hit test
-    ObjectHandle pressed_;   // the control under the pointer when it went down
+    ObjectHandle pressed_;                       // the control under the pointer when it went down
     ObjectHandle selected_;
     bool overControl_ = false;
 };

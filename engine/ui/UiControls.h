@@ -4,9 +4,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/ui/UiRect.h"
 
@@ -14,22 +13,22 @@ namespace engine {
 
 // Anything drawn; raycastTarget makes it catch the pointer.
 class Graphic : public Component {
-public:
+   public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
 };
 
 class Image : public Graphic {
-public:
-    std::string sprite;          // picture name; empty draws a plain panel
-    float cornerRadius = 0.0f;   // rounded panels, in canvas pixels
-    float fillAmount = 1.0f;     // 0..1, horizontal fill (bars)
+   public:
+    std::string sprite;         // picture name; empty draws a plain panel
+    float cornerRadius = 0.0f;  // rounded panels, in canvas pixels
+    float fillAmount = 1.0f;    // 0..1, horizontal fill (bars)
 };
 
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Graphic {
-public:
+   public:
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 24.0f;  // canvas pixels
@@ -38,38 +37,38 @@ public:
 
 // A control the pointer can work.
 class Selectable : public Component {
-public:
+   public:
     bool interactable = true;
     bool IsInteractable() const;  // own switch, canvas groups, active and enabled
     bool pressed = false;         // the pointer went down on it and is still held
 };
 
 class Button : public Selectable {
-public:
+   public:
     std::function<void()> onClick;
     void Click();  // what a tap does: runs onClick when interactable
 };
 
 class Slider : public Selectable {
-public:
+   public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
     std::function<void(float)> onValueChanged;
 
     float Value() const { return value_; }
-    void SetValue(float value);                // runs onValueChanged when the value changes
+    void SetValue(float value);  // runs onValueChanged when the value changes
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
 
-private:
+   private:
     float Constrain(float value) const;
     float value_ = 0.0f;
 };
 
 class Scrollbar : public Selectable {
-public:
+   public:
     float size = 0.2f;  // handle length as a share of the track
     std::function<void(float)> onValueChanged;
     std::function<void()> onBeginDrag;
@@ -79,12 +78,12 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
-private:
+   private:
     float value_ = 0.0f;
 };
 
 class InputField : public Selectable {
-public:
+   public:
     std::string text;
     std::size_t characterLimit = 64;
     std::function<void(const std::string&)> onValueChanged;
@@ -95,7 +94,7 @@ public:
 // The on-screen joystick: drag inside it to steer. Its axes follow the drag,
 // or the virtual stick of the input system (controller, scripts) when not dragged.
 class Joystick : public Selectable {
-public:
+   public:
     float handleRange = 1.0f;  // share of the radius the handle may travel
     float deadZone = 0.0f;
 
@@ -108,7 +107,7 @@ public:
     void Drag(glm::vec2 canvasPoint);
     void EndDrag();
 
-private:
+   private:
     glm::vec2 Axes() const;
     glm::vec2 drag_{0.0f};
     bool dragging_ = false;

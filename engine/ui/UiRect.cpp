@@ -14,7 +14,7 @@ struct Affine2 {
 };
 
 struct Layout {
-    UiRectArea rect;  // in the parent's unscaled space
+    UiRectArea rect;   // in the parent's unscaled space
     Affine2 toCanvas;  // this object's unscaled space to canvas space
 };
 
@@ -80,13 +80,15 @@ float EffectiveAlpha(GameObject& object) {
 
 bool GroupsAllowInteraction(GameObject& object) {
     for (Transform* t = &object.transform(); t; t = t->Parent())
-        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     return true;
 }
 
 bool GroupsBlockRaycasts(GameObject& object) {
     for (Transform* t = &object.transform(); t; t = t->Parent())
-        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return false;
+        if (auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
+            return false;
     return true;
 }
 

@@ -25,7 +25,7 @@ struct UiRectArea {
 class Canvas;
 
 class RectTransform : public Component {
-public:
+   public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 anchoredPosition{0.0f};
@@ -42,9 +42,9 @@ public:
 enum class CanvasMode { ScreenSpace, WorldSpace };
 
 class Canvas : public Component {
-public:
+   public:
     CanvasMode mode = CanvasMode::ScreenSpace;
-    int sortOrder = 0;  // higher draws on top and is hit first
+    int sortOrder = 0;       // higher draws on top and is hit first
     bool faceCamera = true;  // world-space panels turn to the camera when drawn
 
     // Size of canvas space for screen canvases (the reference screen, unless the
@@ -55,7 +55,7 @@ public:
 
 // Fades and locks a whole subtree of controls.
 class CanvasGroup : public Component {
-public:
+   public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

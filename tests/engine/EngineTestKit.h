@@ -2,10 +2,10 @@
 // writes its callbacks into a shared journal, and frame helpers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -15,7 +15,7 @@ namespace testkit {
 using Journal = std::vector<std::string>;
 
 class Probe : public engine::Component {
-public:
+   public:
     Journal* journal = nullptr;
     std::string label;
     bool logFrames = false;
@@ -51,7 +51,7 @@ public:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+   protected:
     Journal journal;  // before the engine: objects still write to it while the engine shuts down
     engine::Engine engine;
     static constexpr float kFrame = 1.0f / 60.0f;

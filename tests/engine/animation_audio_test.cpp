@@ -9,16 +9,15 @@ namespace {
 
 std::shared_ptr<AnimatorController> FarmerController() {
     auto c = std::make_shared<AnimatorController>();
-    c->clips = {{"Idle", 1.0f, true, {}},
-                {"Run", 0.5f, true, {}},
-                {"Hoe", 0.6f, false, {{0.4f, "Strike"}}}};
-    c->rules = {{AnimatorRule::When::Trigger, "Tile", "Hoe"}, {AnimatorRule::When::BoolTrue, "isRunning", "Run"}};
+    c->clips = {{"Idle", 1.0f, true, {}}, {"Run", 0.5f, true, {}}, {"Hoe", 0.6f, false, {{0.4f, "Strike"}}}};
+    c->rules = {{AnimatorRule::When::Trigger, "Tile", "Hoe"},
+                {AnimatorRule::When::BoolTrue, "isRunning", "Run"}};
     c->defaultClip = "Idle";
     return c;
 }
 
 class AnimationTest : public testkit::EngineTest {
-protected:
+   protected:
     GameObject& farmer = engine.world.CreateObject("farmer");
     Animator& animator = farmer.AddComponent<Animator>();
     void SetUp() override {

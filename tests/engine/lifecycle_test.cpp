@@ -37,13 +37,16 @@ TEST_F(LifecycleTest, StartRunsBeforeTheFirstFrameAfterAllCreationTimeWork) {
             gameObject().GetWorld().Instantiate(crop, {}, glm::quat(1, 0, 0, 0));
         }
     };
-    engine.scenes.Register(1, {"test", [&](World& w) {
+    engine.scenes.Register(1, {"test",
+                               [&](World& w) {
                                    GameObject& s = w.CreateObject("spawner");
                                    s.AddComponent<Spawner>().journal = &journal;
                                    AddProbe(w.CreateObject("late"), "late", true);
-                               }, {}});
+                               },
+                               {}});
     engine.Start(1);
-    EXPECT_EQ(journal, (Journal{"spawner.Awake", "crop.Awake", "crop.OnEnable", "late.Awake", "late.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"spawner.Awake", "crop.Awake", "crop.OnEnable", "late.Awake", "late.OnEnable"}));
     journal.clear();
     Frames(1, 0.01f);  // shorter than a physics step: no FixedUpdate this frame
     EXPECT_EQ(journal, (Journal{"crop.Start", "late.Start", "late.Update", "late.LateUpdate"}));
@@ -169,8 +172,8 @@ TEST_F(LifecycleTest, TheFrameRunsItsStagesInTheFixedOrder) {
                     j->push_back("sequence");
                 }
             }(journal));
-            Engine::Get().tweens.Float(Object(), [] { return 0.0f; }, [j = journal](float) { j->push_back("tween"); },
-                                       1.0f, 100.0f);
+            Engine::Get().tweens.Float(
+                Object(), [] { return 0.0f; }, [j = journal](float) { j->push_back("tween"); }, 1.0f, 100.0f);
         }
     };
     engine.world.CreateObject("stages").AddComponent<Stages>().journal = &journal;

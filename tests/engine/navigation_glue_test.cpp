@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class NavigationGlueTest : public testkit::EngineTest {
-protected:
+   protected:
     void SetUp() override {
         NavSettings settings;
         settings.boundsMin = {-20, -1, -20};

@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class PhysicsGlueTest : public testkit::EngineTest {
-protected:
+   protected:
     GameObject& Box(const char* name, glm::vec3 at, glm::vec3 size, bool trigger = false) {
         GameObject& o = engine.world.CreateObject(name);
         o.transform().SetPosition(at);

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"stick 2 0\n", "script line 1: stick axes must be within -1..1"},
                       BadLine{"pause maybe\n", "script line 1: expected on or off"},
                       BadLine{"key w sideways\n", "script line 1: expected down or up"},
-                      BadLine{"frames 1\npress Nothing\n", "script line 2: no active control named 'Nothing'"},
+                      BadLine{"frames 1\npress Nothing\n",
+                              "script line 2: no active control named 'Nothing'"},
                       BadLine{"press ground\n", "script line 1: 'ground' is not a button"},
                       BadLine{"tap-object ball0\n", "script line 1: no camera"}));
 

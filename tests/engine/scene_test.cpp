@@ -7,12 +7,13 @@ using testkit::Journal;
 namespace {
 
 class SceneTest : public testkit::EngineTest {
-protected:
+   protected:
     void SetUp() override {
         for (int index : {0, 1, 2}) {
             std::vector<std::function<void()>> prepare;
             if (index == 2)
-                for (int step = 0; step < 4; ++step) prepare.push_back([this, step] { journal.push_back("prepare" + std::to_string(step)); });
+                for (int step = 0; step < 4; ++step)
+                    prepare.push_back([this, step] { journal.push_back("prepare" + std::to_string(step)); });
             engine.scenes.Register(index, {"scene" + std::to_string(index),
                                            [this, index](World& w) {
                                                AddProbe(w.CreateObject("root" + std::to_string(index)),

@@ -6,7 +6,7 @@ using namespace engine;
 namespace {
 
 class SequenceTest : public testkit::EngineTest {
-protected:
+   protected:
     struct Owner : Component {};
     Owner& MakeOwner(const char* name = "owner") {
         Owner& owner = engine.world.CreateObject(name).AddComponent<Owner>();
@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Waits, WaitSecondsTest,
                                            WaitCase{"zero_waits_one_frame", 0.0f, 1.0f, false, 1},
                                            WaitCase{"double_speed", 1.0f, 2.0f, false, 30},
                                            WaitCase{"realtime_ignores_scale", 0.5f, 0.0f, true, 30}),
-                         [](const ::testing::TestParamInfo<WaitCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<WaitCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(SequenceTest, WaitUntilChecksOncePerFrameAndSkipsWhenAlreadyTrue) {
     Owner& owner = MakeOwner();
@@ -106,7 +108,8 @@ TEST_F(SequenceTest, AwaitingASequenceRunsItToItsEndFirst) {
     }(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent starts", "child starts"}));
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent starts", "child starts", "child ends", "parent goes on"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent starts", "child starts", "child ends", "parent goes on"}));
 }
 
 TEST_F(SequenceTest, SeveralRunAtOnceAndStopAllEndsOnlyTheOwnersOwn) {

@@ -11,7 +11,8 @@ using testkit::Journal;
 namespace {
 
 std::string FreshFolder(const char* name) {
-    auto path = std::filesystem::temp_directory_path() / ("ff-" + std::string(name) + "-" + std::to_string(::getpid()));
+    auto path = std::filesystem::temp_directory_path() /
+                ("ff-" + std::string(name) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path.string();

@@ -6,7 +6,7 @@ using namespace engine;
 namespace {
 
 class TweenTest : public testkit::EngineTest {
-protected:
+   protected:
     GameObject& Target() { return engine.world.CreateObject("target"); }
 };
 
@@ -48,7 +48,8 @@ TEST_F(TweenTest, TheStartValueIsTakenWhenTheDelayEnds) {
 TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAskedTo) {
     GameObject& t = Target();
     int completions = 0;
-    TweenHandle quiet = engine.tweens.Scale(t.transform(), {2, 2, 2}, 1.0f).OnComplete([&] { ++completions; });
+    TweenHandle quiet =
+        engine.tweens.Scale(t.transform(), {2, 2, 2}, 1.0f).OnComplete([&] { ++completions; });
     Frames(10);
     quiet.Kill();
     glm::vec3 scale = t.transform().LocalScale();
@@ -56,7 +57,8 @@ TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAskedTo) {
     EXPECT_EQ(t.transform().LocalScale(), scale);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(quiet.IsActive());
-    TweenHandle complete = engine.tweens.Scale(t.transform(), {3, 3, 3}, 1.0f).OnComplete([&] { ++completions; });
+    TweenHandle complete =
+        engine.tweens.Scale(t.transform(), {3, 3, 3}, 1.0f).OnComplete([&] { ++completions; });
     complete.Kill(true);
     EXPECT_EQ(t.transform().LocalScale(), glm::vec3(3, 3, 3));
     EXPECT_EQ(completions, 1);
@@ -66,9 +68,10 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsSilently) {
     GameObject& t = Target();
     int completions = 0;
     float last = 0.0f;
-    engine.tweens.Float(t.Handle(), [&] { return last; }, [&](float v) { last = v; }, 1.0f, 0.5f).OnComplete([&] {
-        ++completions;
-    });
+    engine.tweens
+        .Float(
+            t.Handle(), [&] { return last; }, [&](float v) { last = v; }, 1.0f, 0.5f)
+        .OnComplete([&] { ++completions; });
     Frames(5);
     engine.world.Destroy(t);
     Frames(60);
@@ -88,7 +91,10 @@ TEST_F(TweenTest, RotationTakesTheShortWayRound) {
 TEST_F(TweenTest, UnscaledTweensMoveWhileTheGameIsStopped) {
     GameObject& t = Target();
     float value = 0.0f;
-    engine.tweens.Float(t.Handle(), [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f).SetUnscaled();
+    engine.tweens
+        .Float(
+            t.Handle(), [&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)
+        .SetUnscaled();
     engine.time.timeScale = 0.0f;
     Frames(31);
     EXPECT_FLOAT_EQ(value, 1.0f);

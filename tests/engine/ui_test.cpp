@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class UiTest : public testkit::EngineTest {
-protected:
+   protected:
     GameObject& canvas = MakeCanvas();
 
     GameObject& MakeCanvas() {
