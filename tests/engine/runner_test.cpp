@@ -88,6 +88,7 @@ TEST(RunnerTest, DumpHasTheSceneAndFrameAndLogPrintsOnlyNewLines) {
 }
 
 struct BadLine {
+    const char* name;
     const char* script;
     const char* message;
 };
@@ -102,16 +103,18 @@ TEST_P(RunnerErrorTest, ABadLineStopsTheRunWithStatusTwoAndNamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RunnerErrorTest,
-    ::testing::Values(BadLine{"frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
-                      BadLine{"# comment\nframes x\n", "script line 2: 'x' is not a number"},
-                      BadLine{"frames 1 2\n", "script line 1: frames takes 1 argument"},
-                      BadLine{"stick 2 0\n", "script line 1: stick axes must be within -1..1"},
-                      BadLine{"pause maybe\n", "script line 1: expected on or off"},
-                      BadLine{"key w sideways\n", "script line 1: expected down or up"},
-                      BadLine{"frames 1\npress Nothing\n",
-                              "script line 2: no active control named 'Nothing'"},
-                      BadLine{"press ground\n", "script line 1: 'ground' is not a button"},
-                      BadLine{"tap-object ball0\n", "script line 1: no camera"}));
+    ::testing::Values(
+        BadLine{"UnknownCommand", "frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
+        BadLine{"NotANumber", "# comment\nframes x\n", "script line 2: 'x' is not a number"},
+        BadLine{"TooManyArguments", "frames 1 2\n", "script line 1: frames takes 1 argument"},
+        BadLine{"StickOutOfRange", "stick 2 0\n", "script line 1: stick axes must be within -1..1"},
+        BadLine{"PauseNotOnOff", "pause maybe\n", "script line 1: expected on or off"},
+        BadLine{"KeyNotDownUp", "key w sideways\n", "script line 1: expected down or up"},
+        BadLine{"NoSuchControl", "frames 1\npress Nothing\n",
+                "script line 2: no active control named 'Nothing'"},
+        BadLine{"NotAButton", "press ground\n", "script line 1: 'ground' is not a button"},
+        BadLine{"NoCamera", "tap-object ball0\n", "script line 1: no camera"}),
+    [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 
 TEST(RunnerTest, TheGameExecutableChecksItsArgumentsAndScripts) {
     std::string game = std::string(FF_BINARY_DIR) + "/furrowfield";
