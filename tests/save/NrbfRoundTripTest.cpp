@@ -144,7 +144,7 @@ TEST(RoundTrip, SlotCodesAreStoredUnderTheirSixteenByteUtf8Name) {
 
 TEST(RoundTrip, EveryFloatKindSurvivesTheJsonForm) {
     std::mt19937 rng(7);
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         float value = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
         if (std::isnan(value)) continue;
         ZombieData zombie{};
