@@ -328,9 +328,7 @@ class Reader {
 
     template <std::size_t... I>
     bool ReadByIndex(std::size_t index, SaveRecord& record, std::index_sequence<I...>) {
-        bool ok = false;
-        ((index == I ? (ok = ReadAlternative<I>(record), true) : false) || ...);
-        return ok;
+        return ((index == I ? ReadAlternative<I>(record) : false) || ...);
     }
 
     // The record is built in place: its arrays are filled later, through pointers.
