@@ -162,13 +162,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-BENCHMARK(SaveLayerWrite)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(1.0);
-BENCHMARK(PosixWrite)->Unit(benchmark::kMillisecond)->Repetitions(7)->MinTime(1.0);
-BENCHMARK(SaveLayerRead)->Unit(benchmark::kMillisecond)->Repetitions(7);
-BENCHMARK(PosixRead)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(SaveLayerWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->Iterations(2);
+BENCHMARK(PosixWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->Iterations(2);
+BENCHMARK(SaveLayerRead)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(PosixRead)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
+// Repetitions of the layer and the baseline run interleaved in random order, so
+// that a busy disk or a neighbour's build weighs on both alike.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
