@@ -561,6 +561,9 @@ class Reader {
 }  // namespace
 
 ReadOutcome Read(std::span<const std::uint8_t> bytes, std::optional<std::size_t> expected) {
+    if (expected && *expected >= std::variant_size_v<SaveRecord>)
+        return {std::nullopt,
+                "asked for record kind " + std::to_string(*expected) + ", which does not exist"};
     return Reader(bytes, expected).Run();
 }
 
