@@ -105,7 +105,9 @@ std::vector<RoundTripCase> AllCases() {
 class RoundTripTest : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTripTest, FileFormatGivesBackTheSameBits) {
-    for (std::string_view library : {nrbf::kGameLibrary, kFixtureLibrary, std::string_view("x")}) {
+    std::string longName(300, 'L');  // its length takes two 7-bit groups
+    for (std::string_view library :
+         {nrbf::kGameLibrary, kFixtureLibrary, std::string_view("x"), std::string_view(longName)}) {
         nrbf::ReadOutcome back = nrbf::Read(nrbf::Write(GetParam().record, library));
         ASSERT_TRUE(back.ok()) << back.error;
         EXPECT_TRUE(SameBits(*back.value, GetParam().record)) << library;
@@ -140,6 +142,14 @@ TEST(RoundTrip, SlotCodesAreStoredUnderTheirSixteenByteUtf8Name) {
     Bytes stored{16};
     stored.insert(stored.end(), name.begin(), name.end());
     EXPECT_NE(std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end()), bytes.end());
+}
+
+TEST(RoundTrip, LongNamesCarryTheirLengthInSevenBitGroupsLowGroupFirst) {
+    Bytes bytes = nrbf::Write(CropData{}, std::string(300, 'L'));
+    const std::size_t lengthAt = 17 + 1 + 4;  // after the header, the record type and the library id
+    EXPECT_EQ(bytes[lengthAt], 0x80 | (300 & 0x7F));
+    EXPECT_EQ(bytes[lengthAt + 1], 300 >> 7);
+    EXPECT_EQ(bytes[lengthAt + 2], 'L');
 }
 
 TEST(RoundTrip, EveryFloatKindSurvivesTheJsonForm) {
