@@ -328,9 +328,7 @@ class Reader {
 
     template <std::size_t... I>
     bool ReadByIndex(std::size_t index, SaveRecord& record, std::index_sequence<I...>) {
-        bool ok = false;
-        ((index == I ? (ok = ReadAlternative<I>(record), true) : false) || ...);
-        return ok;
+        return ((index == I ? ReadAlternative<I>(record) : false) || ...);
     }
 
     // The record is built in place: its arrays are filled later, through pointers.
@@ -563,6 +561,9 @@ class Reader {
 }  // namespace
 
 ReadOutcome Read(std::span<const std::uint8_t> bytes, std::optional<std::size_t> expected) {
+    if (expected && *expected >= std::variant_size_v<SaveRecord>)
+        return {std::nullopt,
+                "asked for record kind " + std::to_string(*expected) + ", which does not exist"};
     return Reader(bytes, expected).Run();
 }
 

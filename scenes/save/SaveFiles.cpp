@@ -118,7 +118,11 @@ bool SaveListKind(const std::string& folder, ListKind kind, int scene, std::span
                                " record does not belong to this kind");
             return false;
         }
-    if (records.size() > static_cast<std::size_t>(kMaxListCount)) return ReportUnbuilt(countPath);
+    if (records.size() > static_cast<std::size_t>(kMaxListCount)) {
+        engine::Log::Error("Could not save " + countPath + ": more than " + std::to_string(kMaxListCount) +
+                           " objects");
+        return false;
+    }
     std::vector<std::uint8_t> buffer;
     if (!WriteRecordFile(countPath, SaveRecord{static_cast<std::int32_t>(records.size())}, buffer))
         return false;

@@ -28,8 +28,9 @@
 //             should then leave that kind unsaved in this scene, because the
 //             record files still on disk are the player's only copy.
 //   Good    — the record is handed to the caller.
-// Counts beyond kMaxListCount (or negative) count as damage, so a broken
-// count file can never send loading through billions of file names.
+// A count beyond kMaxListCount (or a negative one) is damage, so a broken count
+// file can never send loading through billions of file names; for the same
+// reason a list longer than that is not saved.
 #pragma once
 
 #include <array>

@@ -210,13 +210,19 @@ Decoded<SaveRecord> RecordFromObject(const Json& json) {
     return {SaveRecord{record}, {}};
 }
 
+template <std::size_t I>
+bool RecordFromClassAt(const Json& json, std::string_view name, Decoded<SaveRecord>& result) {
+    using Record = std::variant_alternative_t<I, SaveRecord>;
+    if (Record::kClassName != name) return false;
+    result = RecordFromObject<Record>(json);
+    return true;
+}
+
 template <std::size_t... I>
 Decoded<SaveRecord> RecordFromClass(const Json& json, std::string_view name, std::index_sequence<I...>) {
-    Decoded<SaveRecord> result{std::nullopt, "unknown class '" + std::string(name) + "'"};
-    ((std::variant_alternative_t<I, SaveRecord>::kClassName == name
-          ? (result = RecordFromObject<std::variant_alternative_t<I, SaveRecord>>(json), true)
-          : false) ||
-     ...);
+    Decoded<SaveRecord> result;
+    bool known = (RecordFromClassAt<I>(json, name, result) || ...);
+    if (!known) result.error = "unknown class '" + std::string(name) + "'";
     return result;
 }
 

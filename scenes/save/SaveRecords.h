@@ -304,8 +304,9 @@ struct AlternativeIndex;
 template <class T, class... Alternatives>
 struct AlternativeIndex<T, std::variant<Alternatives...>> {
     static constexpr std::size_t value = [] {
+        constexpr bool kSame[] = {std::is_same_v<T, Alternatives>...};
         std::size_t index = 0;
-        ((std::is_same_v<T, Alternatives> ? false : (++index, true)) && ...);
+        while (index < sizeof...(Alternatives) && !kSame[index]) ++index;
         return index;
     }();
     static_assert(value < sizeof...(Alternatives), "not a save record type");

@@ -20,12 +20,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kFileSize = 1u << 20;
 constexpr int kKills = 300;
 
-Bytes Content(std::uint32_t version) {
-    Bytes bytes(kFileSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>((i >> (8 * (i % 4))) ^ version);
-    return bytes;
-}
+// Each version fills the whole file with its own byte, so any mix of two
+// versions, and any short file, differs from both.
+Bytes Content(std::uint32_t version) { return Bytes(kFileSize, static_cast<std::uint8_t>(version * 37 + 1)); }
 
 Clock::duration TimeOfOneWrite(const std::string& path, const Bytes& content) {
     auto start = Clock::now();

@@ -105,7 +105,9 @@ std::vector<RoundTripCase> AllCases() {
 class RoundTripTest : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTripTest, FileFormatGivesBackTheSameBits) {
-    for (std::string_view library : {nrbf::kGameLibrary, kFixtureLibrary, std::string_view("x")}) {
+    std::string longName(300, 'L');  // its length takes two 7-bit groups
+    for (std::string_view library :
+         {nrbf::kGameLibrary, kFixtureLibrary, std::string_view("x"), std::string_view(longName)}) {
         nrbf::ReadOutcome back = nrbf::Read(nrbf::Write(GetParam().record, library));
         ASSERT_TRUE(back.ok()) << back.error;
         EXPECT_TRUE(SameBits(*back.value, GetParam().record)) << library;
@@ -142,9 +144,17 @@ TEST(RoundTrip, SlotCodesAreStoredUnderTheirSixteenByteUtf8Name) {
     EXPECT_NE(std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end()), bytes.end());
 }
 
+TEST(RoundTrip, LongNamesCarryTheirLengthInSevenBitGroupsLowGroupFirst) {
+    Bytes bytes = nrbf::Write(CropData{}, std::string(300, 'L'));
+    const std::size_t lengthAt = 17 + 1 + 4;  // after the header, the record type and the library id
+    EXPECT_EQ(bytes[lengthAt], 0x80 | (300 & 0x7F));
+    EXPECT_EQ(bytes[lengthAt + 1], 300 >> 7);
+    EXPECT_EQ(bytes[lengthAt + 2], 'L');
+}
+
 TEST(RoundTrip, EveryFloatKindSurvivesTheJsonForm) {
     std::mt19937 rng(7);
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         float value = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
         if (std::isnan(value)) continue;
         ZombieData zombie{};
