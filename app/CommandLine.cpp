@@ -26,7 +26,9 @@ bool ParseSeconds(std::string_view text, float& value) {
 
 const char* Usage() {
     return "usage: furrowfield [--headless] [--data-dir DIR] [--seed N] [--frame-dt S]\n"
-           "                   [--pref KEY=VALUE]... [--script FILE] [--start-scene N] [--verbose]\n";
+           "                   [--pref KEY=VALUE]... [--script FILE] [--start-scene N] [--verbose]\n"
+           "                   [--screenshot FILE.png] [--frames N] [--size WxH] [--font FILE.ttf]\n"
+           "                   [--assets DIR] [--overlay]\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -69,6 +71,26 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (arg == "--start-scene") {
             if (!value(v)) return false;
             if (!ParseWhole(v, out.startScene)) return error = "--start-scene needs a build index", false;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshotPath = v;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseWhole(v, out.frames) || out.frames < 1) return error = "--frames needs a whole number >= 1", false;
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            auto x = v.find('x');
+            if (x == std::string_view::npos || !ParseWhole(v.substr(0, x), out.windowWidth) ||
+                !ParseWhole(v.substr(x + 1), out.windowHeight) || out.windowWidth < 64 || out.windowHeight < 64)
+                return error = "--size needs WIDTHxHEIGHT, got '" + std::string(v) + "'", false;
+        } else if (arg == "--font") {
+            if (!value(v)) return false;
+            out.fontPath = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return false;
+            out.assetFolder = v;
+        } else if (arg == "--overlay") {
+            out.overlay = true;
         } else {
             return error = "unknown argument '" + std::string(arg) + "'", false;
         }

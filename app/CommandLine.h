@@ -18,6 +18,12 @@ struct CommandLine {
     std::vector<std::pair<std::string, int>> preferences;
     std::string scriptPath;  // empty: read the script from standard input
     int startScene = 0;
+    std::string screenshotPath;  // render, write this PNG after `frames` frames, quit
+    int frames = 60;
+    std::string fontPath;        // UI font; empty finds DejaVu Sans
+    std::string assetFolder;     // empty: the game's own assets
+    bool overlay = false;        // developer overlay from the start (F3 toggles it)
+    int windowWidth = 1280, windowHeight = 720;
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/WindowedGame.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/runner/ScriptRunner.h"
@@ -64,6 +65,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return RunHeadless(options);
-    std::cerr << "furrowfield: this build has no window yet; run it with --headless (see --help)\n";
-    return 1;
+    return ff::RunWindowed(options);
 }

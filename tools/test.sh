@@ -8,9 +8,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B build -DFF_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The render tests need a display: a virtual one, drawn by Mesa's software renderer.
+run_tests() { xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 "$@"; }
+run_tests ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -DFF_WERROR=ON -DFF_SANITIZE=ON -DFF_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  run_tests ctest --test-dir build-asan --output-on-failure -j"$jobs"

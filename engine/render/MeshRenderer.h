@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Slots.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ public:
     std::string model;       // model name: the file name under assets/models without ".model"
     glm::vec4 tint{1.0f};    // multiplies the model's colours; alpha < 1 draws it translucent (ghosts)
     bool castShadow = true;  // a soft blob shadow on the ground under it
+
+    static RegisteredList<MeshRenderer>& All();  // every enabled renderer
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The scene's sun: a directional light along the object's forward, plus ambient light.
@@ -24,6 +29,10 @@ public:
     glm::vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;
     glm::vec3 ambient{0.45f, 0.5f, 0.55f};
+
+    static RegisteredList<Light>& All();
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

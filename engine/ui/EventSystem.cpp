@@ -50,17 +50,11 @@ bool InQuad(const glm::vec2 (&quad)[4], glm::vec2 p) {
 
 bool Contains(Canvas& canvas, RectTransform& rect, glm::vec2 screen) {
     UiRectArea area = rect.CanvasRect();
-    if (canvas.mode == CanvasMode::ScreenSpace) return area.Contains(EventSystem::ScreenToCanvas(screen));
-    Camera* camera = Camera::Main();
-    if (!camera) return false;
-    Transform& t = canvas.transform();
     glm::vec2 corners[4] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
     glm::vec2 quad[4];
-    for (int i = 0; i < 4; ++i) {
-        glm::vec3 s = camera->WorldToScreenPoint(t.TransformPoint(glm::vec3(corners[i], 0.0f)));
-        if (s.z <= 0.0f) return false;
-        quad[i] = {s.x, s.y};
-    }
+    float scale;
+    for (int i = 0; i < 4; ++i)
+        if (!CanvasToScreen(canvas, corners[i], quad[i], scale)) return false;
     return InQuad(quad, screen);
 }
 
@@ -109,17 +103,8 @@ Graphic* EventSystem::HitTest(glm::vec2 screen) const {
 bool EventSystem::ScreenCenterOf(GameObject& uiObject, glm::vec2& screen) {
     auto* rect = uiObject.GetComponent<RectTransform>();
     Canvas* canvas = rect ? rect->OwningCanvas() : nullptr;
-    if (!rect || !canvas) return false;
-    glm::vec2 c = rect->CanvasRect().Center();
-    if (canvas->mode == CanvasMode::ScreenSpace) {
-        screen = {c.x, Canvas::ScreenSize().y - c.y};
-        return true;
-    }
-    Camera* camera = Camera::Main();
-    if (!camera) return false;
-    glm::vec3 s = camera->WorldToScreenPoint(canvas->transform().TransformPoint(glm::vec3(c, 0.0f)));
-    screen = {s.x, s.y};
-    return s.z > 0.0f;
+    float scale;
+    return rect && canvas && CanvasToScreen(*canvas, rect->CanvasRect().Center(), screen, scale);
 }
 
 void EventSystem::SetSelected(GameObject* object) { selected_ = object ? object->Handle() : ObjectHandle{}; }

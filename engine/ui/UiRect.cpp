@@ -1,6 +1,10 @@
 // Rectangle layout in canvas space.
 #include "engine/ui/UiRect.h"
 
+#include <cmath>
+
+#include "engine/render/Camera.h"
+
 namespace engine {
 
 namespace {
@@ -70,6 +74,29 @@ UiRectArea RectTransform::CanvasRect() const {
 }
 
 Canvas* RectTransform::OwningCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float& scale) {
+    if (canvas.mode == CanvasMode::ScreenSpace) {
+        screen = {p.x, Canvas::ScreenSize().y - p.y};
+        scale = 1.0f;
+        return true;
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Transform& t = canvas.transform();
+    if (!canvas.faceCamera) {
+        glm::vec3 s = camera->WorldToScreenPoint(t.TransformPoint(glm::vec3(p, 0.0f)));
+        screen = {s.x, s.y};
+        scale = 1.0f;
+        return s.z > 0.0f;
+    }
+    glm::vec3 centre = camera->WorldToScreenPoint(t.Position());
+    if (centre.z <= 0.0f) return false;
+    float pixelsPerUnit = Canvas::ScreenSize().y * 0.5f / (std::tan(glm::radians(camera->fieldOfView) * 0.5f) * centre.z);
+    scale = pixelsPerUnit * t.LossyScale().x;
+    screen = glm::vec2(centre.x, centre.y) + glm::vec2(p.x, -p.y) * scale;
+    return true;
+}
 
 float EffectiveAlpha(GameObject& object) {
     float alpha = 1.0f;

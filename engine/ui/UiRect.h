@@ -61,6 +61,12 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
 };
 
+// Where a point of a canvas lands on screen (reference pixels, top-left origin),
+// and how many screen pixels one canvas pixel covers there. Screen canvases map
+// one to one; world canvases go through the main camera, and those that face
+// the camera are drawn upright at their projected centre, sized by distance.
+bool CanvasToScreen(const Canvas& canvas, glm::vec2 canvasPoint, glm::vec2& screen, float& scale);
+
 // Product of the canvas groups' alphas above a UI object (and its own).
 float EffectiveAlpha(GameObject& object);
 bool GroupsAllowInteraction(GameObject& object);

@@ -1,0 +1,86 @@
+// The windowed main loop: events, one engine frame, present; or a fixed number
+// of frames at a fixed step and a screenshot (also under Xvfb with Mesa).
+#include "app/WindowedGame.h"
+
+#include <chrono>
+#include <iostream>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/GlRenderer.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/UiPainter.h"
+#include "engine/render/ModelData.h"
+#include "scenes/GameScenes.h"
+
+namespace ff {
+
+namespace {
+
+std::string AssetFolder(const CommandLine& options) { return options.assetFolder.empty() ? FF_ASSET_DIR : options.assetFolder; }
+
+bool LoadModels(const CommandLine& options, engine::ModelLibrary& models) {
+    std::vector<std::string> errors;
+    bool ok = models.LoadFolder(AssetFolder(options) + "/models", errors);
+    for (const std::string& e : errors) std::cerr << "furrowfield: " << e << "\n";
+    return ok && errors.empty();
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLine& options) {
+    engine::Log::SetConsoleEcho(options.verbose);
+    bool screenshot = !options.screenshotPath.empty();
+    engine::EngineConfig config;
+    config.dataFolder = options.dataFolder;
+    config.seed = options.seed;
+    engine::Engine engine(config);
+    engine::SdlPlatform platform;
+    std::string error;
+    if (!platform.Open({options.windowWidth, options.windowHeight, screenshot, "Furrowfield"}, error)) {
+        std::cerr << "furrowfield: " << error << "\n";
+        return 1;
+    }
+    engine::ModelLibrary models;
+    if (!LoadModels(options, models)) return 1;
+    engine::UiPainter ui;
+    engine::GlRenderer renderer;
+    if (!ui.Init(options.fontPath, platform.Dialect(), error) ||
+        !renderer.Init(models, &ui, platform.Dialect(), error)) {
+        std::cerr << "furrowfield: " << error << "\n";
+        return 1;
+    }
+    ui.overlay = options.overlay;
+    engine.SetRenderer(&renderer);
+    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
+    RegisterGame(engine);
+    if (!engine.Start(options.startScene)) return 2;
+
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; !engine.QuitRequested(); ++frame) {
+        if (!platform.PumpEvents(engine) && !screenshot) break;
+        if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
+        auto now = std::chrono::steady_clock::now();
+        float seconds = screenshot ? options.frameSeconds : std::chrono::duration<float>(now - last).count();
+        last = now;
+        glm::ivec2 size = platform.FramebufferSize();
+        renderer.SetViewport(size.x, size.y);
+        ui.frameSeconds = seconds;
+        engine.Frame(seconds);
+        ui.lastFrame = engine.LastRenderStats();
+        if (screenshot && frame + 1 >= options.frames) {
+            if (!platform.WritePng(options.screenshotPath, error)) {
+                std::cerr << "furrowfield: " << error << "\n";
+                return 1;
+            }
+            break;
+        }
+        platform.Present();
+    }
+    engine.RequestQuit();
+    engine.Frame(0.0f);  // deliver the quit event: the game saves
+    return 0;
+}
+
+}  // namespace ff

@@ -1,0 +1,262 @@
+// The 3D pass: batching by mesh, instanced draws, blob shadows, and the
+// procedural limb motion of characters.
+#include "engine/platform/GlRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/platform/UiPainter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+bool Has(std::string_view text, std::string_view word) {
+    auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return it != text.end();
+}
+
+// Extra rotation (degrees) of a limb for the clip that plays; t in seconds, u in 0..1 through the clip.
+glm::vec3 LimbPose(std::string_view role, std::string_view clip, float t, float u) {
+    float swing = std::sin(t * 10.0f);
+    bool left = role.size() > 0 && role.back() == 'L';
+    bool arm = role.rfind("arm", 0) == 0, leg = role.rfind("leg", 0) == 0;
+    if (Has(clip, "run") || Has(clip, "walk")) {
+        if (leg) return {(left ? 35.0f : -35.0f) * swing, 0, 0};
+        if (arm) return {(left ? -30.0f : 30.0f) * swing, 0, 0};
+        return {};
+    }
+    if (Has(clip, "death") || Has(clip, "die")) return role == "body" ? glm::vec3(-85.0f * std::min(u * 2.0f, 1.0f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "sleep")) return role == "body" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0);
+    if (Has(clip, "hurt")) return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "wave")) return role == "armR" ? glm::vec3(-150.0f, 0, 25.0f * std::sin(t * 8.0f)) : glm::vec3(0);
+    if (Has(clip, "talk")) return role == "head" ? glm::vec3(8.0f * std::sin(t * 9.0f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "plant") || Has(clip, "pick")) return arm ? glm::vec3(-60.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "spin")) return role == "body" ? glm::vec3(0, 360.0f * u, 0) : (arm ? glm::vec3(0, 0, left ? 80.0f : -80.0f) : glm::vec3(0));
+    if (Has(clip, "dash")) return role == "body" ? glm::vec3(25.0f, 0, 0) : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));
+    if (Has(clip, "idle")) return role == "body" ? glm::vec3(2.0f * std::sin(t * 2.0f), 0, 0) : glm::vec3(0);
+    // Every other clip is a tool swing or an attack: the right arm lifts, then strikes.
+    if (role == "armR") return {u < 0.6f ? -150.0f * (u / 0.6f) : -150.0f + 190.0f * ((u - 0.6f) / 0.4f), 0, 0};
+    return {};
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    for (auto& [name, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.whole.vao);
+        glDeleteBuffers(1, &m.whole.vbo);
+        for (auto& p : m.parts) {
+            glDeleteVertexArrays(1, &p.vao);
+            glDeleteBuffers(1, &p.vbo);
+        }
+    }
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (sceneProgram_) glDeleteProgram(sceneProgram_);
+}
+
+bool GlRenderer::Init(const ModelLibrary& models, UiPainter* ui, gl::ShaderDialect dialect, std::string& error) {
+    models_ = &models;
+    ui_ = ui;
+    sceneProgram_ = gl::BuildProgram(gl::kSceneVertex, gl::kSceneFragment, dialect, error);
+    if (!sceneProgram_) return false;
+    glGenBuffers(1, &instanceVbo_);
+    MeshData disc;
+    ModelPart flat;
+    AppendPrimitive(disc, PrimitiveShape::Cylinder, {0.5f, 0.01f, 0.0f}, glm::mat4(1.0f), {0, 0, 0, 1});
+    shadowDisc_ = Upload(disc);
+    return true;
+}
+
+void GlRenderer::SetViewport(int w, int h) {
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+}
+
+GlRenderer::GpuMesh GlRenderer::Upload(const MeshData& mesh) {
+    GpuMesh gpu;
+    gpu.vertexCount = static_cast<int>(mesh.vertices.size());
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    // Instance attributes come from the shared instance buffer, bound per draw.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (int i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(3 + i);
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(sizeof(glm::vec4) * i));
+        glVertexAttribDivisor(3 + i, 1);
+    }
+    glBindVertexArray(0);
+    return gpu;
+}
+
+const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
+    auto it = meshes_.find(name);
+    if (it != meshes_.end()) return &it->second;
+    const ModelData* model = models_->Find(name);
+    if (!model) {
+        Log::Warning("No model named '" + name + "'");
+        meshes_[name] = {};  // remembered, so the warning comes once
+        return nullptr;
+    }
+    ModelMeshes built;
+    built.whole = Upload(BakeModel(*model));
+    for (const ModelPart& part : model->parts) {
+        built.parts.push_back(Upload(BakePart(part)));
+        if (!part.role.empty() && part.role != "tool") built.animated = true;
+    }
+    return &(meshes_[name] = std::move(built));
+}
+
+void GlRenderer::AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint) {
+    bool translucent = tint.a < 0.999f || mesh == &shadowDisc_;
+    auto& batches = translucent ? translucent_ : opaque_;
+    auto& index = translucent ? translucentIndex_ : opaqueIndex_;
+    std::size_t& used = translucent ? translucentUsed_ : opaqueUsed_;
+    auto found = index.find(mesh);
+    std::size_t slot;
+    if (found == index.end()) {
+        slot = used++;
+        if (slot == batches.size()) batches.emplace_back();
+        batches[slot].mesh = mesh;
+        batches[slot].instances.clear();
+        index.emplace(mesh, slot);
+    } else {
+        slot = found->second;
+    }
+    batches[slot].instances.push_back({matrix, tint});
+}
+
+void GlRenderer::AddShadow(const ModelData& model, const glm::mat4& objectMatrix) {
+    glm::vec3 extent = model.boundsMax - model.boundsMin;
+    float radius = std::max(extent.x, extent.z) * 0.45f;
+    glm::vec3 ground = glm::vec3(objectMatrix[3]);
+    glm::vec3 scale{glm::length(glm::vec3(objectMatrix[0])), 1.0f, glm::length(glm::vec3(objectMatrix[2]))};
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), {ground.x, 0.015f, ground.z}) *
+                  glm::scale(glm::mat4(1.0f), {radius * 2.0f * scale.x, 1.0f, radius * 2.0f * scale.z});
+    AddInstance(&shadowDisc_, m, {1, 1, 1, 0.16f});
+}
+
+void GlRenderer::CollectAnimated(const MeshRenderer& renderer, const ModelData& model, const ModelMeshes& meshes,
+                                 const glm::mat4& objectMatrix, const glm::vec4& tint) {
+    const Animator* animator = renderer.GetComponent<Animator>();
+    std::string_view clip = animator ? std::string_view(animator->CurrentClip()) : std::string_view("Idle");
+    float u = animator ? animator->NormalizedTime() : 0.0f;
+    float t = static_cast<float>(std::fmod(Time::SinceStart(), 1000.0));
+    partScratch_.resize(model.parts.size());
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        const ModelPart& part = model.parts[i];
+        glm::mat4 local = PartLocalTransform(part);
+        if (!part.role.empty()) local = local * glm::mat4_cast(EulerToQuat(LimbPose(part.role, clip, t, u)));
+        partScratch_[i] = (part.parent >= 0 ? partScratch_[static_cast<std::size_t>(part.parent)] : objectMatrix) * local;
+        AddInstance(&meshes.parts[i], partScratch_[i], tint);
+    }
+}
+
+void GlRenderer::Collect() {
+    opaqueUsed_ = translucentUsed_ = 0;
+    opaqueIndex_.clear();
+    translucentIndex_.clear();
+    MeshRenderer::All().ForEach([&](MeshRenderer& r) {
+        if (r.model.empty() || r.tint.a <= 0.0f) return;
+        const ModelMeshes* meshes = MeshesFor(r.model);
+        const ModelData* model = meshes ? models_->Find(r.model) : nullptr;
+        if (!model) return;
+        glm::mat4 matrix = r.transform().LocalToWorld();
+        if (meshes->animated)
+            CollectAnimated(r, *model, *meshes, matrix, r.tint);
+        else
+            AddInstance(&meshes->whole, matrix, r.tint);
+        if (r.castShadow && r.tint.a > 0.9f) AddShadow(*model, matrix);
+    });
+}
+
+void GlRenderer::DrawBatches(std::vector<Batch>& batches, std::size_t used) {
+    for (std::size_t i = 0; i < used; ++i) {
+        Batch& batch = batches[i];
+        if (batch.instances.empty() || batch.mesh->vertexCount == 0) continue;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(Instance)),
+                     batch.instances.data(), GL_STREAM_DRAW);
+        glBindVertexArray(batch.mesh->vao);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, batch.mesh->vertexCount, static_cast<GLsizei>(batch.instances.size()));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<std::int64_t>(batch.mesh->vertexCount / 3) * static_cast<std::int64_t>(batch.instances.size());
+    }
+}
+
+void GlRenderer::Draw(World& world) {
+    auto started = std::chrono::steady_clock::now();
+    stats_ = {};
+    Camera* camera = Camera::Main();
+    glViewport(0, 0, width_, height_);
+    glm::vec4 sky = camera ? camera->clearColor : glm::vec4(0.53f, 0.75f, 0.92f, 1.0f);
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) {
+        Collect();
+        glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.5f));
+        glm::vec3 lightColor{1.0f}, ambient{0.45f, 0.5f, 0.55f};
+        Light::All().ForEach([&](Light& light) {
+            lightDirection = light.transform().Forward();
+            lightColor = light.color * light.intensity;
+            ambient = light.ambient;
+        });
+        glUseProgram(sceneProgram_);
+        glm::mat4 viewProjection = camera->Projection() * camera->View();
+        glUniformMatrix4fv(glGetUniformLocation(sceneProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(glGetUniformLocation(sceneProgram_, "uLightDirection"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(glGetUniformLocation(sceneProgram_, "uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(glGetUniformLocation(sceneProgram_, "uAmbient"), 1, glm::value_ptr(ambient));
+        glm::vec3 eye = camera->transform().Position();
+        glUniform3fv(glGetUniformLocation(sceneProgram_, "uCameraPosition"), 1, glm::value_ptr(eye));
+        glUniform3f(glGetUniformLocation(sceneProgram_, "uFogColor"), sky.r, sky.g, sky.b);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE);  // the primitives are closed; both windings are kept for mirrored parts
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        DrawBatches(opaque_, opaqueUsed_);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawBatches(translucent_, translucentUsed_);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    }
+    if (ui_) {
+        RenderStats uiStats = ui_->Draw(world, width_, height_);
+        stats_.drawCalls += uiStats.drawCalls;
+        stats_.triangles += uiStats.triangles;
+    }
+    stats_.frameMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+}  // namespace engine

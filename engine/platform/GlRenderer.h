@@ -1,0 +1,75 @@
+// The OpenGL renderer: the 3D pass (every MeshRenderer, instanced by model,
+// lit by the scene's sun, with blob shadows; characters with an animator get
+// procedural limb motion) and then the UI pass (UiPainter's draw lists).
+// Needs a current OpenGL 3.3 core (or ES 3.0) context.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/GlShaders.h"
+#include "engine/render/ModelData.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer;
+class UiPainter;
+
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    bool Init(const ModelLibrary& models, UiPainter* ui, gl::ShaderDialect dialect, std::string& error);
+    void SetViewport(int framebufferWidth, int framebufferHeight);
+    void Draw(World& world) override;
+    RenderStats Stats() const override { return stats_; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0;
+        int vertexCount = 0;
+    };
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 tint;
+    };
+    struct Batch {
+        const GpuMesh* mesh = nullptr;
+        std::vector<Instance> instances;
+    };
+    struct ModelMeshes {
+        GpuMesh whole;               // all parts at rest
+        std::vector<GpuMesh> parts;  // one per part, in part space (for animated characters)
+        bool animated = false;       // has limbs to move
+    };
+
+    GpuMesh Upload(const struct MeshData& mesh);
+    const ModelMeshes* MeshesFor(const std::string& name);
+    void Collect();
+    void CollectAnimated(const MeshRenderer& renderer, const ModelData& model, const ModelMeshes& meshes,
+                         const glm::mat4& objectMatrix, const glm::vec4& tint);
+    void AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint);
+    void AddShadow(const ModelData& model, const glm::mat4& objectMatrix);
+    void DrawBatches(std::vector<Batch>& batches, std::size_t used);
+
+    const ModelLibrary* models_ = nullptr;
+    UiPainter* ui_ = nullptr;
+    unsigned sceneProgram_ = 0;
+    unsigned instanceVbo_ = 0;
+    GpuMesh shadowDisc_;
+    std::unordered_map<std::string, ModelMeshes> meshes_;
+    std::vector<Batch> opaque_, translucent_;
+    std::size_t opaqueUsed_ = 0, translucentUsed_ = 0;
+    std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, translucentIndex_;
+    std::vector<glm::mat4> partScratch_;
+    int width_ = 1280, height_ = 720;
+    RenderStats stats_;
+};
+
+}  // namespace engine

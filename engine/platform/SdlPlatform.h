@@ -1,0 +1,50 @@
+// The desktop and phone platform on SDL2: one window with an OpenGL 3.3 core
+// (or ES 3.0) context, the pointer from the mouse or a finger, keys, a game
+// controller's left stick and buttons, and the app events (focus, minimise,
+// background on phones, close) turned into the engine's events.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/GlShaders.h"
+
+namespace engine {
+
+class Engine;
+
+struct WindowConfig {
+    int width = 1280;
+    int height = 720;
+    bool hidden = false;  // screenshots
+    std::string title = "Furrowfield";
+};
+
+class SdlPlatform {
+public:
+    SdlPlatform();
+    ~SdlPlatform();
+
+    bool Open(const WindowConfig& config, std::string& error);
+    gl::ShaderDialect Dialect() const { return dialect_; }
+    // Feeds this frame's events to the engine; false once the window was closed.
+    bool PumpEvents(Engine& engine);
+    void Present();
+    glm::ivec2 FramebufferSize() const;
+    bool WritePng(const std::string& path, std::string& error) const;  // what the last frame drew
+    bool ToggleOverlayPressed() { return std::exchange(overlayToggled_, false); }
+
+private:
+    void UpdateScreenSize();
+    glm::vec2 ToReference(float windowX, float windowY) const;
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    gl::ShaderDialect dialect_ = gl::ShaderDialect::Desktop330;
+    bool overlayToggled_ = false;
+};
+
+}  // namespace engine

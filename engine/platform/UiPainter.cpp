@@ -1,0 +1,254 @@
+// UI drawing: the retained controls become ImGui draw commands, which are
+// then submitted with our own small GL pass.
+#include "engine/platform/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <imgui.h>
+
+#include "engine/core/FileIO.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiControls.h"
+
+namespace engine {
+
+namespace {
+
+// Latin, Latin-1 (ü ö ç ñ) and Latin Extended-A (ş ğ ı İ), punctuation and arrows.
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x205E, 0x2190, 0x21FF, 0};
+
+ImU32 ToColor(glm::vec4 c) {
+    c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
+    return IM_COL32(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
+                    static_cast<int>(c.a * 255));
+}
+
+struct ScreenRect {
+    ImVec2 min, max;
+    float scale;  // screen pixels per canvas pixel
+};
+
+bool ToScreen(const Canvas& canvas, const UiRectArea& area, float pixelScale, ScreenRect& out) {
+    glm::vec2 a, b;
+    float scale;
+    if (!CanvasToScreen(canvas, area.min, a, scale) || !CanvasToScreen(canvas, area.max, b, scale)) return false;
+    out.min = {std::min(a.x, b.x) * pixelScale, std::min(a.y, b.y) * pixelScale};
+    out.max = {std::max(a.x, b.x) * pixelScale, std::max(a.y, b.y) * pixelScale};
+    out.scale = scale * pixelScale;
+    return true;
+}
+
+}  // namespace
+
+std::string FindDefaultFont() {
+    const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"};
+    for (const char* path : candidates)
+        if (FileExists(path)) return path;
+    return {};
+}
+
+UiPainter::UiPainter() = default;
+
+UiPainter::~UiPainter() {
+    if (context_) ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    if (program_) glDeleteProgram(program_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiPainter::Init(const std::string& fontPath, gl::ShaderDialect dialect, std::string& error) {
+    std::string font = fontPath.empty() ? FindDefaultFont() : fontPath;
+    if (font.empty() || !FileExists(font)) {
+        error = "no UI font found (install fonts-dejavu-core or pass --font FILE)";
+        return false;
+    }
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    const float sizes[3] = {24.0f, 48.0f, 96.0f};
+    for (int i = 0; i < 3; ++i) {
+        fonts_[i] = io.Fonts->AddFontFromFileTTF(font.c_str(), sizes[i], nullptr, kGlyphRanges);
+        if (!fonts_[i]) {
+            error = "cannot read the UI font " + font;
+            return false;
+        }
+    }
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture_)));
+    program_ = gl::BuildProgram(gl::kUiVertex, gl::kUiFragment, dialect, error);
+    if (!program_) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiPainter::AddSprite(const std::string& name, unsigned texture) { sprites_[name] = texture; }
+
+ImFont* UiPainter::FontFor(float pixels) const {
+    if (pixels <= 26.0f) return fonts_[0];
+    if (pixels <= 52.0f) return fonts_[1];
+    return fonts_[2];
+}
+
+void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list, float pixelScale, float alpha) {
+    if (!object.ActiveInHierarchy()) return;
+    if (auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    auto* rect = object.GetComponent<RectTransform>();
+    ScreenRect r;
+    if (rect && alpha > 0.0f && ToScreen(canvas, rect->CanvasRect(), pixelScale, r)) {
+        auto* selectable = object.GetComponent<Selectable>();
+        float shade = 1.0f;
+        float fade = 1.0f;
+        if (selectable && !selectable->IsInteractable()) {
+            shade = 0.7f;
+            fade = 0.6f;
+        } else if (selectable && selectable->pressed) {
+            shade = 0.8f;
+        }
+        auto tone = [&](glm::vec4 c) { return ToColor({c.r * shade, c.g * shade, c.b * shade, c.a * alpha * fade}); };
+        if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) {
+            float rounding = image->cornerRadius * r.scale;
+            ImVec2 max = r.max;
+            if (image->fillAmount < 1.0f) max.x = r.min.x + (r.max.x - r.min.x) * std::max(0.0f, image->fillAmount);
+            auto sprite = image->sprite.empty() ? sprites_.end() : sprites_.find(image->sprite);
+            if (sprite != sprites_.end())
+                list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), r.min, max,
+                                     {0, 0}, {1, 1}, tone(image->color), rounding);
+            else if (max.x > r.min.x)
+                list.AddRectFilled(r.min, max, tone(image->color), rounding);
+        }
+        if (auto* slider = object.GetComponent<Slider>()) {
+            float t = std::clamp(slider->NormalizedValue(), 0.0f, 1.0f);
+            float h = r.max.y - r.min.y;
+            ImVec2 fill{r.min.x + (r.max.x - r.min.x) * t, r.max.y};
+            list.AddRectFilled(r.min, fill, tone({0.45f, 0.78f, 0.35f, 1.0f}), h * 0.5f);
+            list.AddCircleFilled({fill.x, (r.min.y + r.max.y) * 0.5f}, h * 0.75f, tone({1, 1, 1, 1}));
+        }
+        if (auto* bar = object.GetComponent<Scrollbar>()) {
+            float h = r.max.y - r.min.y;
+            float top = r.min.y + (1.0f - bar->Value()) * h * (1.0f - bar->size);
+            list.AddRectFilled({r.min.x, top}, {r.max.x, top + h * bar->size}, tone({0.9f, 0.9f, 0.9f, 0.9f}), 6.0f * r.scale);
+        }
+        if (auto* stick = object.GetComponent<Joystick>()) {
+            ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
+            float radius = (r.max.x - r.min.x) * 0.5f;
+            list.AddCircleFilled(c, radius, tone({1, 1, 1, 0.25f}), 32);
+            list.AddCircleFilled({c.x + stick->Horizontal() * radius * 0.6f, c.y - stick->Vertical() * radius * 0.6f},
+                                 radius * 0.4f, tone({1, 1, 1, 0.8f}), 32);
+        }
+        auto* text = object.GetComponent<Text>();
+        auto* input = object.GetComponent<InputField>();
+        const std::string* shown = text ? &text->text : (input ? &input->text : nullptr);
+        if (shown && !shown->empty() && (!text || text->IsActiveAndEnabled())) {
+            float pixels = (text ? text->fontSize : 24.0f) * r.scale;
+            ImFont* font = FontFor(pixels);
+            ImVec2 size = font->CalcTextSizeA(pixels, r.max.x - r.min.x, r.max.x - r.min.x, shown->c_str());
+            TextAlign align = text ? text->align : TextAlign::Left;
+            float x = align == TextAlign::Left ? r.min.x : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
+            float y = (r.min.y + r.max.y - size.y) * 0.5f;
+            glm::vec4 color = text ? text->color : glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
+            list.AddText(font, pixels, {x, y}, tone(color), shown->c_str(), nullptr, r.max.x - r.min.x);
+        }
+    }
+    for (Transform* child : object.transform().Children()) PaintObject(canvas, child->gameObject(), list, pixelScale, alpha);
+}
+
+void UiPainter::PaintCanvas(Canvas& canvas, ImDrawList& list, float pixelScale) {
+    PaintObject(canvas, canvas.gameObject(), list, pixelScale, 1.0f);
+}
+
+RenderStats UiPainter::Draw(World& world, int width, int height) {
+    ImGui::SetCurrentContext(static_cast<ImGuiContext*>(context_));
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+    io.DeltaTime = frameSeconds > 0.0f ? frameSeconds : 1.0f / 60.0f;
+    ImGui::NewFrame();
+    float pixelScale = static_cast<float>(height) / Canvas::ScreenSize().y;
+    std::vector<std::pair<int, Canvas*>> canvases;
+    world.ForEachObject([&](GameObject& o) {
+        if (!o.ActiveInHierarchy() || o.transform().Parent()) return;
+        if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled())
+            canvases.push_back({c->sortOrder + (c->mode == CanvasMode::ScreenSpace ? (1 << 20) : 0), c});
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    for (auto& [order, canvas] : canvases) PaintCanvas(*canvas, *list, pixelScale);
+    if (overlay) {
+        ImGui::SetNextWindowPos({10, 10});
+        ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
+        ImGui::Text("%.0f fps  %.2f ms", frameSeconds > 0 ? 1.0f / frameSeconds : 0.0f, frameSeconds * 1000.0f);
+        ImGui::Text("draw calls %lld", static_cast<long long>(lastFrame.drawCalls));
+        ImGui::Text("triangles %lld", static_cast<long long>(lastFrame.triangles));
+        ImGui::Text("objects %zu", world.ObjectCount());
+        ImGui::End();
+    }
+    ImGui::Render();
+    return Submit(width, height);
+}
+
+RenderStats UiPainter::Submit(int width, int height) {
+    RenderStats stats;
+    ImDrawData* data = ImGui::GetDrawData();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(program_);
+    glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
+    glUniformMatrix4fv(glGetUniformLocation(program_, "uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* cmds = data->CmdLists[n];
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, cmds->VtxBuffer.Size * static_cast<int>(sizeof(ImDrawVert)), cmds->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, cmds->IdxBuffer.Size * static_cast<int>(sizeof(ImDrawIdx)), cmds->IdxBuffer.Data, GL_STREAM_DRAW);
+        for (const ImDrawCmd& cmd : cmds->CmdBuffer) {
+            if (cmd.UserCallback) continue;
+            glScissor(static_cast<int>(cmd.ClipRect.x), height - static_cast<int>(cmd.ClipRect.w),
+                      static_cast<int>(cmd.ClipRect.z - cmd.ClipRect.x), static_cast<int>(cmd.ClipRect.w - cmd.ClipRect.y));
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+            ++stats.drawCalls;
+            stats.triangles += cmd.ElemCount / 3;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return stats;
+}
+
+}  // namespace engine
