@@ -14,5 +14,6 @@ run_tests ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -DFF_WERROR=ON -DFF_SANITIZE=ON -DFF_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_tests ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# Leaks inside the system's GL and X libraries are theirs, not ours (tools/lsan.supp).
+run_tests env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
