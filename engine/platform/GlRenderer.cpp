@@ -212,6 +212,54 @@ void GlRenderer::DrawBatches(std::vector<Batch>& batches, std::size_t used) {
     }
 }
 
+unsigned GlRenderer::RenderIcon(const std::string& name, int pixels) {
+    const ModelMeshes* meshes = MeshesFor(name);
+    const ModelData* model = meshes ? models_->Find(name) : nullptr;
+    if (!model) return 0;
+    unsigned texture = 0, depth = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels, pixels, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pixels, pixels);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glViewport(0, 0, pixels, pixels);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Frame the model's rest bounds from above and to the front-left.
+    glm::vec3 centre = (model->boundsMin + model->boundsMax) * 0.5f;
+    float radius = std::max(glm::length(model->boundsMax - model->boundsMin) * 0.5f, 0.05f);
+    glm::vec3 eye = centre + glm::normalize(glm::vec3(-0.8f, 0.9f, -1.3f)) * radius * 3.2f;
+    glm::mat4 view = glm::lookAtLH(eye, centre, glm::vec3(0, 1, 0));
+    glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(40.0f), 1.0f, radius * 0.1f, radius * 10.0f);
+    glm::mat4 viewProjection = projection * view;
+    glUseProgram(sceneProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(sceneProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(glGetUniformLocation(sceneProgram_, "uLightDirection"), 0.4f, -0.8f, 0.45f);
+    glUniform3f(glGetUniformLocation(sceneProgram_, "uLightColor"), 1.0f, 0.97f, 0.9f);
+    glUniform3f(glGetUniformLocation(sceneProgram_, "uAmbient"), 0.5f, 0.52f, 0.56f);
+    glUniform3fv(glGetUniformLocation(sceneProgram_, "uCameraPosition"), 1, glm::value_ptr(eye));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    Instance one{glm::mat4(1.0f), glm::vec4(1.0f)};
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof one, &one, GL_STREAM_DRAW);
+    glBindVertexArray(meshes->whole.vao);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, meshes->whole.vertexCount, 1);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depth);
+    glViewport(0, 0, width_, height_);
+    return texture;
+}
+
 void GlRenderer::Draw(World& world) {
     auto started = std::chrono::steady_clock::now();
     stats_ = {};

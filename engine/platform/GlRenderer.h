@@ -28,6 +28,8 @@ public:
     bool Init(const ModelLibrary& models, UiPainter* ui, gl::ShaderDialect dialect, std::string& error);
     void SetViewport(int framebufferWidth, int framebufferHeight);
     void Draw(World& world) override;
+    // A picture of a model (item pictures): drawn once into a texture, 3/4 view, transparent background.
+    unsigned RenderIcon(const std::string& model, int pixels = 128);
     RenderStats Stats() const override { return stats_; }
 
 private:

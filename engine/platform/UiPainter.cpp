@@ -141,7 +141,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             auto sprite = image->sprite.empty() ? sprites_.end() : sprites_.find(image->sprite);
             if (sprite != sprites_.end())
                 list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), r.min, max,
-                                     {0, 0}, {1, 1}, tone(image->color), rounding);
+                                     {0, 1}, {1, 0}, tone(image->color), rounding);  // render targets are stored bottom up
             else if (max.x > r.min.x)
                 list.AddRectFilled(r.min, max, tone(image->color), rounding);
         }

@@ -77,6 +77,12 @@ protected:
         auto& text = label.AddComponent<Text>();
         text.text = "Altın 120/500 ğüşıöç İ";
         text.color = {0.1f, 0.1f, 0.1f, 1};
+        GameObject& picture = w.CreateObject("Slot0", &canvas.transform());
+        auto& pr = picture.AddComponent<RectTransform>();
+        pr.anchorMin = pr.anchorMax = pr.pivot = {1.0f, 1.0f};
+        pr.anchoredPosition = {-20, -20};
+        pr.sizeDelta = {160, 160};
+        picture.AddComponent<Image>().sprite = "farmhouse";
         w.EndCreation();
     }
 
@@ -97,6 +103,7 @@ glm::vec3 At(const std::vector<unsigned char>& p, glm::ivec2 size, float fx, flo
 }
 
 TEST_F(RenderTest, AFarmFrameShowsSkyGroundTheHouseAndTheHudPanel) {
+    ui.AddSprite("farmhouse", renderer.RenderIcon("farmhouse"));
     BuildFarm();
     for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);
     glm::ivec2 size;
@@ -116,8 +123,10 @@ TEST_F(RenderTest, AFarmFrameShowsSkyGroundTheHouseAndTheHudPanel) {
     glm::vec3 ground = At(pixels, size, 0.5f, 0.95f);
     EXPECT_GT(ground.g, ground.r) << "the bottom of the view is green farmland";
     EXPECT_GT(ground.g, ground.b);
-    glm::vec3 house = At(pixels, size, 0.5f, 0.55f);
+    glm::vec3 house = At(pixels, size, 0.5f, 0.40f);
     EXPECT_GT(glm::length(house - ground), 0.15f) << "the farmhouse stands out from the ground";
+    glm::vec3 icon = At(pixels, size, 1.0f - 100.0f / 1280.0f, 100.0f / 720.0f);  // the picture's centre
+    EXPECT_GT(icon.r, icon.g + 0.1f) << "the item picture shows the house's red roof";
     RenderStats stats = engine.LastRenderStats();
     EXPECT_LE(stats.drawCalls, 12) << "twelve trees share one instanced draw";
     EXPECT_GT(stats.triangles, 100);
