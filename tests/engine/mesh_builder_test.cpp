@@ -1,0 +1,66 @@
+// Primitive tessellation for the flat-shaded art: triangle counts, outward
+// faces, and parts placed through their parent chain.
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+struct PrimitiveCase {
+    const char* name;
+    PrimitiveShape shape;
+    glm::vec3 size;
+    std::size_t triangles;
+    glm::vec3 low, high;  // expected extent (round shapes have ten sides: z reaches sin 72°)
+};
+
+class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(PrimitiveTest, HasItsTrianglesItsExtentAndFacesPointingOutward) {
+    const PrimitiveCase& c = GetParam();
+    MeshData mesh;
+    AppendPrimitive(mesh, c.shape, c.size, glm::mat4(1.0f), {1, 0, 0, 1});
+    EXPECT_EQ(mesh.TriangleCount(), c.triangles);
+    glm::vec3 low(1e9f), high(-1e9f), centre(0.0f);
+    for (const MeshVertex& v : mesh.vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    centre = (low + high) * 0.5f;
+    for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+        glm::vec3 faceCentre = (mesh.vertices[i].position + mesh.vertices[i + 1].position + mesh.vertices[i + 2].position) / 3.0f;
+        EXPECT_GT(glm::dot(mesh.vertices[i].normal, faceCentre - centre), -1e-4f) << "face " << i / 3 << " points inward";
+    }
+    EXPECT_NEAR(glm::length(low - c.low), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(high - c.high), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveTest,
+    ::testing::Values(PrimitiveCase{"Box", PrimitiveShape::Box, {2, 1, 4}, 12, {-1, -0.5f, -2}, {1, 0.5f, 2}},
+                      PrimitiveCase{"Cylinder", PrimitiveShape::Cylinder, {0.5f, 2, 0}, 40, {-0.5f, 0, -0.47553f}, {0.5f, 2, 0.47553f}},
+                      PrimitiveCase{"Cone", PrimitiveShape::Cone, {1, 1, 0}, 20, {-1, 0, -0.95106f}, {1, 1, 0.95106f}},
+                      PrimitiveCase{"Sphere", PrimitiveShape::Sphere, {1, 2, 1}, 100, {-1, -2, -0.95106f}, {1, 2, 0.95106f}}),
+    [](const ::testing::TestParamInfo<PrimitiveCase>& p) { return std::string(p.param.name); });
+
+TEST(MeshBuilderTest, APartSitsWhereItsParentChainPutsIt) {
+    ModelData model;
+    ModelPart body;
+    body.name = "body";
+    body.position = {0, 1, 0};
+    body.rotation = {0, 90, 0};
+    ModelPart hand;
+    hand.name = "hand";
+    hand.parent = 0;
+    hand.position = {0, 0, 1};  // in front of the body, which faces +X after its turn
+    model.parts = {body, hand};
+    glm::vec3 handAt = glm::vec3(PartRestTransform(model, 1) * glm::vec4(0, 0, 0, 1));
+    EXPECT_NEAR(handAt.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(handAt.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(handAt.z, 0.0f, 1e-5f);
+    EXPECT_EQ(BakeModel(model).TriangleCount(), 24u);
+}
+
+}  // namespace
