@@ -1,24 +1,39 @@
-// Scene wiring: which build index builds what. Each scene's content is laid
-// out by its own builder; the places are bare until their subsystems arrive.
+// Scene wiring: which build index builds what, and the scene flow's part of
+// the state dump (the loader's target and the save manager's flags).
 #include "scenes/GameScenes.h"
 
 #include "engine/Engine.h"
+#include "engine/runner/StateDump.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneLoader.h"
 
 namespace ff {
 
 namespace {
-void BuildEmpty(engine::World& world, const char* rootName) { world.CreateObject(rootName); }
+
+void RegisterFlowDump() {
+    engine::StateDump::Register("SceneLoader", [](nlohmann::json& root) {
+        root["SceneLoader"] = {{"toLoad", SceneLoader::toLoad}, {"Yuklendi", SceneLoader::Yuklendi}};
+    });
+    engine::StateDump::Register("SaveSystem", [](nlohmann::json& root) {
+        nlohmann::json paused = nullptr;  // no save manager in the scene
+        if (SaveSystem::instance) paused = SaveSystem::instance->isApplicationPaused;
+        root["SaveSystem"] = {{"sonSahne", SaveSystem::sonSahne},
+                              {"TutorBitti", SaveSystem::TutorBitti},
+                              {"offlineTime", SaveSystem::offlineTime},
+                              {"isApplicationPaused", paused}};
+    });
+}
+
 }  // namespace
 
 void RegisterGame(engine::Engine& engine) {
-    engine.scenes.Register(kLoaderScene,
-                           {"Loader", [](engine::World& w) { BuildEmpty(w, "LoaderScene"); }, {}});
-    engine.scenes.Register(kFarmScene, {"Farm", [](engine::World& w) { BuildEmpty(w, "FarmScene"); }, {}});
-    engine.scenes.Register(kTownScene, {"Town", [](engine::World& w) { BuildEmpty(w, "TownScene"); }, {}});
-    engine.scenes.Register(kTutorialScene,
-                           {"Tutorial", [](engine::World& w) { BuildEmpty(w, "TutorialScene"); }, {}});
-    engine.scenes.Register(kFirstRunScene,
-                           {"FirstRun", [](engine::World& w) { BuildEmpty(w, "FirstRunScene"); }, {}});
+    engine.scenes.Register(kLoaderScene, LoaderScene());
+    engine.scenes.Register(kFarmScene, FarmScene());
+    engine.scenes.Register(kTownScene, TownScene());
+    engine.scenes.Register(kTutorialScene, TutorialScene());
+    engine.scenes.Register(kFirstRunScene, FirstRunScene());
+    RegisterFlowDump();
 }
 
 }  // namespace ff

@@ -1,0 +1,8 @@
+// The language index, shared by every scene for the whole run.
+#include "guidance/Diller.h"
+
+namespace ff {
+
+int Diller::DIL = 0;
+
+}  // namespace ff

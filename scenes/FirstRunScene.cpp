@@ -1,0 +1,102 @@
+// The first-run scene (5): what a new player sees before the tutorial. They
+// pick the language and the farmer's look, then start the tutorial or skip
+// straight to the farm. Nothing is loaded or saved here; the choices live in
+// the language index and the "SkinCode" preference.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "guidance/Diller.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SahneDegistir.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneLayout.h"
+#include "scenes/SceneLoader.h"
+
+namespace ff {
+
+namespace {
+
+constexpr glm::vec4 kChosen{0.85f, 0.62f, 0.2f, 1.0f};
+constexpr glm::vec4 kNotChosen{0.36f, 0.55f, 0.24f, 1.0f};
+
+void LayBackdrop(std::vector<Placement>& out) {
+    out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
+    out.push_back({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f});
+    ScatterRing(out, "tree_oak", 10, 9.0f, 16.0f, 909u, 0.9f, 1.3f);
+}
+
+SceneLayout& Layout() {
+    static SceneLayout layout({LayBackdrop});
+    return layout;
+}
+
+// A row of buttons of which one is the current choice; picking one lights it
+// up. The row's buttons share it, so it lives as long as they do.
+class ChoiceRow {
+   public:
+    void Add(engine::Button& button) { images_.emplace_back(button.GetComponent<engine::Image>()); }
+    void Choose(std::size_t chosen) {
+        for (std::size_t i = 0; i < images_.size(); ++i)
+            if (engine::Image* image = images_[i].Get()) image->color = i == chosen ? kChosen : kNotChosen;
+    }
+
+   private:
+    std::vector<engine::Ref<engine::Image>> images_;
+};
+
+void AddLanguageRow(engine::World& world, engine::GameObject& canvas) {
+    auto row = std::make_shared<ChoiceRow>();
+    const char* languages[] = {"English", "Türkçe", "Filipino"};
+    for (int i = 0; i < 3; ++i)
+        row->Add(MakeButton(world, canvas, languages[i], languages[i],
+                            {400.0f + 240.0f * static_cast<float>(i), 260.0f}, {220.0f, 64.0f}, [row, i] {
+                                Diller::DIL = i;
+                                row->Choose(static_cast<std::size_t>(i));
+                            }));
+    row->Choose(static_cast<std::size_t>(Diller::DIL));
+}
+
+void AddSkinRow(engine::World& world, engine::GameObject& canvas) {
+    auto row = std::make_shared<ChoiceRow>();
+    for (int i = 0; i < 4; ++i)
+        row->Add(MakeButton(world, canvas, "Skin" + std::to_string(i), std::to_string(i + 1),
+                            {370.0f + 180.0f * static_cast<float>(i), 420.0f}, {150.0f, 96.0f}, [row, i] {
+                                engine::Engine::Get().preferences.SetInt("SkinCode", i);
+                                row->Choose(static_cast<std::size_t>(i));
+                            }));
+    row->Choose(static_cast<std::size_t>(engine::Engine::Get().preferences.GetInt("SkinCode", 0)));
+}
+
+void BuildFirstRunScene(engine::World& world) {
+    Layout().Build(world);
+    MakeMainCamera(world, {0.0f, 4.0f, -10.0f}, 12.0f, 40.0f);
+    MakeSun(world);
+
+    engine::GameObject& scripts = world.CreateObject("Scripts");
+    scripts.SetTag("Scripts");
+    scripts.AddComponent<SaveSystem>();
+    SceneLoader& loader = scripts.AddComponent<SceneLoader>();
+    SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
+    toFarm.targetScene = kFarmScene;
+
+    engine::GameObject& canvas = MakeScreenCanvas(world, "FirstRunCanvas");
+    MakeLabel(world, canvas, "Title", "Furrowfield", {640.0f, 120.0f}, 72.0f);
+    AddLanguageRow(world, canvas);
+    AddSkinRow(world, canvas);
+    MakeButton(world, canvas, "Start", "Start", {540.0f, 600.0f}, {240.0f, 80.0f},
+               [&loader] { loader.TutorialAc(); });
+    MakeButton(world, canvas, "SkipTutorial", "Skip tutorial", {820.0f, 600.0f}, {240.0f, 80.0f},
+               [&toFarm] { toFarm.SahneyiDegistir(toFarm.targetScene); });
+}
+
+}  // namespace
+
+engine::SceneDefinition FirstRunScene() {
+    return {"FirstRun", BuildFirstRunScene, Layout().PreparationSteps()};
+}
+
+}  // namespace ff

@@ -1,0 +1,45 @@
+// The loader scene (0): the title over a small farm view and the progress bar
+// while the scene to play is made ready. The app always starts here.
+#include "engine/scene/World.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneLayout.h"
+#include "scenes/SceneLoader.h"
+
+namespace ff {
+
+namespace {
+
+void LayBackdrop(std::vector<Placement>& out) {
+    out.push_back({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f});
+    out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
+    ScatterRing(out, "tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f);
+}
+
+SceneLayout& Layout() {
+    static SceneLayout layout({LayBackdrop});
+    return layout;
+}
+
+void BuildLoaderScene(engine::World& world) {
+    Layout().Build(world);
+    MakeMainCamera(world, {0.0f, 4.0f, -10.0f}, 12.0f, 40.0f);
+    MakeSun(world);
+
+    engine::GameObject& scripts = world.CreateObject("Scripts");
+    scripts.SetTag("Scripts");
+    scripts.AddComponent<SaveSystem>();
+    SceneLoader& loader = scripts.AddComponent<SceneLoader>();
+
+    engine::GameObject& canvas = MakeScreenCanvas(world, "LoaderCanvas");
+    MakeLabel(world, canvas, "Title", "Furrowfield", {640.0f, 220.0f}, 84.0f);
+    loader.loadingSlider =
+        &MakeProgressSlider(world, canvas, "LoadingSlider", {640.0f, 600.0f}, {640.0f, 28.0f});
+}
+
+}  // namespace
+
+engine::SceneDefinition LoaderScene() { return {"Loader", BuildLoaderScene, Layout().PreparationSteps()}; }
+
+}  // namespace ff

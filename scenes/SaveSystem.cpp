@@ -1,0 +1,319 @@
+// SaveSystem: when each scene loads and saves, and the steps that read and write
+// the save files through scenes/save.
+//
+// Sections: scene begin · app events and scene changes · list kinds ·
+// single files. The order of the steps in the first two sections is the
+// game's contract with the player's files; the steps themselves only move
+// records between the files and the live objects.
+#include "scenes/SaveSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/Log.h"
+#include "guidance/Diller.h"
+#include "scenes/GameScenes.h"
+
+namespace ff {
+
+namespace {
+
+int ActiveScene() { return engine::Engine::Get().scenes.ActiveSceneIndex(); }
+const std::string& Folder() { return engine::Engine::Get().DataFolder(); }
+bool LoadsAndSavesNothing(int scene) { return scene == kTutorialScene || scene == kFirstRunScene; }
+
+// A record's rotation as a quaternion; a zero or broken one is taken as no rotation.
+glm::quat RotationOf(const Rotation& r) {
+    glm::quat q(r[3], r[0], r[1], r[2]);
+    float length = glm::length(q);
+    if (!std::isfinite(length) || length < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return q / length;
+}
+glm::vec3 PositionOf(const Position& p) { return {p[0], p[1], p[2]}; }
+
+// Which template a record re-creates: its own code, except a zombie, which
+// always comes back as the first zombie template.
+int TemplateCodeOf(const BuildingData& r) { return r.binaKodu; }
+int TemplateCodeOf(const CropData& r) { return r.cropKodu; }
+int TemplateCodeOf(const SaplingData& r) { return r.cropKodu; }
+int TemplateCodeOf(const FruitData& r) { return r.cropKodu; }
+int TemplateCodeOf(const DecorData& r) { return r.decorKodu; }
+int TemplateCodeOf(const ZombieData&) { return 0; }
+
+// The record of a registered object. Each object kind's component describes
+// itself (crops, saplings, fruit trees, decor, buildings with their machines,
+// zombies); a kind whose component is not part of the game yet cannot be
+// described, and then the save of that kind writes nothing and keeps the old files.
+template <class Record>
+std::optional<Record> DescribeObject(engine::ObjectHandle) {
+    return std::nullopt;
+}
+
+// Whole seconds from `exit` to now on the local wall clock, truncated toward
+// zero; negative when the clock was set back.
+int SecondsSince(const DateTime& exit) {
+    DateTime now = DateTime::FromLocal(engine::Engine::Get().clock.Now());
+    std::int64_t seconds = (now.ticks - exit.ticks) / DateTime::kTicksPerSecond;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The settings fields whose managers are not in every scene keep what the file
+// already holds, so a save from a scene without them never resets the player's choices.
+SettingsData SettingsOnDisk(const std::string& folder) {
+    SettingsData kept{1.0f, 1.0f, 1.0f, 1.0f, true, true, 0};
+    if (!engine::FileExists(SingleFilePath(folder, SingleKind::Settings))) return kept;
+    SingleLoad<SettingsData> loaded = LoadSingle<SettingsData>(folder);
+    return loaded.record.value_or(kept);
+}
+
+}  // namespace
+
+// ---- scene begin ---------------------------------------------------------------------
+
+void SaveSystem::Awake() {
+    instance = this;
+    if (Folder().empty()) engine::Log::Warning("SaveSystem: no data folder, so nothing is loaded or saved");
+    LoadSceneBegin();
+}
+
+void SaveSystem::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// Runs while the scene is being created, so every object re-created here and
+// every data block sees the same offline time before its first frame.
+void SaveSystem::LoadSceneBegin() {
+    int scene = ActiveScene();
+    if (LoadsAndSavesNothing(scene)) return;
+    LoadLast();
+    if (scene == kLoaderScene) return;
+    LoadBuilding();
+    LoadCrops();
+    LoadSaplings();
+    LoadFruits();
+    LoadDecors();
+    LoadPlayer();
+    if (scene == kFarmScene) {
+        LoadZombies();
+        LoadPlayerPos();
+        LoadOfflineTime();
+        engine::Log::Info("Offline: " + std::to_string(offlineTime));
+    }
+    LoadSettings();
+}
+
+// ---- app events and scene changes ------------------------------------------------------
+
+void SaveSystem::OnApplicationPause(bool pause) {
+    if (pause)
+        SaveLifecycleSet(Trigger::Pause);
+    else
+        engine::Log::Info("Uygulama devam ediyor.");
+    isApplicationPaused = pause;
+}
+
+// A pause already saved; losing focus while paused would only write the same again.
+void SaveSystem::OnApplicationFocus(bool focus) {
+    if (!focus && !isApplicationPaused) SaveLifecycleSet(Trigger::FocusLoss);
+}
+
+void SaveSystem::OnApplicationQuit() { SaveLifecycleSet(Trigger::Quit); }
+
+void SaveSystem::SaveLifecycleSet(Trigger trigger) {
+    int scene = ActiveScene();
+    if (LoadsAndSavesNothing(scene)) return;
+    SaveBuilding();
+    SaveCrops();
+    SaveSaplings();
+    SaveFruits();
+    SaveDecors();
+    SavePlayer();
+    if (scene != kLoaderScene) SaveLast();
+    if (trigger != Trigger::FocusLoss) SaveSettings();
+    if (scene == kFarmScene) {
+        SaveZombies();
+        SavePlayerPos();
+        SaveOfflineTime();
+    }
+    SaveSettings();
+}
+
+// Never writes the last-scene record: the next start opens the scene the app
+// was last paused, left or quit in, not the one a scene change passed through.
+void SaveSystem::OyuncuSave() {
+    int scene = ActiveScene();
+    if (LoadsAndSavesNothing(scene)) return;
+    SavePlayer();
+    if (scene == kFarmScene) {
+        SaveBuilding();
+        SaveCrops();
+        SaveSaplings();
+        SaveFruits();
+        SaveDecors();
+        SaveZombies();
+        SavePlayerPos();
+        SaveOfflineTime();
+    }
+    SaveSettings();
+}
+
+void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }
+
+// Gold and experience live with the currency managers, which take this reset
+// over when they join the game; until then the control has nothing to reset.
+void SaveSystem::Sifirla() { Report("Sifirla"); }
+
+bool SaveSystem::Report(std::string_view step) const {
+    if (stepJournal) stepJournal(step);
+    return !Folder().empty();
+}
+
+// ---- list kinds ------------------------------------------------------------------------
+
+template <class Record>
+void SaveSystem::SaveKind(const std::vector<engine::ObjectHandle>& list) {
+    int scene = ActiveScene();
+    ListKind kind = ListKindOf<Record>();
+    if (heldBack_[static_cast<std::size_t>(kind)]) {
+        engine::Log::Warning("Not saving " + CountFilePath(Folder(), kind, scene) +
+                             ": its count file was damaged when this scene began");
+        return;
+    }
+    SaveList<Record>(Folder(), scene, list.size(),
+                     [&](std::size_t i) { return DescribeObject<Record>(list[i]); });
+}
+
+template <class Record>
+void SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
+    engine::World& world = engine::Engine::Get().world;
+    ListLoadReport report = LoadList<Record>(Folder(), ActiveScene(), [&](const Record& record) {
+        int code = TemplateCodeOf(record);
+        if (code < 0 || code >= static_cast<int>(templates.size())) return;
+        const engine::Template& templ = templates[static_cast<std::size_t>(code)];
+        if (templ) world.Instantiate(templ, PositionOf(record.position), RotationOf(record.rotation));
+    });
+    if (report.countFile == FileState::Damaged)
+        heldBack_[static_cast<std::size_t>(ListKindOf<Record>())] = true;
+}
+
+// Buildings and their machines are saved as pairs, so the two lists must agree.
+void SaveSystem::SaveBuilding() {
+    if (!Report("SaveBuilding")) return;
+    if (binalar.size() != binaSlots.size()) {
+        engine::Log::Error("Not saving buildings: " + std::to_string(binalar.size()) + " buildings but " +
+                           std::to_string(binaSlots.size()) + " machines are registered");
+        return;
+    }
+    SaveKind<BuildingData>(binalar);
+}
+void SaveSystem::SaveCrops() {
+    if (Report("SaveCrops")) SaveKind<CropData>(crops);
+}
+void SaveSystem::SaveSaplings() {
+    if (Report("SaveSaplings")) SaveKind<SaplingData>(saplings);
+}
+void SaveSystem::SaveFruits() {
+    if (Report("SaveFruits")) SaveKind<FruitData>(fruits);
+}
+void SaveSystem::SaveDecors() {
+    if (Report("SaveDecors")) SaveKind<DecorData>(decors);
+}
+void SaveSystem::SaveZombies() {
+    if (Report("SaveZombies")) SaveKind<ZombieData>(zombiler);
+}
+
+void SaveSystem::LoadBuilding() {
+    if (Report("LoadBuilding")) LoadKind<BuildingData>(BuildTemplates);
+}
+void SaveSystem::LoadCrops() {
+    if (Report("LoadCrops")) LoadKind<CropData>(CropTemplates);
+}
+void SaveSystem::LoadSaplings() {
+    if (Report("LoadSaplings")) LoadKind<SaplingData>(SaplingTemplates);
+}
+void SaveSystem::LoadFruits() {
+    if (Report("LoadFruits")) LoadKind<FruitData>(FruitTemplates);
+}
+void SaveSystem::LoadDecors() {
+    if (Report("LoadDecors")) LoadKind<DecorData>(DecorTemplates);
+}
+void SaveSystem::LoadZombies() {
+    if (Report("LoadZombies")) LoadKind<ZombieData>(ZombieTemplates);
+}
+
+// ---- single files ----------------------------------------------------------------------
+
+// The player record gathers the backpack, the currencies and the farmer; the
+// step writes only once those managers are in the scene, so a scene without
+// them (the loader) never replaces the player's file with an empty one.
+void SaveSystem::SavePlayer() { Report("SavePlayer"); }
+
+// The position record needs the farmer and the wave countdown; like the player
+// record it is written only by a scene that has them.
+void SaveSystem::SavePlayerPos() { Report("SavePlayerPos"); }
+
+void SaveSystem::SaveLast() {
+    if (!Report("SaveLast")) return;
+    SaveSingle<LastData>(Folder(), LastData{ActiveScene(), TutorBitti});
+}
+
+void SaveSystem::SaveOfflineTime() {
+    if (!Report("SaveOfflineTime")) return;
+    SaveSingle<OfflineTimeData>(Folder(),
+                                OfflineTimeData{DateTime::FromLocal(engine::Engine::Get().clock.Now())});
+}
+
+void SaveSystem::SaveSettings() {
+    if (!Report("SaveSettings")) return;
+    SettingsData settings = SettingsOnDisk(Folder());
+    settings.Language = Diller::DIL;
+    SaveSingle<SettingsData>(Folder(), settings);
+}
+
+// A missing or damaged record still leaves a scene to open: the farm.
+void SaveSystem::LoadLast() {
+    if (!Report("LoadLast")) {
+        sonSahne = kFarmScene;
+        return;
+    }
+    SingleLoad<LastData> loaded = LoadSingle<LastData>(Folder());
+    if (!loaded.record) {
+        sonSahne = kFarmScene;
+        return;
+    }
+    sonSahne = loaded.record->lastsession;
+    TutorBitti = loaded.record->tutorBitti;
+}
+
+void SaveSystem::LoadPlayer() {
+    if (Report("LoadPlayer")) loadedPlayer = LoadSingle<OyuncuData>(Folder()).record;
+}
+
+// The position belongs with the player record; without one there is nothing to place.
+void SaveSystem::LoadPlayerPos() {
+    if (!Report("LoadPlayerPos")) return;
+    SingleLoad<PlayerPosData> loaded = LoadSingle<PlayerPosData>(Folder());
+    if (loadedPlayer) loadedPlayerPos = loaded.record;
+}
+
+// A missing exit time leaves offlineTime as it was.
+void SaveSystem::LoadOfflineTime() {
+    if (!Report("LoadOfflineTime")) return;
+    SingleLoad<OfflineTimeData> loaded = LoadSingle<OfflineTimeData>(Folder());
+    if (loaded.record) offlineTime = SecondsSince(loaded.record->cikisSaati);
+}
+
+// The language takes effect at once so that every text created in this scene
+// begin already shows it; the volumes and switches wait for the settings block.
+void SaveSystem::LoadSettings() {
+    if (!Report("LoadSettings")) return;
+    loadedSettings = LoadSingle<SettingsData>(Folder()).record;
+    if (loadedSettings) Diller::DIL = loadedSettings->Language;
+}
+
+}  // namespace ff

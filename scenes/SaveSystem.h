@@ -1,0 +1,111 @@
+// SaveSystem: the save/load manager, one in every scene.
+//
+// It holds the world registry (the live saveable objects of the active scene,
+// by kind), loads what the scene needs while the scene is being created, saves
+// the lifecycle set when the app is paused, loses focus or quits, and saves the
+// player before a scene change (OyuncuSave). What each scene loads and saves,
+// by its build index:
+//   0 loader     loads the last-scene record; saves the set without it
+//   1 farm       loads and saves everything (zombies, position, exit time too)
+//   2 town       world objects, player, last scene, settings (also any index
+//                that is not 0, 1, 4 or 5)
+//   4 tutorial, 5 first run: nothing
+// Each of the 22 save and load steps reports its name to stepJournal before it
+// runs, so tests and diagnostics can see which steps ran in which order.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+#include "scenes/save/SaveFiles.h"
+
+namespace ff {
+
+class SaveSystem : public engine::Component {
+   public:
+    static inline SaveSystem* instance = nullptr;  // the last one created
+    static inline int sonSahne = 0;                // build index of the last played scene; 1 when no record
+    static inline bool TutorBitti =
+        false;                          // the last-scene record's own flag (the loader reads the preference)
+    static inline int offlineTime = 0;  // whole seconds between the saved exit time and the last farm begin
+    bool isApplicationPaused = false;   // the last pause state the app reported
+
+    // The world registry. Objects add themselves when created or shown and remove
+    // themselves when destroyed; objects that are fixed scene content never join.
+    // binaSlots is parallel to binalar: entry i of both belongs to one building.
+    static inline std::vector<engine::ObjectHandle> crops, saplings, fruits, decors, binalar, binaSlots,
+        zombiler;
+
+    // Templates the load steps re-create objects from; index = the record's code (scene data).
+    std::vector<engine::Template> BuildTemplates, CropTemplates, SaplingTemplates, FruitTemplates,
+        DecorTemplates, ZombieTemplates;
+
+    // What this scene's begin read from the player, position and settings files,
+    // kept for the data blocks that hand it to the managers before their first frame.
+    std::optional<OyuncuData> loadedPlayer;
+    std::optional<PlayerPosData> loadedPlayerPos;  // only when a player record was read too
+    std::optional<SettingsData> loadedSettings;
+
+    // Every save and load step reports its name here before it runs; empty: nobody listens.
+    static inline std::function<void(std::string_view step)> stepJournal;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationQuit() override;
+
+    void OyuncuSave();  // before a scene change
+    void QuitGame();    // asks the app to quit; the quit event then saves
+    void Sifirla();     // resets gold and experience (a control's handler)
+
+    // --- Save steps
+    void SaveBuilding();
+    void SaveCrops();
+    void SaveSaplings();
+    void SaveFruits();
+    void SaveDecors();
+    void SavePlayer();
+    void SaveLast();
+    void SaveSettings();
+    void SaveZombies();
+    void SavePlayerPos();
+    void SaveOfflineTime();
+
+    // --- Load steps
+    void LoadLast();
+    void LoadBuilding();
+    void LoadCrops();
+    void LoadSaplings();
+    void LoadFruits();
+    void LoadDecors();
+    void LoadPlayer();
+    void LoadZombies();
+    void LoadPlayerPos();
+    void LoadOfflineTime();
+    void LoadSettings();
+
+   private:
+    enum class Trigger { Pause, FocusLoss, Quit };
+
+    void LoadSceneBegin();
+    void SaveLifecycleSet(Trigger trigger);
+    bool Report(std::string_view step) const;  // false when saves are off (no data folder)
+    template <class Record>
+    void SaveKind(const std::vector<engine::ObjectHandle>& list);
+    template <class Record>
+    void LoadKind(const std::vector<engine::Template>& templates);
+
+    // Kinds whose count file was damaged at this scene's begin: their record files
+    // are the player's only copy, so this scene never saves those kinds.
+    std::array<bool, 6> heldBack_{};
+};
+
+}  // namespace ff

@@ -1,0 +1,59 @@
+// The tutorial scene (4): a small fenced farm where the old farmer's quests
+// take the player through the first actions. It loads and saves nothing; its
+// end marks the tutorial done and goes to the farm through the loader.
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneLayout.h"
+#include "scenes/SceneLoader.h"
+
+namespace ff {
+
+namespace {
+
+constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
+constexpr float kFenceHalf = 14.0f;
+
+void LayFarm(std::vector<Placement>& out) {
+    out.push_back(
+        {"Farmhouse", "farmhouse", {0.0f, 0.0f, 9.0f}, 180.0f, glm::vec3(1.0f), {8.0f, 5.0f, 6.0f}});
+    LayFenceSquare(out, kFenceHalf);
+}
+void LayScenery(std::vector<Placement>& out) {
+    ScatterRing(out, "tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f);
+    ScatterRing(out, "grass", 20, 15.0f, 26.0f, 808u, 0.8f, 1.2f);
+}
+
+SceneLayout& Layout() {
+    static SceneLayout layout({LayFarm, LayScenery});
+    return layout;
+}
+
+void BuildTutorialScene(engine::World& world) {
+    MakeGround(world, kGroundSize, "ground_farm");
+    Layout().Build(world);
+    MakeMainCamera(world, {0.0f, 14.0f, -14.0f}, 45.0f, 40.0f);
+    MakeSun(world);
+
+    engine::GameObject& scripts = world.CreateObject("Scripts");
+    scripts.SetTag("Scripts");
+    scripts.AddComponent<SaveSystem>();
+    SceneLoader& loader = scripts.AddComponent<SceneLoader>();
+
+    engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
+    MakeButton(world, canvas, "FinishTutorial", "Finish tutorial", {1130.0f, 60.0f}, {260.0f, 64.0f},
+               [&loader] {
+                   engine::Engine::Get().preferences.SetInt("TutorBitti", 1);
+                   loader.LoadThatScene(kFarmScene);
+               });
+}
+
+}  // namespace
+
+engine::SceneDefinition TutorialScene() {
+    return {"Tutorial", BuildTutorialScene, Layout().PreparationSteps()};
+}
+
+}  // namespace ff
