@@ -37,7 +37,7 @@ SceneLayout& Layout() {
 void BuildFarmScene(engine::World& world) {
     MakeGround(world, kGroundSize, "ground_farm");
     Layout().Build(world);
-    MakeMainCamera(world, {0.0f, 14.0f, -14.0f}, 45.0f, 40.0f);
+    MakeMainCamera(world, {0.0f, 15.0f, 2.0f}, 45.0f, 40.0f);  // over the yard in front of the farmhouse
     MakeSun(world);
 
     engine::GameObject& scripts = world.CreateObject("Scripts");

@@ -109,9 +109,12 @@ engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string
     ground.SetTag("Zemin");
     ground.AddComponent<engine::Collider>().shape =
         engine::Collider::Box({size.x, kGroundThickness, size.y}, {0.0f, -kGroundThickness * 0.5f, 0.0f});
-    auto& look = ground.AddComponent<engine::MeshRenderer>();
-    look.model = std::move(model);
-    look.castShadow = false;
+    // The ground model is a 1 m tile: its look is scaled on a child, so the collider keeps its own size.
+    engine::GameObject& look = world.CreateObject("GroundLook", &ground.transform());
+    look.transform().SetLocalScale({size.x, 1.0f, size.y});
+    auto& tile = look.AddComponent<engine::MeshRenderer>();
+    tile.model = std::move(model);
+    tile.castShadow = false;
 
     engine::NavSettings nav;
     nav.boundsMin = {-size.x * 0.5f, -1.0f, -size.y * 0.5f};

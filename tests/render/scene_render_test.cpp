@@ -1,0 +1,102 @@
+// Every scene of the game drawn in a hidden window: the frame is neither blank
+// nor one colour, and the scene's known controls are on screen where their
+// layout puts them.
+#include <cstdlib>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/platform/GlRenderer.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/UiPainter.h"
+#include "engine/ui/UiControls.h"
+#include "scenes/GameScenes.h"
+
+using namespace engine;
+
+namespace {
+
+struct SceneCase {
+    const char* name;
+    int index;
+    std::vector<const char*> controls;  // buttons that must show
+};
+
+class SceneRenderTest : public ::testing::TestWithParam<SceneCase> {
+protected:
+    Engine engine;
+    SdlPlatform platform;
+    ModelLibrary models;
+    UiPainter ui;
+    GlRenderer renderer;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        std::string error;
+        ASSERT_TRUE(platform.Open({640, 360, true, "scene render test"}, error)) << error;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(models.LoadFolder(std::string(FF_SOURCE_DIR) + "/assets/models", errors));
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        ASSERT_TRUE(ui.Init("", platform.Dialect(), error)) << error;
+        ASSERT_TRUE(renderer.Init(models, &ui, platform.Dialect(), error)) << error;
+        engine.SetRenderer(&renderer);
+        glm::ivec2 size = platform.FramebufferSize();
+        renderer.SetViewport(size.x, size.y);
+    }
+
+    std::vector<unsigned char> Pixels(glm::ivec2& size) {
+        size = platform.FramebufferSize();
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+};
+
+TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
+    const SceneCase& c = GetParam();
+    ff::RegisterGame(engine);
+    ASSERT_TRUE(engine.Start(c.index));
+    for (int i = 0; i < 5 && engine.scenes.ActiveSceneIndex() == c.index; ++i) engine.Frame(1.0f / 60.0f);
+    glm::ivec2 size;
+    std::vector<unsigned char> pixels = Pixels(size);
+    std::string error;
+    platform.WritePng(std::string(FF_BINARY_DIR) + "/scene_" + c.name + ".png", error);
+    std::size_t changes = 0;
+    for (std::size_t i = 4; i < pixels.size(); i += 4 * 61) changes += pixels[i] != pixels[i - 4] || pixels[i + 2] != pixels[i - 2];
+    EXPECT_GT(changes, 40u) << "the frame is not one colour";
+    for (const char* name : c.controls) {
+        GameObject* control = engine.world.Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        glm::vec2 centre;
+        ASSERT_TRUE(EventSystem::ScreenCenterOf(*control, centre)) << name;
+        // Sample near the left edge, mid-height: on the control's own colour, clear of its label.
+        auto* rect = control->GetComponent<RectTransform>();
+        UiRectArea area = rect->CanvasRect();
+        glm::vec2 probe;
+        float scale;
+        ASSERT_TRUE(CanvasToScreen(*rect->OwningCanvas(), {area.min.x + area.Size().x * 0.06f, area.Center().y}, probe, scale));
+        ASSERT_TRUE(centre.x > 0 && centre.x < Canvas::ScreenSize().x && centre.y > 0 && centre.y < 720) << name << " is off screen";
+        auto* image = control->GetComponent<Image>();
+        ASSERT_NE(image, nullptr) << name;
+        int x = static_cast<int>(probe.x / Canvas::ScreenSize().x * size.x);
+        int y = size.y - 1 - static_cast<int>(probe.y / 720.0f * size.y);
+        const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4];
+        glm::vec3 drawn = glm::vec3(p[0], p[1], p[2]) / 255.0f;
+        EXPECT_LT(glm::length(drawn - glm::vec3(image->color)), 0.12f)
+            << name << " shows " << drawn.r << "," << drawn.g << "," << drawn.b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, SceneRenderTest,
+    ::testing::Values(SceneCase{"Loader", ff::kLoaderScene, {}}, SceneCase{"Farm", ff::kFarmScene, {"ToTown"}},
+                      SceneCase{"Town", ff::kTownScene, {"ToFarm"}},
+                      SceneCase{"Tutorial", ff::kTutorialScene, {"FinishTutorial"}},
+                      SceneCase{"FirstRun", ff::kFirstRunScene, {"Start", "English"}}),
+    [](const ::testing::TestParamInfo<SceneCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
