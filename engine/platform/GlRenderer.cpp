@@ -130,7 +130,10 @@ const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
     built.whole = Upload(BakeModel(*model));
     for (const ModelPart& part : model->parts) {
         built.parts.push_back(Upload(BakePart(part)));
-        if (!part.role.empty() && part.role != "tool") built.animated = true;
+        // Characters move their limbs; doors and other roles move with their object as a whole.
+        static const char* const kLimbs[] = {"armL", "armR", "legL", "legR", "head", "body"};
+        for (const char* limb : kLimbs)
+            if (part.role == limb) built.animated = true;
     }
     return &(meshes_[name] = std::move(built));
 }
