@@ -95,6 +95,33 @@ TEST_F(FlowTest, LeavingTheFarmStoresTheExitTimeTheNextFarmBeginCountsFrom) {
     EXPECT_EQ(SaveSystem::offlineTime, 90);
 }
 
+TEST_F(FlowTest, LoadingRecreatesEachRecordFromTheTemplateOfItsCodeAndSkipsCodesOutsideTheTemplates) {
+    NewRun();
+    engine->scenes.Register(
+        kUnnamedScene,
+        {"Unnamed",
+         [](engine::World& w) {
+             SaveSystem& saves = w.CreateObject("Scripts").AddComponent<SaveSystem>();
+             for (int code = 0; code < 10; ++code)
+                 saves.CropTemplates.push_back({"Crop" + std::to_string(code), [](engine::GameObject&) {}});
+         },
+         {}});
+    std::vector<CropData> crops(3);
+    crops[0].cropKodu = 2;
+    crops[0].position = {4.0f, 0.0f, -3.0f};
+    crops[1].cropKodu = 10;
+    crops[2].cropKodu = -1;
+    ASSERT_TRUE(SaveList<CropData>(folder, kUnnamedScene, std::span<const CropData>(crops)));
+    Start(kUnnamedScene);
+    int made = 0;
+    engine->world.ForEachObject(
+        [&](engine::GameObject& o) { made += o.Name().rfind("Crop", 0) == 0 ? 1 : 0; });
+    EXPECT_EQ(made, 1);
+    engine::GameObject* crop = engine->world.Find("Crop2");
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->transform().Position(), glm::vec3(4.0f, 0.0f, -3.0f));
+}
+
 // ---- damaged files ---------------------------------------------------------------------
 
 TEST_F(FlowTest, AKindWhoseCountFileIsDamagedIsNotSavedOverInThatScene) {

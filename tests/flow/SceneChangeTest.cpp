@@ -30,6 +30,17 @@ TEST_F(SceneChangeTest, LoadThatSceneFromTheFarmSavesTheWholeFarmThenTheSettings
     EXPECT_EQ(SceneLoader::toLoad, kTownScene);
 }
 
+TEST_F(SceneChangeTest, QuitGameClosesTheAppAndTheQuitSavesTheFarm) {
+    Start(kFarmScene);
+    TakeSteps();
+    SaveSystem::instance->QuitGame();
+    EXPECT_TRUE(TakeSteps().empty()) << "the save comes with the quit event";
+    Frames(1);
+    EXPECT_TRUE(engine->QuitRequested());
+    EXPECT_EQ(TakeSteps(),
+              Join({kWorldSaves, {"SaveLast", "SaveSettings"}, kFarmOnlySaves, {"SaveSettings"}}));
+}
+
 struct DirectCase {
     const char* name;
     int scene;
