@@ -23,14 +23,16 @@ namespace {
 constexpr glm::vec4 kChosen{0.85f, 0.62f, 0.2f, 1.0f};
 constexpr glm::vec4 kNotChosen{0.36f, 0.55f, 0.24f, 1.0f};
 
-void LayBackdrop(std::vector<Placement>& out) {
+void LayHouse(std::vector<Placement>& out) {
     out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
     out.push_back({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f});
+}
+void LayTrees(std::vector<Placement>& out) {
     ScatterRing(out, "tree_oak", 10, 9.0f, 16.0f, 909u, 0.9f, 1.3f);
 }
 
 SceneLayout& Layout() {
-    static SceneLayout layout({LayBackdrop});
+    static SceneLayout layout({LayHouse, LayTrees});
     return layout;
 }
 

@@ -11,14 +11,14 @@ namespace ff {
 
 namespace {
 
-void LayBackdrop(std::vector<Placement>& out) {
+void LayHouse(std::vector<Placement>& out) {
     out.push_back({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f});
     out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
-    ScatterRing(out, "tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f);
 }
+void LayTrees(std::vector<Placement>& out) { ScatterRing(out, "tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f); }
 
 SceneLayout& Layout() {
-    static SceneLayout layout({LayBackdrop});
+    static SceneLayout layout({LayHouse, LayTrees});
     return layout;
 }
 

@@ -195,6 +195,8 @@ void SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
         int code = TemplateCodeOf(record);
         if (code < 0 || code >= static_cast<int>(templates.size())) return;
         const engine::Template& templ = templates[static_cast<std::size_t>(code)];
+        // Stage, timers, level, machine and health are set on the new object by
+        // its kind's component; the object registers itself as it wakes.
         if (templ) world.Instantiate(templ, PositionOf(record.position), RotationOf(record.rotation));
     });
     if (report.countFile == FileState::Damaged)

@@ -1,0 +1,129 @@
+// Fixtures of the scene-flow tests: the real game on a headless engine with a
+// scratch data folder, the save manager's step journal, and a fresh app run
+// (the flow's static state back at its start values) for every engine made.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/Log.h"
+#include "engine/runner/StateDump.h"
+#include "guidance/Diller.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneLoader.h"
+
+namespace ff::test {
+
+using Steps = std::vector<std::string>;
+
+inline Steps Join(std::initializer_list<Steps> parts) {
+    Steps all;
+    for (const Steps& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The steps every playing scene runs, in their order.
+inline const Steps kWorldSaves = {"SaveBuilding", "SaveCrops",  "SaveSaplings",
+                                  "SaveFruits",   "SaveDecors", "SavePlayer"};
+inline const Steps kFarmOnlySaves = {"SaveZombies", "SavePlayerPos", "SaveOfflineTime"};
+inline const Steps kWorldLoads = {"LoadBuilding", "LoadCrops",  "LoadSaplings",
+                                  "LoadFruits",   "LoadDecors", "LoadPlayer"};
+
+class FlowTest : public ::testing::Test {
+   protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    Steps steps;  // before the engine: its shutdown may still report
+    std::string folder;
+    std::unique_ptr<engine::LogCapture> log;
+    std::unique_ptr<engine::Engine> engine;
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ff-flow-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        engine::Log::SetConsoleEcho(false);
+        SaveSystem::stepJournal = [this](std::string_view step) { steps.emplace_back(step); };
+    }
+
+    void TearDown() override {
+        engine.reset();
+        log.reset();
+        SaveSystem::stepJournal = nullptr;
+        engine::StateDump::Clear();
+        engine::Log::SetConsoleEcho(true);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // A new app run on the same data folder: the old engine goes, the flow's
+    // statics are back at their start values, and the game is registered.
+    engine::Engine& NewRun() {
+        engine.reset();
+        SceneLoader::toLoad = 1;
+        SceneLoader::Yuklendi = false;
+        SaveSystem::sonSahne = 0;
+        SaveSystem::TutorBitti = false;
+        SaveSystem::offlineTime = 0;
+        Diller::DIL = 0;
+        engine::EngineConfig config;
+        config.dataFolder = folder;
+        engine = std::make_unique<engine::Engine>(config);
+        RegisterGame(*engine);
+        log = std::make_unique<engine::LogCapture>();
+        steps.clear();
+        return *engine;
+    }
+
+    void Start(int scene) {
+        if (!engine) NewRun();
+        ASSERT_TRUE(engine->Start(scene));
+    }
+
+    void Frames(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) engine->Frame(dt);
+    }
+
+    // Runs frames until `scene` is active; false if it does not come within the limit.
+    bool RunUntilScene(int scene, int maxFrames = 120) {
+        for (int i = 0; i < maxFrames && Active() != scene; ++i) Frames(1);
+        return Active() == scene;
+    }
+
+    void Send(engine::AppEvent event) {
+        engine->QueueAppEvent(event);
+        Frames(1);
+    }
+
+    int Active() const { return engine->scenes.ActiveSceneIndex(); }
+
+    Steps TakeSteps() { return std::exchange(steps, {}); }
+
+    void Press(const std::string& control) {
+        engine::GameObject* object = engine->world.Find(control);
+        ASSERT_NE(object, nullptr) << control;
+        ASSERT_NE(object->GetComponent<engine::Button>(), nullptr) << control;
+        object->GetComponent<engine::Button>()->Click();
+    }
+
+    // The save files in the data folder (the preference store is not one).
+    std::set<std::string> SaveFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename() != "preferences.json") names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+};
+
+}  // namespace ff::test

@@ -1,0 +1,124 @@
+// What pausing, losing focus and quitting save, by scene, and which files that writes.
+#include "FlowTestKit.h"
+
+namespace ff::test {
+namespace {
+
+using engine::AppEvent;
+
+const Steps kFarmPauseSet =
+    Join({kWorldSaves, {"SaveLast", "SaveSettings"}, kFarmOnlySaves, {"SaveSettings"}});
+const Steps kFarmFocusSet = Join({kWorldSaves, {"SaveLast"}, kFarmOnlySaves, {"SaveSettings"}});
+
+struct LifecycleCase {
+    const char* name;
+    int scene;
+    std::vector<AppEvent> events;
+    Steps saves;
+    bool pausedAfter;
+    friend void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LifecycleSaveTest : public FlowTest, public ::testing::WithParamInterface<LifecycleCase> {};
+
+TEST_P(LifecycleSaveTest, AppEventsRunTheSaveSetOfTheSceneInOrder) {
+    const LifecycleCase& c = GetParam();
+    Start(c.scene);
+    Frames(1);
+    TakeSteps();
+    for (AppEvent event : c.events) Send(event);
+    EXPECT_EQ(TakeSteps(), c.saves);
+    ASSERT_NE(SaveSystem::instance, nullptr);
+    EXPECT_EQ(SaveSystem::instance->isApplicationPaused, c.pausedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, LifecycleSaveTest,
+    ::testing::Values(
+        LifecycleCase{"FarmPause", kFarmScene, {AppEvent::Pause}, kFarmPauseSet, true},
+        LifecycleCase{"FarmQuit", kFarmScene, {AppEvent::Quit}, kFarmPauseSet, false},
+        LifecycleCase{"FarmFocusLoss", kFarmScene, {AppEvent::FocusLost}, kFarmFocusSet, false},
+        LifecycleCase{"FarmFocusGained", kFarmScene, {AppEvent::FocusGained}, {}, false},
+        LifecycleCase{"FarmResume", kFarmScene, {AppEvent::Pause, AppEvent::Resume}, kFarmPauseSet, false},
+        LifecycleCase{
+            "FocusLossWhilePaused", kFarmScene, {AppEvent::Pause, AppEvent::FocusLost}, kFarmPauseSet, true},
+        LifecycleCase{"FocusLossThenPause",
+                      kFarmScene,
+                      {AppEvent::FocusLost, AppEvent::Pause},
+                      Join({kFarmFocusSet, kFarmPauseSet}),
+                      true},
+        LifecycleCase{"TownPause",
+                      kTownScene,
+                      {AppEvent::Pause},
+                      Join({kWorldSaves, {"SaveLast", "SaveSettings", "SaveSettings"}}),
+                      true},
+        LifecycleCase{"LoaderPause",
+                      kLoaderScene,
+                      {AppEvent::Pause},
+                      Join({kWorldSaves, {"SaveSettings", "SaveSettings"}}),
+                      true},
+        LifecycleCase{"TutorialPause", kTutorialScene, {AppEvent::Pause}, {}, true},
+        LifecycleCase{"FirstRunPause", kFirstRunScene, {AppEvent::Pause}, {}, true},
+        LifecycleCase{"FirstRunQuit", kFirstRunScene, {AppEvent::Quit}, {}, false}),
+    [](const ::testing::TestParamInfo<LifecycleCase>& p) { return std::string(p.param.name); });
+
+TEST_F(FlowTest, ResumingOnlyLogsThatTheAppGoesOn) {
+    Start(kFarmScene);
+    Send(AppEvent::Pause);
+    TakeSteps();
+    Send(AppEvent::Resume);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(log->Count("Uygulama devam ediyor."), 1);
+}
+
+struct FilesCase {
+    const char* name;
+    int scene;
+    std::set<std::string> files;
+    friend void PrintTo(const FilesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PauseFilesTest : public FlowTest, public ::testing::WithParamInterface<FilesCase> {};
+
+TEST_P(PauseFilesTest, APauseWritesTheFilesOfItsSceneAndNoOthers) {
+    Start(GetParam().scene);
+    Send(AppEvent::Pause);
+    EXPECT_EQ(SaveFiles(), GetParam().files);
+}
+
+std::set<std::string> CountFiles(int scene) {
+    std::set<std::string> names;
+    for (const char* kind : {"Buildings.buildcount", "Crops.cropcount", "Saplings.saplingcount",
+                             "Fruits.fruitcount", "Decors.decorcount"})
+        names.insert(kind + std::to_string(scene));
+    return names;
+}
+
+std::set<std::string> With(std::set<std::string> names, std::initializer_list<const char*> more) {
+    for (const char* name : more) names.insert(name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PauseFilesTest,
+    ::testing::Values(FilesCase{"Loader", kLoaderScene, With(CountFiles(0), {"Settings.settings"})},
+                      FilesCase{"Farm", kFarmScene,
+                                With(CountFiles(1), {"Enemies.enemycount1", "LastScene.lastscene",
+                                                     "Offlinetime.offlinetime", "Settings.settings"})},
+                      FilesCase{"Town", kTownScene,
+                                With(CountFiles(2), {"LastScene.lastscene", "Settings.settings"})},
+                      FilesCase{"Tutorial", kTutorialScene, {}}, FilesCase{"FirstRun", kFirstRunScene, {}}),
+    [](const ::testing::TestParamInfo<FilesCase>& p) { return std::string(p.param.name); });
+
+TEST_F(FlowTest, TheSettingsFileCarriesTheLanguageIntoTheNextRun) {
+    Start(kFarmScene);
+    Diller::DIL = 2;
+    Send(AppEvent::Pause);
+    NewRun();
+    ASSERT_EQ(Diller::DIL, 0);
+    Start(kTownScene);
+    EXPECT_EQ(Diller::DIL, 2);
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -1,0 +1,88 @@
+// What a scene change saves: LoadThatScene through the loader, SahneyiDegistir directly.
+#include "FlowTestKit.h"
+
+namespace ff::test {
+namespace {
+
+using SceneChangeTest = FlowTest;
+
+TEST_F(SceneChangeTest, FinishingTheTutorialSavesNothingAndGoesThroughTheLoaderToTheFarm) {
+    Start(kTutorialScene);
+    Frames(1);
+    Press("FinishTutorial");
+    EXPECT_TRUE(TakeSteps().empty());
+    Frames(1);
+    EXPECT_EQ(Active(), kLoaderScene);
+    EXPECT_EQ(engine->preferences.GetInt("TutorBitti"), 1);
+    EXPECT_TRUE(RunUntilScene(kFarmScene));
+}
+
+TEST_F(SceneChangeTest, LoadThatSceneFromTheFarmSavesTheWholeFarmThenTheSettingsASecondTime) {
+    Start(kFarmScene);
+    SceneLoader& loader = engine->world.CreateObject("Loader").AddComponent<SceneLoader>();
+    TakeSteps();
+    loader.LoadThatScene(kTownScene);
+    EXPECT_EQ(TakeSteps(),
+              Join({{"SavePlayer", "SaveBuilding", "SaveCrops", "SaveSaplings", "SaveFruits", "SaveDecors"},
+                    kFarmOnlySaves,
+                    {"SaveSettings", "SaveSettings"}}));
+    EXPECT_EQ(SaveFiles().count("LastScene.lastscene"), 0u) << "a scene change never writes the last scene";
+    EXPECT_EQ(SceneLoader::toLoad, kTownScene);
+}
+
+TEST_F(SceneChangeTest, QuitGameClosesTheAppAndTheQuitSavesTheFarm) {
+    Start(kFarmScene);
+    TakeSteps();
+    SaveSystem::instance->QuitGame();
+    EXPECT_TRUE(TakeSteps().empty()) << "the save comes with the quit event";
+    Frames(1);
+    EXPECT_TRUE(engine->QuitRequested());
+    EXPECT_EQ(TakeSteps(),
+              Join({kWorldSaves, {"SaveLast", "SaveSettings"}, kFarmOnlySaves, {"SaveSettings"}}));
+}
+
+struct DirectCase {
+    const char* name;
+    int scene;
+    const char* control;
+    int opens;
+    Steps saves;
+    friend void PrintTo(const DirectCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DirectChangeTest : public FlowTest, public ::testing::WithParamInterface<DirectCase> {};
+
+TEST_P(DirectChangeTest, AControlChangesSceneAtOnceAfterSavingThePlayer) {
+    const DirectCase& c = GetParam();
+    Start(c.scene);
+    Frames(1);
+    TakeSteps();
+    Press(c.control);
+    EXPECT_EQ(TakeSteps(), c.saves);
+    Frames(1);
+    EXPECT_EQ(Active(), c.opens) << "no loader in between";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DirectChangeTest,
+    ::testing::Values(DirectCase{"FarmToTown", kFarmScene, "ToTown", kTownScene,
+                                 Join({{"SavePlayer", "SaveBuilding", "SaveCrops", "SaveSaplings",
+                                        "SaveFruits", "SaveDecors"},
+                                       kFarmOnlySaves,
+                                       {"SaveSettings"}})},
+                      DirectCase{
+                          "TownToFarm", kTownScene, "ToFarm", kFarmScene, {"SavePlayer", "SaveSettings"}},
+                      DirectCase{"SkipTutorial", kFirstRunScene, "SkipTutorial", kFarmScene, {}},
+                      DirectCase{"StartTutorial", kFirstRunScene, "Start", kTutorialScene, {}}),
+    [](const ::testing::TestParamInfo<DirectCase>& p) { return std::string(p.param.name); });
+
+TEST_F(SceneChangeTest, TheFirstRunChoicesSetTheLanguageAndTheSkinPreference) {
+    Start(kFirstRunScene);
+    Press("Filipino");
+    Press("Skin3");
+    EXPECT_EQ(Diller::DIL, 2);
+    EXPECT_EQ(engine->preferences.GetInt("SkinCode", -1), 3);
+}
+
+}  // namespace
+}  // namespace ff::test
