@@ -88,9 +88,9 @@ TEST_F(FlowTest, TheFarmCameraLooksDownOnTheFarmAtFortyFiveDegrees) {
     glm::vec3 forward = camera->transform().Forward();
     EXPECT_NEAR(forward.y, -0.7071f, 1e-3f);
     EXPECT_GT(forward.z, 0.7f) << "toward the farmhouse";
-    glm::vec3 center = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
-    EXPECT_NEAR(center.x, 640.0f, 1.0f);
-    EXPECT_NEAR(center.y, 360.0f, 1.0f) << "the farm's middle is in the middle of the screen";
+    glm::vec3 yard = camera->WorldToScreenPoint({0.0f, 0.0f, 17.0f});
+    EXPECT_NEAR(yard.x, 640.0f, 1.0f);
+    EXPECT_NEAR(yard.y, 360.0f, 1.0f) << "the yard before the farmhouse is in the middle of the screen";
 }
 
 TEST_F(FlowTest, EveryScenePreparesInSeveralStepsForTheLoader) {
