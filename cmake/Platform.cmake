@@ -1,0 +1,17 @@
+# The window layer: everything in engine/platform (the SDL2 window and input,
+# the OpenGL renderer, the SDL sound output) as one library on top of the
+# headless engine. Only the game's executable and the tests that exercise the
+# platform link it, so headless tools never depend on a display or sound card.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+find_package(OpenGL)
+
+file(GLOB FF_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/*.cpp)
+add_library(ff_platform STATIC ${FF_PLATFORM_SOURCES})
+target_include_directories(ff_platform PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(ff_platform
+  PUBLIC ff_engine
+  PRIVATE ff_flags PkgConfig::SDL2 PkgConfig::EPOXY Threads::Threads)
+if(OpenGL_FOUND)
+  target_link_libraries(ff_platform PRIVATE OpenGL::GL)
+endif()
