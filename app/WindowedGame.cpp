@@ -8,7 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/WavFile.h"
 #include "engine/platform/GlRenderer.h"
+#include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/ModelData.h"
@@ -29,13 +31,27 @@ bool LoadModels(const CommandLine& options, engine::ModelLibrary& models) {
 
 }  // namespace
 
+std::string SoundFolder(const CommandLine& options) {
+    return options.assetFolder.empty() ? std::string(FF_BUILT_ASSET_DIR) + "/sounds" : options.assetFolder + "/sounds";
+}
+
+void LoadSounds(const CommandLine& options, engine::AudioSystem& audio) {
+    std::vector<std::string> errors;
+    int loaded = engine::LoadClipFolder(SoundFolder(options), audio, errors);
+    for (const std::string& e : errors) engine::Log::Error(e);
+    if (loaded == 0) engine::Log::Warning("No sounds in " + SoundFolder(options) + "; the game plays silently");
+}
+
 int RunWindowed(const CommandLine& options) {
     engine::Log::SetConsoleEcho(options.verbose);
     bool screenshot = !options.screenshotPath.empty();
     engine::EngineConfig config;
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
+    engine::SdlAudioOutput speakers;  // outlives the engine: sources stop on it as the world goes
     engine::Engine engine(config);
+    if (!screenshot) engine.audio.SetOutput(&speakers);
+    LoadSounds(options, engine.audio);
     engine::SdlPlatform platform;
     std::string error;
     if (!platform.Open({options.windowWidth, options.windowHeight, screenshot, "Furrowfield"}, error)) {
@@ -80,6 +96,7 @@ int RunWindowed(const CommandLine& options) {
     }
     engine.RequestQuit();
     engine.Frame(0.0f);  // deliver the quit event: the game saves
+    engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
     return 0;
 }
 

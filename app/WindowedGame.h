@@ -8,3 +8,14 @@ namespace ff {
 int RunWindowed(const CommandLine& options);
 
 }  // namespace ff
+
+namespace engine {
+class AudioSystem;
+}
+
+namespace ff {
+
+// The game's clips (generated at build time) into the engine's audio system.
+void LoadSounds(const CommandLine& options, engine::AudioSystem& audio);
+
+}  // namespace ff

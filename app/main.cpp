@@ -39,6 +39,7 @@ int RunHeadless(const ff::CommandLine& options) {
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
     engine::Engine engine(config);
+    ff::LoadSounds(options, engine.audio);  // the null output records what plays
     engine::ScriptRunner runner(engine, options.frameSeconds, std::cout, std::cerr);
     std::string error;
     if (!runner.Load(script, error)) {
