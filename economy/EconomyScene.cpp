@@ -76,15 +76,23 @@ struct Bar {
     engine::Text* amount;
 };
 
-// A bar centred `top` pixels below the screen's top edge, 24 from its left.
-Bar MakeBar(engine::World& world, engine::GameObject& canvas, const std::string& name, float width, float top,
-            const glm::vec4* fillColor, const std::string& amountName) {
-    Place place{{0.0f, 1.0f}, {24.0f + width / 2.0f, -top}, {width, kBarHeight}, {0.5f, 0.5f}};
-    engine::GameObject& bar = UiObject(world, canvas, name, place);
+struct BarSpec {
+    const char* name;
+    float width;
+    float top;                   // its centre, in pixels below the screen's top edge
+    const glm::vec4* fillColor;  // nullptr: no fill (cash has no maximum)
+    const char* fillName;
+    const char* amountName;
+};
+
+Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarSpec& spec) {
+    Place place{{0.0f, 1.0f}, {24.0f + spec.width / 2.0f, -spec.top}, {spec.width, kBarHeight}, {0.5f, 0.5f}};
+    engine::GameObject& bar = UiObject(world, canvas, spec.name, place);
     Panel(bar, kBarBack, kBarHeight / 3.0f);
     engine::Image* fill = nullptr;
-    if (fillColor) fill = &Panel(Filling(world, bar, name + "Fill", 4.0f), *fillColor, kBarHeight / 4.0f);
-    engine::Text& amount = Label(Filling(world, bar, amountName), 22.0f);
+    if (spec.fillColor)
+        fill = &Panel(Filling(world, bar, spec.fillName, 4.0f), *spec.fillColor, kBarHeight / 4.0f);
+    engine::Text& amount = Label(Filling(world, bar, spec.amountName), 22.0f);
     return {&bar, fill, &amount};
 }
 
@@ -134,7 +142,7 @@ constexpr OrbLook kCashOrbs{256, {0.35f, 0.95f, 0.55f, 1.0f}};
 
 void BuildXP(engine::World& world, engine::GameObject& canvas) {
     constexpr glm::vec4 kFill{0.35f, 0.6f, 1.0f, 1.0f};
-    Bar bar = MakeBar(world, canvas, "XPBar", 300.0f, 42.0f, &kFill, "LevelAmount");
+    Bar bar = MakeBar(world, canvas, {"XPBar", 300.0f, 42.0f, &kFill, "XPSlider", "LevelAmount"});
     engine::GameObject& badge = BarBadge(world, *bar.object, "LevelBadge", "");
     engine::Text& level = Label(Filling(world, badge, "Level"), 26.0f);
     engine::GameObject& target = MakeTarget(world, "XPTarget", *bar.object);
@@ -148,7 +156,7 @@ void BuildXP(engine::World& world, engine::GameObject& canvas) {
 
 void BuildGold(engine::World& world, engine::GameObject& canvas) {
     constexpr glm::vec4 kFill{0.95f, 0.75f, 0.15f, 1.0f};
-    Bar bar = MakeBar(world, canvas, "GOLDBar", 300.0f, 96.0f, &kFill, "GoldAmount");
+    Bar bar = MakeBar(world, canvas, {"GOLDBar", 300.0f, 96.0f, &kFill, "GOLDSlider", "GoldAmount"});
     BarBadge(world, *bar.object, "GoldIcon", "hud_gold");
     engine::GameObject& target = MakeTarget(world, "GOLDTarget", *bar.object);
     GOLD& gold = world.CreateObject("GOLD").AddComponent<GOLD>();
@@ -161,7 +169,7 @@ void BuildGold(engine::World& world, engine::GameObject& canvas) {
 }
 
 void BuildCash(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, "CASHBar", 200.0f, 150.0f, nullptr, "CashAmount");
+    Bar bar = MakeBar(world, canvas, {"CASHBar", 200.0f, 150.0f, nullptr, "", "CashAmount"});
     BarBadge(world, *bar.object, "CashIcon", "hud_cash");
     engine::GameObject& target = MakeTarget(world, "CASHTarget", *bar.object);
     CASH& cash = world.CreateObject("CASH").AddComponent<CASH>();

@@ -10,8 +10,9 @@
 //   - the four orb emitters (xpParticles, GOLDParticles, GOLDParticles2,
 //     CASHParticles) with their ParticleController, and one orb target per
 //     bar (XPTarget, GOLDTarget, CASHTarget) kept where the bar is on screen;
-//   - on `canvas`: the bars XPBar (with LevelBadge/Level), GOLDBar and
-//     CASHBar, each reading current "/" maximum (cash: the amount alone), the
+//   - on `canvas`: the bars XPBar (fill XPSlider, text LevelAmount, badge
+//     LevelBadge/Level), GOLDBar (GOLDSlider, GoldAmount) and CASHBar
+//     (CashAmount), reading current "/" maximum (cash: the amount alone), the
 //     backpack button "InventoryButton" and the hidden inventory screen
 //     "EnvanterEkrani" with its slot buttons "Slot0".."Slot24" (picture
 //     "Icon", count text "Count") and its close button "EnvanterKapat".

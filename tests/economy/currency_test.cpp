@@ -111,7 +111,7 @@ TEST_F(CurrencyTest, GoldAboveTheCapIsLostButStillPulses) {
     LandAllOrbs();
     EXPECT_EQ(Gold().currentGOLD, 100);
     EXPECT_EQ(TextOf("GoldAmount"), "100/100");
-    EXPECT_FLOAT_EQ(engine.world.Find("GOLDBarFill")->GetComponent<engine::Image>()->fillAmount, 1.0f);
+    EXPECT_FLOAT_EQ(engine.world.Find("GOLDSlider")->GetComponent<engine::Image>()->fillAmount, 1.0f);
 }
 
 // ---- levels ---------------------------------------------------------------------------
