@@ -122,8 +122,8 @@ engine::ParticleEmitter& MakeEmitter(engine::World& world, const std::string& na
     engine::GameObject& object = world.CreateObject(name);
     auto& emitter = object.AddComponent<engine::ParticleEmitter>();
     emitter.maxParticles = look.maxParticles;
-    emitter.lifetime = 6.0f;  // long enough to reach the bar from anywhere (a flight takes about 1 s)
-    emitter.startSpeed = 0.6f;
+    emitter.lifetime = 6.0f;    // long enough to reach the bar from anywhere (a flight takes about 1 s)
+    emitter.startSpeed = 0.6f;  // a slight spread, so a burst reads as many orbs; the flight outpaces it
     emitter.spread = 1.0f;
     emitter.startSize = 0.25f;
     emitter.startColor = look.color;

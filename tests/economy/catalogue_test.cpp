@@ -191,6 +191,8 @@ struct BadEntry {
     const char* message;  // what the error must say, after the entry's label
 };
 
+void PrintTo(const BadEntry& entry, std::ostream* out) { *out << entry.fault; }
+
 class BadCatalogue : public ::testing::TestWithParam<BadEntry> {};
 
 TEST_P(BadCatalogue, StopsTheLoadNamingTheEntryAndTheFault) {

@@ -42,6 +42,8 @@ struct PaymentCase {
     int ones;
 };
 
+void PrintTo(const PaymentCase& c, std::ostream* out) { *out << c.gold << " gold"; }
+
 class GoldPaymentRule : public CurrencyTest, public ::testing::WithParamInterface<PaymentCase> {};
 
 TEST_P(GoldPaymentRule, PaysWholeFivesOnOneEmitterAndTheRemainderOnTheOther) {
@@ -58,7 +60,10 @@ TEST_P(GoldPaymentRule, PaysWholeFivesOnOneEmitterAndTheRemainderOnTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(Amounts, GoldPaymentRule,
                          ::testing::Values(PaymentCase{4, 0, 4}, PaymentCase{5, 1, 0}, PaymentCase{23, 4, 3},
-                                           PaymentCase{1000, 200, 0}));
+                                           PaymentCase{1000, 200, 0}),
+                         [](const ::testing::TestParamInfo<PaymentCase>& c) {
+                             return "Gold" + std::to_string(c.param.gold);
+                         });
 
 TEST_F(CurrencyTest, OrbsFlyFromWhereTheRewardHappens) {
     place->transform().SetPosition({-4.0f, 2.0f, 1.0f});
