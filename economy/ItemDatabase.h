@@ -23,6 +23,8 @@
 
 namespace ff {
 
+constexpr const char* kItemCatalogueFile = "assets/items/items.json";  // below the game's folder
+
 // The template names the scenes provide, one set per kind of reference.
 struct ItemTemplateNames {
     std::set<std::string, std::less<>> crops;            // a seed's Fidesi

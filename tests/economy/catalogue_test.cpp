@@ -28,8 +28,8 @@ class ShippedCatalogue : public ::testing::Test {
    protected:
     static void SetUpTestSuite() {
         std::string error;
-        ASSERT_TRUE(ff::ItemDatabase::Load(FF_SOURCE_DIR "/assets/items/items.json", SceneTemplates(),
-                                           catalogue, error))
+        ASSERT_TRUE(ff::ItemDatabase::Load(std::string(FF_SOURCE_DIR "/") + ff::kItemCatalogueFile,
+                                           SceneTemplates(), catalogue, error))
             << error;
     }
     static const ff::Item& At(int code) { return *catalogue.ByCode(code); }
