@@ -76,7 +76,7 @@ struct Bar {
     engine::Text* amount;
 };
 
-struct BarSpec {
+struct BarLayout {
     const char* name;
     float width;
     float top;                   // its centre, in pixels below the screen's top edge
@@ -85,14 +85,15 @@ struct BarSpec {
     const char* amountName;
 };
 
-Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarSpec& spec) {
-    Place place{{0.0f, 1.0f}, {24.0f + spec.width / 2.0f, -spec.top}, {spec.width, kBarHeight}, {0.5f, 0.5f}};
-    engine::GameObject& bar = UiObject(world, canvas, spec.name, place);
+Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarLayout& layout) {
+    Place place{
+        {0.0f, 1.0f}, {24.0f + layout.width / 2.0f, -layout.top}, {layout.width, kBarHeight}, {0.5f, 0.5f}};
+    engine::GameObject& bar = UiObject(world, canvas, layout.name, place);
     Panel(bar, kBarBack, kBarHeight / 3.0f);
     engine::Image* fill = nullptr;
-    if (spec.fillColor)
-        fill = &Panel(Filling(world, bar, spec.fillName, 4.0f), *spec.fillColor, kBarHeight / 4.0f);
-    engine::Text& amount = Label(Filling(world, bar, spec.amountName), 22.0f);
+    if (layout.fillColor)
+        fill = &Panel(Filling(world, bar, layout.fillName, 4.0f), *layout.fillColor, kBarHeight / 4.0f);
+    engine::Text& amount = Label(Filling(world, bar, layout.amountName), 22.0f);
     return {&bar, fill, &amount};
 }
 
