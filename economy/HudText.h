@@ -1,0 +1,17 @@
+// Numbers into HUD labels without building strings: the currency bars change
+// on every arriving orb, and a running scene must not allocate per frame.
+// Numbers are plain decimal with no grouping; bars read current "/" maximum.
+#pragma once
+
+namespace engine {
+class Text;
+}
+
+namespace ff {
+
+void WriteNumber(engine::Text& label, int value);
+void WriteFraction(engine::Text& label, int current, int maximum);  // "35/150"
+// A bar's fill for current of maximum, kept within 0..1 (0 for a maximum of 0 or less).
+float FillOf(int current, int maximum);
+
+}  // namespace ff
