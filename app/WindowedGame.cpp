@@ -14,19 +14,19 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/ModelData.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace ff {
 
 namespace {
 
-std::string AssetFolder(const CommandLine& options) { return options.assetFolder.empty() ? FF_ASSET_DIR : options.assetFolder; }
-
-bool LoadModels(const CommandLine& options, engine::ModelLibrary& models) {
-    std::vector<std::string> errors;
-    bool ok = models.LoadFolder(AssetFolder(options) + "/models", errors);
-    for (const std::string& e : errors) std::cerr << "furrowfield: " << e << "\n";
-    return ok && errors.empty();
+// Every item's picture, drawn from the model of the same name.
+void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
+    for (const Item* item : Content().items.items) {
+        if (!item || item->Icon.empty()) continue;
+        if (unsigned texture = renderer.RenderIcon(item->Icon)) ui.AddSprite(item->Icon, texture);
+    }
 }
 
 }  // namespace
@@ -58,8 +58,7 @@ int RunWindowed(const CommandLine& options) {
         std::cerr << "furrowfield: " << error << "\n";
         return 1;
     }
-    engine::ModelLibrary models;
-    if (!LoadModels(options, models)) return 1;
+    const engine::ModelLibrary& models = Content().models;
     engine::UiPainter ui;
     engine::GlRenderer renderer;
     if (!ui.Init(options.fontPath, platform.Dialect(), error) ||
@@ -68,6 +67,7 @@ int RunWindowed(const CommandLine& options) {
         return 1;
     }
     ui.overlay = options.overlay;
+    RenderItemPictures(renderer, ui);
     engine.SetRenderer(&renderer);
     for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
     RegisterGame(engine);

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/runner/ScriptRunner.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -54,6 +55,15 @@ int RunHeadless(const ff::CommandLine& options) {
 
 }  // namespace
 
+// A bad model or catalogue entry stops the start, naming the file and the entry.
+bool LoadContentOrSay(const ff::CommandLine& options) {
+    std::string error;
+    std::string folder = options.assetFolder.empty() ? ff::DefaultAssetFolder() : options.assetFolder;
+    if (ff::LoadGameContent(folder, error)) return true;
+    std::cerr << "furrowfield: bad game content: " << error << "\n";
+    return false;
+}
+
 int main(int argc, char** argv) {
     ff::CommandLine options;
     std::string error;
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
         std::cout << ff::Usage();
         return 0;
     }
+    if (!LoadContentOrSay(options)) return 2;
     if (options.headless) return RunHeadless(options);
     return ff::RunWindowed(options);
 }

@@ -48,9 +48,13 @@ constexpr NamedClip kClips[] = {
 void LoadList(std::vector<Sounds::Clip>& list, std::string_view prefix) {
     if (!list.empty()) return;
     const engine::AudioSystem& audio = engine::Engine::Get().audio;
-    for (int n = 1;; ++n) {
+    // A list's clips are numbered from 0 (or from 1); the first gap ends it.
+    for (int n = 0;; ++n) {
         Sounds::Clip clip = audio.Clip(std::string(prefix) + std::to_string(n));
-        if (!clip) break;
+        if (!clip) {
+            if (n == 0) continue;
+            break;
+        }
         list.push_back(clip);
     }
 }

@@ -3,6 +3,9 @@
 // camera, and trees, rocks and grass in the strip outside the fence. The
 // camera looks down on it at 45 degrees.
 #include "engine/scene/World.h"
+#include "economy/EconomyScene.h"
+#include "guidance/Sounds.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
 #include "scenes/SaveSystem.h"
@@ -47,6 +50,8 @@ void BuildFarmScene(engine::World& world) {
     toTown.targetScene = kTownScene;
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
+    BuildSounds(world);  // before the economy: its credits play through the sound player
+    BuildEconomy(world, canvas, Content().items);
     MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 60.0f}, {160.0f, 64.0f},
                [&toTown] { toTown.SahneyiDegistir(toTown.targetScene); });
 }

@@ -2,6 +2,7 @@
 // the state dump (the loader's target and the save manager's flags).
 #include "scenes/GameScenes.h"
 
+#include "economy/EconomyScene.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "scenes/SaveSystem.h"
@@ -34,6 +35,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.scenes.Register(kTutorialScene, TutorialScene());
     engine.scenes.Register(kFirstRunScene, FirstRunScene());
     RegisterFlowDump();
+    RegisterEconomyDump();
 }
 
 }  // namespace ff

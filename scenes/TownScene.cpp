@@ -2,6 +2,9 @@
 // animals) in a row facing the camera, trees and rocks around the square, and
 // the way back to the farm.
 #include "engine/scene/World.h"
+#include "economy/EconomyScene.h"
+#include "guidance/Sounds.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
 #include "scenes/SaveSystem.h"
@@ -50,6 +53,8 @@ void BuildTownScene(engine::World& world) {
     toFarm.targetScene = kFarmScene;
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
+    BuildSounds(world);  // before the economy: its credits play through the sound player
+    BuildEconomy(world, canvas, Content().items);
     MakeButton(world, canvas, "ToFarm", "Farm", {1180.0f, 60.0f}, {160.0f, 64.0f},
                [&toFarm] { toFarm.SahneyiDegistir(toFarm.targetScene); });
 }
