@@ -3,6 +3,7 @@
 #include "app/WindowedGame.h"
 
 #include <chrono>
+#include <optional>
 #include <iostream>
 #include <vector>
 
@@ -21,8 +22,10 @@ namespace ff {
 
 namespace {
 
-// Every item's picture, drawn from the model of the same name.
+// Every item's picture, and the HUD's own pictures, drawn from the models of the same names.
 void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
+    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close"})
+        if (unsigned texture = renderer.RenderIcon(hud)) ui.AddSprite(hud, texture);
     for (const Item* item : Content().items.items) {
         if (!item || item->Icon.empty()) continue;
         if (unsigned texture = renderer.RenderIcon(item->Icon)) ui.AddSprite(item->Icon, texture);
@@ -48,9 +51,11 @@ int RunWindowed(const CommandLine& options) {
     engine::EngineConfig config;
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
-    engine::SdlAudioOutput speakers;  // outlives the engine: sources stop on it as the world goes
+    // Outlives the engine: sources stop on it as the world goes. Screenshots stay silent.
+    std::optional<engine::SdlAudioOutput> speakers;
+    if (!screenshot) speakers.emplace();
     engine::Engine engine(config);
-    if (!screenshot) engine.audio.SetOutput(&speakers);
+    if (speakers) engine.audio.SetOutput(&*speakers);
     LoadSounds(options, engine.audio);
     engine::SdlPlatform platform;
     std::string error;

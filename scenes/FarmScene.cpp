@@ -52,7 +52,7 @@ void BuildFarmScene(engine::World& world) {
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
     BuildSounds(world);  // before the economy: its credits play through the sound player
     BuildEconomy(world, canvas, Content().items);
-    MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 60.0f}, {160.0f, 64.0f},
+    MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f},
                [&toTown] { toTown.SahneyiDegistir(toTown.targetScene); });
 }
 

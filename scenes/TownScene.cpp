@@ -55,7 +55,7 @@ void BuildTownScene(engine::World& world) {
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
     BuildSounds(world);  // before the economy: its credits play through the sound player
     BuildEconomy(world, canvas, Content().items);
-    MakeButton(world, canvas, "ToFarm", "Farm", {1180.0f, 60.0f}, {160.0f, 64.0f},
+    MakeButton(world, canvas, "ToFarm", "Farm", {1180.0f, 150.0f}, {160.0f, 64.0f},
                [&toFarm] { toFarm.SahneyiDegistir(toFarm.targetScene); });
 }
 
