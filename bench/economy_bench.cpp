@@ -23,26 +23,12 @@
 #include "economy/ItemDatabase.h"
 #include "economy/ProgressReset.h"
 #include "economy/XP.h"
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "guidance/Sounds.h"
 
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacement of the global allocator: malloc underneath, so free is the right partner.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,7 +82,7 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
         burst(hud);
         while (hud.LiveOrbs() > 0) hud.Frame();
     }
-    long before = g_allocations.load();
+    long before = ffbench::Allocations();
     long frames = 0, flights = 0;
     double worst = 0.0;
     for (auto _ : state) {
@@ -112,7 +98,7 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
     state.counters["worst_frame_us"] = worst;
     state.counters["frames_per_flight"] = static_cast<double>(frames) / static_cast<double>(flights);
 }
@@ -144,14 +130,14 @@ BENCHMARK(BM_MachineOutputOf50)->Unit(benchmark::kMicrosecond);
 void BM_HudAtRest(benchmark::State& state) {
     FarmHud hud;
     for (int i = 0; i < 60; ++i) hud.Frame();
-    long before = g_allocations.load();
+    long before = ffbench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         hud.Frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_HudAtRest)->Unit(benchmark::kMicrosecond);
 

@@ -10,23 +10,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacement of the global allocator: malloc underneath, so free is the right partner.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -112,14 +98,14 @@ struct Scene {
 
 void RunFrames(benchmark::State& state, Scene& scene) {
     for (int i = 0; i < 120; ++i) scene.engine->Frame(1.0f / 60.0f);  // warm up
-    long before = g_allocations.load();
+    long before = ffbench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         scene.engine->Frame(1.0f / 60.0f);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
 }
 
 void BM_FullFrame(benchmark::State& state) {

@@ -38,14 +38,9 @@ SceneLayout& Layout() {
 }
 
 void BuildFarmScene(engine::World& world) {
-    MakeGround(world, kGroundSize, "ground_farm");
-    Layout().Build(world);
-    MakeMainCamera(world, {0.0f, 15.0f, 2.0f}, 45.0f, 40.0f);  // over the yard in front of the farmhouse
-    MakeSun(world);
+    MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 15.0f, 2.0f});  // over the yard in front of the farmhouse
 
-    engine::GameObject& scripts = world.CreateObject("Scripts");
-    scripts.SetTag("Scripts");
-    scripts.AddComponent<SaveSystem>();
+    engine::GameObject& scripts = MakeScripts(world);
     SahneDegistir& toTown = scripts.AddComponent<SahneDegistir>();
     toTown.targetScene = kTownScene;
 

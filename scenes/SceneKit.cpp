@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneLayout.h"
 
 namespace ff {
 
@@ -121,6 +123,20 @@ engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string
     nav.boundsMax = {size.x * 0.5f, 4.0f, size.y * 0.5f};
     engine::Engine::Get().navigation.Build(nav);
     return ground;
+}
+
+void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt) {
+    MakeGround(world, groundSize, "ground_farm");
+    layout.Build(world);
+    MakeMainCamera(world, cameraAt, 45.0f, 40.0f);
+    MakeSun(world);
+}
+
+engine::GameObject& MakeScripts(engine::World& world) {
+    engine::GameObject& scripts = world.CreateObject("Scripts");
+    scripts.SetTag("Scripts");
+    scripts.AddComponent<SaveSystem>();
+    return scripts;
 }
 
 }  // namespace ff

@@ -31,4 +31,11 @@ engine::GameObject& MakeSun(engine::World& world);
 // box collider; the navigation mesh is built over it.
 engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string model);
 
+class SceneLayout;
+// An outdoor place: the ground, the laid-out scenery, the sun and the main
+// camera at `cameraAt` looking down at 45 degrees.
+void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt);
+// The scene's script object ("Scripts" tag) holding its SaveSystem.
+engine::GameObject& MakeScripts(engine::World& world);
+
 }  // namespace ff

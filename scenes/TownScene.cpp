@@ -41,14 +41,9 @@ SceneLayout& Layout() {
 }
 
 void BuildTownScene(engine::World& world) {
-    MakeGround(world, kGroundSize, "ground_farm");
-    Layout().Build(world);
-    MakeMainCamera(world, {0.0f, 14.0f, -14.0f}, 45.0f, 40.0f);
-    MakeSun(world);
+    MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 14.0f, -14.0f});
 
-    engine::GameObject& scripts = world.CreateObject("Scripts");
-    scripts.SetTag("Scripts");
-    scripts.AddComponent<SaveSystem>();
+    engine::GameObject& scripts = MakeScripts(world);
     SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
     toFarm.targetScene = kFarmScene;
 

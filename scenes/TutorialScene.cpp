@@ -32,14 +32,9 @@ SceneLayout& Layout() {
 }
 
 void BuildTutorialScene(engine::World& world) {
-    MakeGround(world, kGroundSize, "ground_farm");
-    Layout().Build(world);
-    MakeMainCamera(world, {0.0f, 14.0f, -14.0f}, 45.0f, 40.0f);
-    MakeSun(world);
+    MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 14.0f, -14.0f});
 
-    engine::GameObject& scripts = world.CreateObject("Scripts");
-    scripts.SetTag("Scripts");
-    scripts.AddComponent<SaveSystem>();
+    engine::GameObject& scripts = MakeScripts(world);
     SceneLoader& loader = scripts.AddComponent<SceneLoader>();
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");

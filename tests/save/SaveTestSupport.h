@@ -2,6 +2,8 @@
 // writes, a scratch folder per test, and comparing records bit for bit.
 #pragma once
 
+#include "tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -44,25 +46,9 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
 // records are the same exactly when they encode to the same bytes.
 inline bool SameBits(const SaveRecord& a, const SaveRecord& b) { return nrbf::Write(a) == nrbf::Write(b); }
 
-// A fresh folder under /tmp for one test, removed again afterwards.
-class ScratchFolder {
-   public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ff-save-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-   private:
-    std::string path_;
+// A fresh folder for one test ("ff-save-XXXXXX"), removed afterwards.
+struct ScratchFolder : fftest::ScratchFolder {
+    ScratchFolder() : fftest::ScratchFolder("ff-save") {}
 };
 
 }  // namespace ff::test

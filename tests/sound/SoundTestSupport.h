@@ -3,6 +3,8 @@
 // builder for making good and damaged files.
 #pragma once
 
+#include "tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -63,25 +65,9 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A fresh folder under /tmp for one test, removed again afterwards.
-class ScratchFolder {
-   public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ff-sound-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-   private:
-    std::string path_;
+// A fresh folder for one test ("ff-sound-XXXXXX"), removed afterwards.
+struct ScratchFolder : fftest::ScratchFolder {
+    ScratchFolder() : fftest::ScratchFolder("ff-sound") {}
 };
 
 // ---- building WAV files ----------------------------------------------------------
