@@ -98,40 +98,40 @@ struct WavSpec {
     Bytes chunksBeforeData = {};  // whole chunks, header included
 };
 
-inline Bytes FmtChunk(const WavSpec& spec) {
+inline Bytes FmtChunk(const WavSpec& wav) {
     Bytes fmt;
-    int blockAlign = spec.blockAlign >= 0 ? spec.blockAlign : spec.channels * spec.bits / 8;
-    PutLe(fmt, spec.format, 2);
-    PutLe(fmt, spec.channels, 2);
-    PutLe(fmt, spec.rate, 4);
-    PutLe(fmt, static_cast<std::uint64_t>(spec.rate) * static_cast<std::uint64_t>(blockAlign), 4);
+    int blockAlign = wav.blockAlign >= 0 ? wav.blockAlign : wav.channels * wav.bits / 8;
+    PutLe(fmt, wav.format, 2);
+    PutLe(fmt, wav.channels, 2);
+    PutLe(fmt, wav.rate, 4);
+    PutLe(fmt, static_cast<std::uint64_t>(wav.rate) * static_cast<std::uint64_t>(blockAlign), 4);
     PutLe(fmt, static_cast<std::uint64_t>(blockAlign), 2);
-    PutLe(fmt, spec.bits, 2);
-    if (spec.format == 0xFFFE) {
+    PutLe(fmt, wav.bits, 2);
+    if (wav.format == 0xFFFE) {
         PutLe(fmt, 22, 2);         // extension size
-        PutLe(fmt, spec.bits, 2);  // valid bits
+        PutLe(fmt, wav.bits, 2);  // valid bits
         PutLe(fmt, 0, 4);          // channel mask
-        PutLe(fmt, spec.subFormat, 2);
+        PutLe(fmt, wav.subFormat, 2);
         PutText(fmt, std::string_view("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14));
     }
-    fmt.resize(static_cast<std::size_t>(spec.fmtSize), 0);
+    fmt.resize(static_cast<std::size_t>(wav.fmtSize), 0);
     return fmt;
 }
 
-inline Bytes MakeWav(const WavSpec& spec = {}) {
+inline Bytes MakeWav(const WavSpec& wav = {}) {
     Bytes body;
     PutText(body, "WAVE");
-    if (spec.withFmt) {
-        Bytes fmt = FmtChunk(spec);
+    if (wav.withFmt) {
+        Bytes fmt = FmtChunk(wav);
         PutText(body, "fmt ");
         PutLe(body, fmt.size(), 4);
         body.insert(body.end(), fmt.begin(), fmt.end());
     }
-    body.insert(body.end(), spec.chunksBeforeData.begin(), spec.chunksBeforeData.end());
-    if (spec.withData) {
+    body.insert(body.end(), wav.chunksBeforeData.begin(), wav.chunksBeforeData.end());
+    if (wav.withData) {
         PutText(body, "data");
-        PutLe(body, spec.samples.size() * 2, 4);
-        for (std::int16_t s : spec.samples) PutLe(body, static_cast<std::uint16_t>(s), 2);
+        PutLe(body, wav.samples.size() * 2, 4);
+        for (std::int16_t s : wav.samples) PutLe(body, static_cast<std::uint16_t>(s), 2);
     }
     Bytes file;
     PutText(file, "RIFF");

@@ -34,33 +34,33 @@ float Partials(const std::vector<float>& partials, double phase, double hz) {
 
 }  // namespace
 
-Buffer Tone(const ToneSpec& spec) {
-    Buffer out(Frames(spec.length));
+Buffer Tone(const ToneSpec& recipe) {
+    Buffer out(Frames(recipe.length));
     Osc osc;
     Svf filter;
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / kRate;
-        double hz = spec.pitch.At(t / spec.length) * Vibrato(t, spec.vibratoHz, spec.vibratoSemitones);
-        float x = spec.wave == Wave::Sine ? Partials(spec.partials, phase, hz) : osc.Next(spec.wave, hz);
+        double hz = recipe.pitch.At(t / recipe.length) * Vibrato(t, recipe.vibratoHz, recipe.vibratoSemitones);
+        float x = recipe.wave == Wave::Sine ? Partials(recipe.partials, phase, hz) : osc.Next(recipe.wave, hz);
         phase = std::fmod(phase + hz / kRate, 1.0);
-        double cutoff = spec.cutoff.At(t / spec.length);
-        if (cutoff > 0.0) x = filter.Process(x, cutoff, spec.resonance).low;
-        out[i] = x * static_cast<float>(LevelAt(spec.level, spec.attack, spec.tau, t, spec.length));
+        double cutoff = recipe.cutoff.At(t / recipe.length);
+        if (cutoff > 0.0) x = filter.Process(x, cutoff, recipe.resonance).low;
+        out[i] = x * static_cast<float>(LevelAt(recipe.level, recipe.attack, recipe.tau, t, recipe.length));
     }
     return out;
 }
 
-Buffer Noise(const NoiseSpec& spec) {
-    Buffer out(Frames(spec.length));
-    Rng rng(spec.seed);
+Buffer Noise(const NoiseSpec& recipe) {
+    Buffer out(Frames(recipe.length));
+    Rng rng(recipe.seed);
     Svf filter;
-    double k = 1.0 / std::max(0.5, spec.resonance);
+    double k = 1.0 / std::max(0.5, recipe.resonance);
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / kRate;
-        Svf::Out f = filter.Process(rng.Noise(), spec.cutoff.At(t / spec.length), spec.resonance);
-        float x = spec.pass == Pass::Low ? f.low : spec.pass == Pass::High ? f.high : f.band * float(k);
-        out[i] = x * static_cast<float>(LevelAt(spec.level, spec.attack, spec.tau, t, spec.length));
+        Svf::Out f = filter.Process(rng.Noise(), recipe.cutoff.At(t / recipe.length), recipe.resonance);
+        float x = recipe.pass == Pass::Low ? f.low : recipe.pass == Pass::High ? f.high : f.band * float(k);
+        out[i] = x * static_cast<float>(LevelAt(recipe.level, recipe.attack, recipe.tau, t, recipe.length));
     }
     return out;
 }
@@ -154,21 +154,21 @@ Buffer Pluck(double hz, double length, double brightness, std::uint64_t seed) {
     return out;
 }
 
-Buffer Voice(const VoiceSpec& spec) {
-    Buffer out(Frames(spec.length));
-    Rng rng(spec.seed);
+Buffer Voice(const VoiceSpec& recipe) {
+    Buffer out(Frames(recipe.length));
+    Rng rng(recipe.seed);
     Osc glottis;
     Svf first, second;
     OnePole warmth;
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / kRate;
-        double pos = t / spec.length;
-        double jitter = 1.0 + spec.roughness * 0.04 * rng.Noise();
-        float source = warmth.LowPass(glottis.Next(Wave::Saw, spec.pitch.At(pos) * jitter), 2500.0);
-        source += static_cast<float>(spec.roughness * 0.3) * rng.Noise();
-        float voiced = first.Process(source, spec.formant1.At(pos), 6.0).band +
-                       0.6f * second.Process(source, spec.formant2.At(pos), 8.0).band;
-        out[i] = voiced * static_cast<float>(LevelAt(spec.level, 0.01, 0.0, t, spec.length));
+        double pos = t / recipe.length;
+        double jitter = 1.0 + recipe.roughness * 0.04 * rng.Noise();
+        float source = warmth.LowPass(glottis.Next(Wave::Saw, recipe.pitch.At(pos) * jitter), 2500.0);
+        source += static_cast<float>(recipe.roughness * 0.3) * rng.Noise();
+        float voiced = first.Process(source, recipe.formant1.At(pos), 6.0).band +
+                       0.6f * second.Process(source, recipe.formant2.At(pos), 8.0).band;
+        out[i] = voiced * static_cast<float>(LevelAt(recipe.level, 0.01, 0.0, t, recipe.length));
     }
     return out;
 }

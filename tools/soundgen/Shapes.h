@@ -23,7 +23,7 @@ struct ToneSpec {
     Curve cutoff = 0.0;  // Hz: a low-pass follows this curve when it is above 0
     double resonance = 0.707;
 };
-Buffer Tone(const ToneSpec& spec);
+Buffer Tone(const ToneSpec& recipe);
 
 enum class Pass { Low, Band, High };
 
@@ -37,7 +37,7 @@ struct NoiseSpec {
     Pass pass = Pass::Band;
     std::uint64_t seed = 1;
 };
-Buffer Noise(const NoiseSpec& spec);
+Buffer Noise(const NoiseSpec& recipe);
 
 // Inharmonic partials at `hz` times each ratio, ringing out: coins, bells, blades.
 Buffer Ring(double hz, std::initializer_list<double> ratios, double tau, double length, std::uint64_t seed);
@@ -60,6 +60,6 @@ struct VoiceSpec {
     double roughness = 0.0;  // 0..1: jitter and breath
     std::uint64_t seed = 1;
 };
-Buffer Voice(const VoiceSpec& spec);
+Buffer Voice(const VoiceSpec& recipe);
 
 }  // namespace soundgen
