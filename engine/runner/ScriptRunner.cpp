@@ -131,7 +131,10 @@ int ScriptRunner::Run() {
 }
 
 void ScriptRunner::RunFrames(long frames) {
-    for (long i = 0; i < frames && !engine_.QuitRequested(); ++i) engine_.Frame(frameSeconds_);
+    for (long i = 0; i < frames && !engine_.QuitRequested(); ++i) {
+        engine_.Frame(frameSeconds_);
+        engine_.clock.Advance(frameSeconds_);
+    }
 }
 
 void ScriptRunner::Tap(float x, float y, float holdSeconds) {

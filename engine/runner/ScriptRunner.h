@@ -14,7 +14,7 @@
 //   pause on|off        the app goes to the background / comes back (one frame)
 //   focus on|off        the app gains / loses focus (one frame)
 //   quit                the player closes the app; the run ends
-//   clock +SECONDS      move the wall clock (also -SECONDS)
+//   clock +SECONDS      move the wall clock (also -SECONDS); otherwise it moves one frame per frame
 //   pref KEY VALUE      set an integer preference
 //   dump                print the game's state as one JSON line
 //   log                 print {"log": [...]}: the diagnostic lines since the last `log`

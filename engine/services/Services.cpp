@@ -15,8 +15,15 @@ std::string DefaultDataFolder() {
 WallClock::TimePoint WallClock::Now() const {
     auto offset = std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::duration<double>(offsetSeconds_));
-    return std::chrono::system_clock::now() + offset;
+    return (frozen_ ? frozenAt_ : std::chrono::system_clock::now()) + offset;
 }
+
+void WallClock::Freeze(TimePoint at) {
+    frozen_ = true;
+    frozenAt_ = at;
+}
+
+void WallClock::Thaw() { frozen_ = false; }
 
 void WallClock::Advance(double seconds) { offsetSeconds_ += seconds; }
 

@@ -19,10 +19,16 @@ class WallClock {
     using TimePoint = std::chrono::system_clock::time_point;
     TimePoint Now() const;
     void Advance(double seconds);  // moves the clock forward (or back, when negative)
+    // Stops the clock at `at` (it still moves by Advance), so a test's "90.7 s ago"
+    // stays 90.7 s however long the machine takes; Thaw lets it run again.
+    void Freeze(TimePoint at);
+    void Thaw();
     double Offset() const { return offsetSeconds_; }
 
    private:
     double offsetSeconds_ = 0.0;
+    bool frozen_ = false;
+    TimePoint frozenAt_{};
 };
 
 class MainThreadQueue {

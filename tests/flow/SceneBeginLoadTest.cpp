@@ -68,6 +68,7 @@ class OfflineSecondsTest : public FlowTest, public ::testing::WithParamInterface
 
 TEST_P(OfflineSecondsTest, OfflineTimeIsTheWholeSecondsSinceTheExitTimeTruncatedTowardZero) {
     NewRun();
+    engine->clock.Freeze(engine->clock.Now());  // the scene's start takes no wall-clock time
     auto exit = engine->clock.Now() - std::chrono::milliseconds(GetParam().agoMilliseconds);
     SaveSingle<OfflineTimeData>(folder, OfflineTimeData{DateTime::FromLocal(exit)});
     Start(kFarmScene);
