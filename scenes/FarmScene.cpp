@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "economy/EconomyScene.h"
 #include "guidance/Sounds.h"
+#include "player/PlayerScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
@@ -46,9 +47,10 @@ void BuildFarmScene(engine::World& world) {
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
     BuildSounds(world);  // before the economy: its credits play through the sound player
-    BuildEconomy(world, canvas, Content().items);
     MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f},
                [&toTown] { toTown.SahneyiDegistir(toTown.targetScene); });
+    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown");
+    BuildEconomy(world, canvas, Content().items, &farmer);
 }
 
 }  // namespace

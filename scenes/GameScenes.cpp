@@ -5,6 +5,7 @@
 #include "economy/EconomyScene.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
+#include "player/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
 
@@ -36,6 +37,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.scenes.Register(kFirstRunScene, FirstRunScene());
     RegisterFlowDump();
     RegisterEconomyDump();
+    RegisterPlayerDump();
 }
 
 }  // namespace ff

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             false}),
     [](const ::testing::TestParamInfo<ContentCase>& p) { return std::string(p.param.name); });
 
-TEST_F(FlowTest, TheFarmCameraLooksDownOnTheFarmAtFortyFiveDegrees) {
+TEST_F(FlowTest, TheFarmCameraLooksDownOnTheFarmerAtFortyFiveDegreesAlongTheDiagonal) {
     Start(kFarmScene);
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -87,10 +87,11 @@ TEST_F(FlowTest, TheFarmCameraLooksDownOnTheFarmAtFortyFiveDegrees) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
     glm::vec3 forward = camera->transform().Forward();
     EXPECT_NEAR(forward.y, -0.7071f, 1e-3f);
-    EXPECT_GT(forward.z, 0.7f) << "toward the farmhouse";
-    glm::vec3 yard = camera->WorldToScreenPoint({0.0f, 0.0f, 17.0f});
-    EXPECT_NEAR(yard.x, 640.0f, 1.0f);
-    EXPECT_NEAR(yard.y, 360.0f, 1.0f) << "the yard before the farmhouse is in the middle of the screen";
+    EXPECT_NEAR(forward.x, forward.z, 1e-3f) << "yawed 45 degrees, so the stick's up is the view's up";
+    EXPECT_GT(forward.z, 0.4f) << "toward the farmhouse";
+    glm::vec3 farmer = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(farmer.x, 640.0f, 1.0f);
+    EXPECT_NEAR(farmer.y, 360.0f, 1.0f) << "the farmer is in the middle of the screen";
 }
 
 TEST_F(FlowTest, EveryScenePreparesInSeveralStepsForTheLoader) {

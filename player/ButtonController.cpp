@@ -1,0 +1,365 @@
+// Tool toggles, button layouts, trays and the sword attacks.
+#include "player/ButtonController.h"
+
+#include <cmath>
+#include <string>
+
+#include "buildings/BuildingKoy.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/UiRect.h"
+#include "farming/Harvest.h"
+#include "farming/TilledLandKoy.h"
+#include "guidance/Sounds.h"
+#include "player/PlayerController.h"
+#include "scenes/GameScenes.h"
+
+namespace ff {
+
+ButtonController* ButtonController::instance = nullptr;
+engine::ObjectHandle ButtonController::TheGhost;
+engine::TweenHandle ButtonController::atilma;
+
+namespace {
+
+constexpr float kTraySeconds = 0.3f;
+
+void SetShown(engine::ObjectHandle handle, bool shown) {
+    if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
+}
+
+void SetMode(engine::Component* mode, bool on) {
+    if (mode) mode->SetEnabled(on);
+}
+
+engine::Animator* FarmerAnimator() {
+    PlayerController* player = PlayerController::instance;
+    return player ? player->animator.Get() : nullptr;
+}
+
+void SetPose(const char* name, bool value) {
+    if (engine::Animator* animator = FarmerAnimator()) animator->SetBool(name, value);
+}
+
+void RotateTray(engine::ObjectHandle image, float z) {
+    if (engine::GameObject* object = image.Get())
+        engine::Engine::Get().tweens.LocalRotate(object->transform(), {0.0f, 0.0f, z}, kTraySeconds);
+}
+
+void MoveTrayTo(engine::ObjectHandle panel, float y) {
+    engine::GameObject* object = panel.Get();
+    engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Engine::Get().tweens.Vector2(
+        panel, [ref] { return ref ? ref->anchoredPosition : glm::vec2(0.0f); },
+        [ref](glm::vec2 p) {
+            if (ref) ref->anchoredPosition = p;
+        },
+        {rect->anchoredPosition.x, y}, kTraySeconds);
+}
+
+float TrayY(engine::ObjectHandle panel) {
+    engine::GameObject* object = panel.Get();
+    engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->anchoredPosition.y : 0.0f;
+}
+
+}  // namespace
+
+void ButtonController::Awake() {
+    instance = this;
+    // The backpack button may be laid out after the buttons; it is found by its name then.
+    if (!Inventory)
+        if (engine::GameObject* backpack = gameObject().FindChild("InventoryButton")) Inventory = backpack->Handle();
+}
+
+void ButtonController::Start() {
+    HideTools();
+    SetPose("NoActive", true);
+}
+
+void ButtonController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool ButtonController::InTutorial() const { return gameObject().SceneIndex() == kTutorialScene; }
+
+// ---- tools ------------------------------------------------------------------------
+
+void ButtonController::boollariKapat() {
+    swordAcik = malletAcik = hoeAcik = orakAcik = axeAcik = false;
+    SetMode(Harvest::instance, false);
+    SetMode(TilledLandKoy::Instance, false);
+}
+
+void ButtonController::HideTools() {
+    for (engine::ObjectHandle tool : Aletler) SetShown(tool, false);
+}
+
+void ButtonController::TakeTool(int model, const char* pose) {
+    HideTools();
+    SetShown(Aletler[static_cast<std::size_t>(model)], true);
+    for (const char* each : {"HoeActive", "SwordActive", "ToolActive"}) SetPose(each, std::string(each) == pose);
+    SetPose("NoActive", false);
+}
+
+void ButtonController::PutAwayPoses() {
+    HideTools();
+    SetPose("HoeActive", false);
+    SetPose("SwordActive", false);
+    SetPose("ToolActive", false);
+    SetPose("NoActive", true);
+}
+
+void ButtonController::HoePickle() {
+    if (!hoeAcik) {
+        boollariKapat();
+        Sounds::Click();
+        TakeTool(0, "HoeActive");
+        hoeAcik = true;
+        int scene = gameObject().SceneIndex();
+        if (scene == kFarmScene || scene == kTutorialScene) SetMode(TilledLandKoy::Instance, true);
+        return;
+    }
+    Sounds::ButonKapa();
+    PutAwayPoses();
+    hoeAcik = false;
+    if (gameObject().SceneIndex() == kFarmScene) SetMode(TilledLandKoy::Instance, false);
+}
+
+void ButtonController::AxePickle() {
+    if (!axeAcik) {
+        boollariKapat();
+        Sounds::Click();
+        TakeTool(1, "ToolActive");
+        axeAcik = true;
+        return;
+    }
+    Sounds::ButonKapa();
+    PutAwayPoses();
+    axeAcik = false;
+}
+
+void ButtonController::OrakPickle() {
+    if (!orakAcik) {
+        boollariKapat();
+        SetMode(Harvest::instance, true);
+        Sounds::Click();
+        TakeTool(2, "ToolActive");
+        orakAcik = true;
+        return;
+    }
+    SetMode(Harvest::instance, false);
+    Sounds::ButonKapa();
+    PutAwayPoses();
+    orakAcik = false;
+}
+
+void ButtonController::SwordPickle() {
+    if (!swordAcik) {
+        boollariKapat();
+        HepsiniKapat();
+        if (swordImage) swordImage->text = KilicGeri;
+        Sounds::Click();
+        for (engine::ObjectHandle attack : Attacks) SetShown(attack, true);
+        SetShown(Sword, true);
+        TakeTool(3, "SwordActive");
+        swordAcik = true;
+        return;
+    }
+    Sounds::ButonKapa();
+    HepsiniKapat();
+    ToolsAcc();
+    if (swordImage) swordImage->text = Kilic;
+    PutAwayPoses();
+    swordAcik = false;
+}
+
+void ButtonController::MalletPickle() {
+    if (!malletAcik) {
+        boollariKapat();
+        Sounds::Click();
+        TakeTool(4, "ToolActive");
+        malletAcik = true;
+        return;
+    }
+    Sounds::ButonKapa();
+    PutAwayPoses();
+    malletAcik = false;
+}
+
+void ButtonController::Pickleme() {
+    boollariKapat();
+    PutAwayPoses();
+}
+
+// ---- layouts ----------------------------------------------------------------------
+
+void ButtonController::HepsiniKapat() {
+    for (engine::ObjectHandle b : {Cancel, Inventory, ToolsAc, ToolsKapa, Hoe, Axe, Orak, Sword, Mallet})
+        SetShown(b, false);
+    if (!InTutorial()) SetShown(Town, false);
+    for (engine::ObjectHandle attack : Attacks) SetShown(attack, false);
+}
+
+void ButtonController::ToolsAcc() {
+    HepsiniKapat();
+    for (engine::ObjectHandle b : {Hoe, Axe, Sword, Orak, Mallet, ToolsKapa}) SetShown(b, true);
+}
+
+void ButtonController::ToolsKapaa() {
+    HepsiniKapat();
+    SetShown(ToolsAc, true);
+    if (!InTutorial()) SetShown(Town, true);
+    SetShown(Inventory, true);
+}
+
+void ButtonController::Standart() {
+    HepsiniKapat();
+    if (!InTutorial()) SetShown(Town, true);
+    SetShown(Inventory, true);
+    SetShown(ToolsAc, true);
+}
+
+void ButtonController::BirSeyKoyulacak() {
+    HepsiniKapat();
+    SetShown(Cancel, true);
+}
+
+void ButtonController::CancelButton() {
+    HepsiniKapat();
+    for (engine::ObjectHandle b : {Town, Inventory, ToolsAc}) SetShown(b, true);
+    if (engine::GameObject* scripts = gameObject().GetWorld().FindWithTag("Scripts"))
+        if (auto* placement = scripts->GetComponent<BuildingKoy>()) placement->SetEnabled(false);
+    SetShown(PlayerController::ProgressBar, false);
+    if (engine::GameObject* ghost = TheGhost.Get()) ghost->GetWorld().Destroy(*ghost);
+    SetPose("Build", false);
+    if (Sounds::instance)
+        if (engine::AudioSource* source = Sounds::instance->Source.Get()) {
+            source->Stop();
+            source->loop = false;
+            source->clip = nullptr;
+        }
+}
+
+// ---- trays ------------------------------------------------------------------------
+
+void ButtonController::TrayOnOff() {
+    if (trayAcik) {
+        Sounds::ButonKapa();
+        RotateTray(trayImage, 0.0f);
+        MoveTrayTo(TrayItself, 0.0f);
+    } else {
+        Sounds::ButonAc();
+        RotateTray(trayImage, 180.0f);
+        MoveTrayTo(TrayItself, 250.0f);
+    }
+    trayAcik = !trayAcik;
+}
+
+void ButtonController::TrayOnOff2() {
+    if (trayAcik2) {
+        Sounds::ButonKapa();
+        RotateTray(trayImage2, 180.0f);
+        MoveTrayTo(TrayItself2, TrayY(TrayItself2) + 160.0f);
+    } else {
+        Sounds::ButonAc();
+        RotateTray(trayImage2, 0.0f);
+        MoveTrayTo(TrayItself2, TrayY(TrayItself2) - 160.0f);
+    }
+    trayAcik2 = !trayAcik2;
+}
+
+// ---- attacks ----------------------------------------------------------------------
+
+bool ButtonController::CanAttack() const {
+    PlayerController* player = PlayerController::instance;
+    return !isAttacking && !(player && player->isDead);
+}
+
+void ButtonController::Attack1() {
+    if (!CanAttack()) return;
+    Sounds::Play(&Sounds::Slash1);
+    StartSequence(TrailOnOff(1.0f));
+    if (engine::Animator* animator = FarmerAnimator()) animator->SetTrigger("Attack1");
+}
+
+void ButtonController::Attack2() {
+    if (!CanAttack()) return;
+    Sounds::Play(&Sounds::Wind);
+    StartSequence(Cooldown(Skill2Cooldown, SkillLocked1, Sayac1));
+    StartSequence(TrailOnOff(0.3f));
+    StartSequence(AlevOnOff(0.3f));
+    StartSequence(CarpanDegis(3.0f, 0.3f));
+    LaunchPlayer();
+    if (engine::Animator* animator = FarmerAnimator()) animator->SetTrigger("Attack2");
+}
+
+void ButtonController::Attack3() {
+    if (!CanAttack()) return;
+    Sounds::Play(&Sounds::RotateWind);
+    StartSequence(Cooldown(Skill3Cooldown, SkillLocked2, Sayac2));
+    StartSequence(TrailOnOff(2.0f));
+    StartSequence(Attack3R());
+    StartSequence(SpinWindOnOff(2.0f));
+    StartSequence(CarpanDegis(2.0f, 2.0f));
+}
+
+void ButtonController::LaunchPlayer() {
+    engine::GameObject* farmer = PlayerController::Oyuncu.Get();
+    if (!farmer) return;
+    engine::Transform& t = farmer->transform();
+    atilma = engine::Engine::Get().tweens.Move(t, t.Position() + t.Forward() * launchDistance, launchDuration);
+}
+
+engine::Sequence ButtonController::TrailOnOff(float seconds) {
+    if (swordCollider) swordCollider->SetEnabled(true);
+    isAttacking = true;
+    swordTrailTime = seconds;
+    SetShown(swordTrail, true);
+    co_await engine::WaitSeconds{seconds};
+    swordTrailTime = 0.0f;
+    SetShown(swordTrail, false);
+    co_await engine::WaitSeconds{0.2f};
+    isAttacking = false;
+    if (swordCollider) swordCollider->SetEnabled(false);
+}
+
+engine::Sequence ButtonController::AlevOnOff(float seconds) {
+    SetShown(Wind, true);
+    co_await engine::WaitSeconds{seconds + 1.0f};
+    SetShown(Wind, false);
+}
+
+engine::Sequence ButtonController::SpinWindOnOff(float seconds) {
+    SetShown(SwordSpinWind, true);
+    co_await engine::WaitSeconds{seconds};
+    SetShown(SwordSpinWind, false);
+}
+
+engine::Sequence ButtonController::CarpanDegis(float multiplier, float seconds) {
+    HasarCarpani = multiplier;
+    co_await engine::WaitSeconds{seconds};
+    HasarCarpani = 1.0f;
+}
+
+engine::Sequence ButtonController::Attack3R() {
+    SetPose("Attack3", true);
+    co_await engine::WaitSeconds{2.0f};
+    SetPose("Attack3", false);
+}
+
+engine::Sequence ButtonController::Cooldown(int seconds, engine::ObjectHandle lockObject,
+                                            engine::Ref<engine::Text> counter) {
+    SetShown(lockObject, true);
+    const float n = static_cast<float>(seconds);
+    for (float elapsed = 0.0f; elapsed <= n;) {
+        elapsed += engine::Time::DeltaTime();
+        if (counter) counter->text = std::to_string(static_cast<int>(std::ceil(n - elapsed)));
+        co_await engine::NextFrame();
+    }
+    SetShown(lockObject, false);
+}
+
+}  // namespace ff

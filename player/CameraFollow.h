@@ -1,0 +1,28 @@
+// The camera rig: follows its target with a fixed offset and exponential
+// smoothing, tilts between the 45 and 12 degree views, and tours the live
+// zombies one by one for the wave controller's camera button.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ff {
+
+class CameraFollow : public engine::Component {
+   public:
+    engine::ObjectHandle target;  // normally the farmer
+    float degistiriciY = 0.0f;    // height lowering of the rig: 0, or 4 in the low view
+    float X = 10.0f, Y = 14.14f, Z = 10.0f;
+    float smoothing = 5.0f;
+    float eski = 40.0f;  // the field of view before a zombie tour
+
+    void aciDegistir();
+    void ZombieGoster();
+    void ZombieGosterme();
+
+    void LateUpdate() override;
+
+   private:
+    engine::Sequence Tour();
+};
+
+}  // namespace ff

@@ -1,0 +1,48 @@
+// Zoom steps of the main camera.
+#include "player/Clamper.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "guidance/Sounds.h"
+
+namespace ff {
+
+float Clamper::scaleFactor = 1.0f;
+
+namespace {
+
+constexpr float kStep = 5.0f;
+constexpr float kNarrowest = 27.0f;
+constexpr float kWidest = 63.0f;
+constexpr float kZoomSeconds = 0.3f;
+
+}  // namespace
+
+void Clamper::Awake() {
+    cam = GetComponent<engine::Camera>();
+    if (cam) scaleFactor = cam->fieldOfView / kNarrowest;
+}
+
+void Clamper::CameraFov(bool artir) {
+    engine::Camera* camera = cam.Get();
+    if (!camera) return;
+    float now = camera->fieldOfView;
+    bool accepted = artir ? now > kNarrowest : now < kWidest;
+    if (accepted) {
+        hamle.Kill();
+        engine::Ref<engine::Camera> ref(camera);
+        hamle = engine::Engine::Get().tweens.Float(
+            camera->Object(), [ref] { return ref ? ref->fieldOfView : 0.0f; },
+            [ref](float v) {
+                if (ref) ref->fieldOfView = v;
+            },
+            artir ? now - kStep : now + kStep, kZoomSeconds);
+        artir ? Sounds::ButonKapa() : Sounds::ButonAc();
+        scaleFactor = camera->fieldOfView / kNarrowest;
+    }
+    engine::Log::Info(std::to_string(scaleFactor));
+}
+
+}  // namespace ff

@@ -1,0 +1,76 @@
+// World objects' health and the health-bar registry.
+#include "player/HealthScript.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "zombies/EnemyTargets.h"
+#include "zombies/ZombieScript.h"
+
+namespace ff {
+
+std::vector<engine::Ref<engine::Slider>> HealthScript::healthBars;
+
+namespace {
+
+constexpr glm::vec4 kHurtRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f};
+constexpr float kFlashSeconds = 0.5f;
+
+std::vector<engine::ObjectHandle>* ListFor(int prio) {
+    if (prio == 0) return &EnemyTargets::targets;
+    if (prio == 1) return &EnemyTargets::targets2;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::TweenHandle TweenBar(engine::Ref<engine::Slider> bar, float to, float duration) {
+    return engine::Engine::Get().tweens.Float(
+        bar.Object(), [bar] { return bar ? bar->Value() : 0.0f; },
+        [bar](float v) {
+            if (bar) bar->SetValue(v);
+        },
+        to, duration);
+}
+
+void HealthScript::Awake() {
+    if (auto* list = ListFor(prio)) list->push_back(gameObject().Handle());
+}
+
+void HealthScript::Start() {
+    if (HealthBar) healthBars.push_back(HealthBar);
+}
+
+void HealthScript::OnDestroy() {
+    std::erase(healthBars, HealthBar);
+    auto* list = ListFor(prio);
+    if (!list) return;
+    const engine::ObjectHandle self = gameObject().Handle();
+    std::erase(*list, self);
+    for (ZombieScript* zombie : ZombieScript::Zombiler)
+        if (zombie->target == self) zombie->TargetHesapla();
+}
+
+void HealthScript::HasarYe(int yenecek) {
+    if (!renderer.empty()) StartSequence(ColorTransition(renderer, kHurtRed, kWhite, kFlashSeconds));
+    if (!rendererSkinless.empty())
+        StartSequence(ColorTransition(rendererSkinless, kHurtRed, kWhite, kFlashSeconds));
+    Health -= static_cast<float>(yenecek);
+    if (HealthBar) TweenBar(HealthBar, Health / MaxHealth, 0.5f);
+    if (Health <= 0.0f) gameObject().GetWorld().Destroy(gameObject());
+}
+
+engine::Sequence HealthScript::ColorTransition(const std::vector<engine::Ref<engine::MeshRenderer>>& meshes,
+                                               glm::vec4 from, glm::vec4 to, float duration) {
+    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::DeltaTime()) {
+        glm::vec4 color = from + (to - from) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+        for (const auto& mesh : meshes)
+            if (mesh && mesh->gameObject().ActiveInHierarchy()) mesh->tint = color;
+        co_await engine::NextFrame();
+    }
+    for (const auto& mesh : meshes)
+        if (mesh) mesh->tint = to;
+}
+
+}  // namespace ff

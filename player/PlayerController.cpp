@@ -1,0 +1,246 @@
+// The farmer's controller: movement every physics step, turning, the bound,
+// the skin, the tuning fields, and its health, hurt and death.
+#include "player/PlayerController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "guidance/Sounds.h"
+#include "player/ButtonController.h"
+#include "player/HealthScript.h"
+#include "player/Navigation.h"
+#include "scenes/GameScenes.h"
+#include "zombies/ZombieScript.h"
+
+namespace ff {
+
+PlayerController* PlayerController::instance = nullptr;
+engine::ObjectHandle PlayerController::Oyuncu;
+engine::Ref<engine::Joystick> PlayerController::joysticc;
+engine::ObjectHandle PlayerController::ProgressBar;
+engine::Ref<engine::Slider> PlayerController::ProgressBarSlider;
+engine::ObjectHandle PlayerController::AnaCanvas;
+bool PlayerController::isGrounded = false;
+
+namespace {
+
+constexpr glm::vec4 kHurtRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f};
+constexpr char kBadNumber[] = "Input alanına geçerli bir sayı giriniz!";
+
+void SetWalkingSound(bool on) {
+    if (Sounds::instance)
+        if (engine::AudioSource* walking = Sounds::instance->Walking.Get()) walking->SetEnabled(on);
+}
+
+float AngleBetween(const glm::quat& a, const glm::quat& b) {
+    float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
+    return glm::degrees(2.0f * std::acos(d));
+}
+
+}  // namespace
+
+glm::vec3 IsometricDirection(float h, float v) {
+    const float k = 1.0f / std::sqrt(2.0f);
+    return {(v + h) * k, 0.0f, (v - h) * k};
+}
+
+bool ParseTuningNumber(const std::string& text, float& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && *first == ' ') ++first;
+    while (last > first && last[-1] == ' ') --last;
+    if (first == last) return false;
+    auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
+void PlayerController::Awake() {
+    skinKodu = engine::Engine::Get().preferences.GetInt("SkinCode", 0);
+    AnaCanvas = AnaCanvass;
+    instance = this;
+    if (gameObject().CompareTag("Oyuncu"))
+        Oyuncu = gameObject().Handle();
+    else if (engine::GameObject* tagged = gameObject().GetWorld().FindWithTag("Oyuncu"))
+        Oyuncu = tagged->Handle();
+    joysticc = joystick;
+    ProgressBar = ProgressB;
+    engine::GameObject* bar = ProgressB.Get();
+    ProgressBarSlider = bar ? bar->GetComponent<engine::Slider>() : nullptr;
+}
+
+void PlayerController::Start() {
+    if (gameObject().SceneIndex() == kTutorialScene) ApplySkin();
+    if (engine::Slider* bar = healthbar.Get()) {
+        HealthScript::healthBars.push_back(healthbar);
+        bar->SetValue(health / maxhealth);
+    }
+    if (isDead) {
+        if (engine::GameObject* screen = DeathEkrani.Get()) screen->SetActive(true);
+        if (animator) animator->SetBool("IsDead", true);
+    }
+}
+
+void PlayerController::OnDestroy() {
+    std::erase(HealthScript::healthBars, healthbar);
+    if (instance == this) instance = nullptr;
+}
+
+void PlayerController::ApplySkin() {
+    if (skinKodu < 0 || skinKodu >= static_cast<int>(skins.size())) return;
+    const glm::vec4 skin = skins[static_cast<std::size_t>(skinKodu)];
+    for (auto* list : {&renderer, &rendererSkinless})
+        for (const auto& mesh : *list)
+            if (mesh) mesh->tint = skin;
+}
+
+bool PlayerController::ReadInput(float& h, float& v) const {
+    if (!PC) {
+        engine::Joystick* stick = joystick.Get();
+        h = stick ? stick->Horizontal() : 0.0f;
+        v = stick ? stick->Vertical() : 0.0f;
+        return h != 0.0f || v != 0.0f;
+    }
+    const engine::Input& input = engine::Engine::Get().input;
+    if (!input.GetKey("a") && !input.GetKey("w") && !input.GetKey("s") && !input.GetKey("d")) return false;
+    h = input.GetAxis("Horizontal");
+    v = input.GetAxis("Vertical");
+    return true;
+}
+
+void PlayerController::FixedUpdate() {
+    if (isDead || isSleeping) return;
+    float h = 0.0f, v = 0.0f;
+    if (ReadInput(h, v)) {
+        SetWalkingSound(true);
+        if (animator) animator->SetBool("IsRunning", true);
+        glm::vec3 d = IsometricDirection(h, v);
+        if (isGrounded && OyuncuRB) OyuncuRB->SetVelocity(d * OyuncuHizi * engine::Time::FixedDeltaTime() * 100.0f);
+        RotatePlayerTowardsMovement(d);
+    } else if (!Navigation::isWalking) {
+        SetWalkingSound(false);
+        if (animator) animator->SetBool("IsRunning", false);
+    }
+    Clamp();
+}
+
+void PlayerController::Clamp() {
+    engine::Transform& t = transform();
+    glm::vec3 p = t.Position();
+    t.SetPosition({std::clamp(p.x, static_cast<float>(Xmin), static_cast<float>(Xmax)), 0.0f,
+                   std::clamp(p.z, static_cast<float>(Zmin), static_cast<float>(Zmax))});
+}
+
+void PlayerController::RotatePlayerTowardsMovement(glm::vec3 direction) {
+    if (isDead || glm::dot(direction, direction) < 1e-10f) return;
+    glm::vec3 d = glm::normalize(direction);
+    glm::quat wanted = glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0.0f, 1.0f, 0.0f));
+    glm::quat current = transform().Rotation();
+    float remaining = AngleBetween(current, wanted);
+    float step = kTurnRate * engine::Time::FixedDeltaTime();
+    if (remaining < step)
+        transform().SetRotation(wanted);
+    else
+        transform().SetRotation(glm::slerp(current, wanted, step / remaining));
+}
+
+void PlayerController::UpdateVariable() {
+    engine::InputField* field = inputField.Get();
+    if (!field) return;
+    float value = 0.0f;
+    if (!ParseTuningNumber(field->text, value)) {
+        engine::Log::Error(kBadNumber);
+        return;
+    }
+    OyuncuHizi = value;
+}
+
+void PlayerController::UpdateVariable2() {
+    engine::InputField* field = input2.Get();
+    if (!field) return;
+    float value = 0.0f;
+    if (!ParseTuningNumber(field->text, value)) {
+        engine::Log::Error(kBadNumber);
+        return;
+    }
+    engine::Time::SetTimeScale(value);
+}
+
+// ---- health -----------------------------------------------------------------------
+
+void PlayerController::HasarYe(int yenecek) {
+    if (HasarCooldownda) {
+        HasarCooldownda = false;
+        return;
+    }
+    health -= static_cast<float>(yenecek);
+    if (health <= 0.0f) {
+        Die();
+        return;
+    }
+    if (healthbar) TweenBar(healthbar, health / maxhealth, 0.4f);
+    StartSequence(Hurt(1.3f));
+    StartSequence(ColorTransition(kHurtRed, kWhite, 1.0f));
+}
+
+void PlayerController::Die() {
+    isDead = true;
+    if (animator) animator->SetBool("IsDead", true);
+    StartSequence(ColorTransition(kHurtRed, kWhite, 1.0f));
+    if (OyuncuRB) OyuncuRB->SetKinematic(true);
+    engine::ObjectHandle screen = DeathEkrani;
+    auto showScreen = [screen] {
+        if (engine::GameObject* s = screen.Get()) s->SetActive(true);
+    };
+    if (healthbar)
+        TweenBar(healthbar, health / maxhealth, 0.4f).OnComplete(showScreen);
+    else
+        showScreen();
+    for (ZombieScript* zombie : ZombieScript::Zombiler) StartSequence(ZombieEat(zombie));
+}
+
+engine::Sequence PlayerController::Hurt(float seconds) {
+    if (animator) animator->SetBool("IsHurt", true);
+    HasarCooldownda = true;
+    for (float elapsed = 0.0f; elapsed < seconds; elapsed += engine::Time::DeltaTime())
+        co_await engine::NextFrame();
+    if (animator) animator->SetBool("IsHurt", false);
+    HasarCooldownda = false;
+}
+
+engine::Sequence PlayerController::ColorTransition(glm::vec4 from, glm::vec4 to, float duration) {
+    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::DeltaTime()) {
+        glm::vec4 color = from + (to - from) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+        for (const auto& mesh : renderer)
+            if (mesh) mesh->tint = color;
+        co_await engine::NextFrame();
+    }
+    for (const auto& mesh : renderer)
+        if (mesh) mesh->tint = to;
+}
+
+engine::Sequence PlayerController::ZombieEat(engine::Ref<ZombieScript> zombie) {
+    if (!zombie || !zombie->target || zombie->target != Oyuncu) co_return;
+    co_await engine::WaitSeconds{engine::Engine::Get().random.Range(2.0f, 3.0f)};
+    if (!zombie) co_return;
+    if (engine::Animator* a = zombie->animator.Get()) {
+        a->SetBool("IsEating", true);
+        a->SetBool("IsAttacking", false);
+    }
+    co_await engine::WaitSeconds{3.0f};
+    if (!zombie) co_return;
+    if (engine::Animator* a = zombie->animator.Get()) a->SetBool("IsEating", false);
+    zombie->TargetHesapla();
+}
+
+void PlayerController::OnAnimationEvent(std::string_view name) {
+    if (name == "Swing") Sounds::RandomSword();
+}
+
+}  // namespace ff

@@ -1,0 +1,365 @@
+// Building the farmer, its camera and its heads-up controls, and the dump.
+#include "player/PlayerScene.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runner/StateDump.h"
+#include "farming/Harvest.h"
+#include "farming/TilledLandKoy.h"
+#include "player/ButtonController.h"
+#include "player/CameraFollow.h"
+#include "player/Clamper.h"
+#include "player/DeathScript.h"
+#include "player/Navigation.h"
+#include "player/Player.h"
+#include "player/PlayerController.h"
+#include "scenes/SceneKit.h"
+
+namespace ff {
+
+namespace {
+
+constexpr int kFarmBound = 23;  // just inside the fence
+constexpr glm::vec3 kHand{0.3f, 0.75f, 0.2f};
+
+std::shared_ptr<const engine::AnimatorController> FarmerClips() {
+    using engine::AnimatorRule;
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->clips = {{"Idle", 2.0f, true, {}},
+                {"Run", 0.6f, true, {}},
+                {"HoeIdle", 2.0f, true, {}},
+                {"Slash", 0.6f, false, {{0.25f, "Swing"}}},
+                {"Dash", 0.6f, false, {{0.2f, "Swing"}}},
+                {"Spin", 0.5f, true, {{0.25f, "Swing"}}},
+                {"Hurt", 0.4f, false, {}},
+                {"Death", 1.5f, false, {}},
+                {"Build", 0.8f, true, {}}};
+    c->rules = {{AnimatorRule::When::BoolTrue, "IsDead", "Death"},
+                {AnimatorRule::When::Trigger, "Attack1", "Slash"},
+                {AnimatorRule::When::Trigger, "Attack2", "Dash"},
+                {AnimatorRule::When::BoolTrue, "Attack3", "Spin"},
+                {AnimatorRule::When::BoolTrue, "IsHurt", "Hurt"},
+                {AnimatorRule::When::BoolTrue, "Build", "Build"},
+                {AnimatorRule::When::BoolTrue, "IsRunning", "Run"}};
+    c->defaultClip = "Idle";
+    return c;
+}
+
+engine::GameObject& Child(engine::World& world, engine::GameObject& parent, const char* name, glm::vec3 at) {
+    engine::GameObject& child = world.CreateObject(name, &parent.transform());
+    child.transform().SetLocalPosition(at);
+    return child;
+}
+
+engine::ObjectHandle ToolInHand(engine::World& world, engine::GameObject& farmer, const char* name,
+                                const char* model) {
+    engine::GameObject& tool = Child(world, farmer, name, kHand);
+    tool.AddComponent<engine::MeshRenderer>().model = model;
+    tool.SetActive(false);
+    return tool.Handle();
+}
+
+engine::ObjectHandle Effect(engine::World& world, engine::GameObject& farmer, const char* name, glm::vec4 color) {
+    engine::GameObject& effect = Child(world, farmer, name, {0.0f, 0.6f, 0.0f});
+    auto& particles = effect.AddComponent<engine::ParticleEmitter>();
+    particles.rate = 80.0f;
+    particles.lifetime = 0.5f;
+    particles.startColor = color;
+    particles.playOnAwake = true;
+    effect.SetActive(false);
+    return effect.Handle();
+}
+
+engine::GameObject& MakeFarmer(engine::World& world) {
+    engine::GameObject& farmer = world.CreateObject("Farmer");
+    farmer.SetTag("Oyuncu");
+    farmer.AddComponent<engine::MeshRenderer>().model = "farmer";
+    farmer.AddComponent<engine::Collider>().shape = engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
+    farmer.AddComponent<engine::Rigidbody>().freezeRotation = true;
+    auto& agent = farmer.AddComponent<engine::NavMeshAgent>();
+    agent.speed = 5.0f;
+    agent.SetEnabled(false);
+    farmer.AddComponent<engine::Animator>().controller = FarmerClips();
+    farmer.AddComponent<Player>();
+    return farmer;
+}
+
+engine::GameObject* FindMainCamera(engine::World& world) {
+    engine::GameObject* found = nullptr;
+    world.ForEachObject([&](engine::GameObject& o) {
+        if (!found && o.CompareTag("MainCamera") && o.GetComponent<engine::Camera>()) found = &o;
+    });
+    return found;
+}
+
+void RigCamera(engine::World& world, engine::GameObject& farmer) {
+    engine::GameObject* camera = FindMainCamera(world);
+    if (!camera) return;
+    auto& follow = camera->AddComponent<CameraFollow>();
+    follow.target = farmer.Handle();
+    glm::vec3 at = farmer.transform().Position();
+    camera->transform().SetPosition({at.x - follow.X, at.y + follow.Y, at.z - follow.Z});
+    camera->transform().SetEulerAngles({45.0f, 45.0f, 0.0f});
+    camera->AddComponent<Clamper>();
+}
+
+engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& object = world.CreateObject("Joystick", &canvas.transform());
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.anchoredPosition = {170.0f, 170.0f};
+    rect.sizeDelta = {240.0f, 240.0f};
+    auto& pad = object.AddComponent<engine::Image>();
+    pad.color = {1.0f, 1.0f, 1.0f, 0.25f};
+    pad.cornerRadius = 120.0f;
+    engine::GameObject& knob = world.CreateObject("Handle", &object.transform());
+    auto& knobRect = knob.AddComponent<engine::RectTransform>();
+    knobRect.sizeDelta = {96.0f, 96.0f};
+    auto& knobImage = knob.AddComponent<engine::Image>();
+    knobImage.color = {1.0f, 1.0f, 1.0f, 0.6f};
+    knobImage.cornerRadius = 48.0f;
+    knobImage.raycastTarget = false;
+    return object.AddComponent<engine::Joystick>();
+}
+
+engine::ObjectHandle Hidden(engine::Button& button) {
+    button.gameObject().SetActive(false);
+    return button.gameObject().Handle();
+}
+
+engine::Ref<engine::Text> Counter(engine::World& world, engine::GameObject& lock) {
+    engine::GameObject& label = world.CreateObject("Sayac", &lock.transform());
+    label.AddComponent<engine::RectTransform>().Fill();
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = 32.0f;
+    return &text;
+}
+
+engine::GameObject& SkillLock(engine::World& world, engine::Button& skill, const char* name) {
+    engine::GameObject& lock = world.CreateObject(name, &skill.gameObject().transform());
+    lock.AddComponent<engine::RectTransform>().Fill();
+    auto& cover = lock.AddComponent<engine::Image>();
+    cover.color = {0.1f, 0.1f, 0.1f, 0.75f};
+    cover.cornerRadius = 12.0f;
+    cover.raycastTarget = true;  // catches the tap while the skill cools down
+    lock.SetActive(false);
+    return lock;
+}
+
+void MakeToolButtons(engine::World& world, engine::GameObject& canvas, ButtonController& b) {
+    const glm::vec2 size{120.0f, 56.0f};
+    b.ToolsAc = MakeButton(world, canvas, "ToolsAc", "Tools", {1180.0f, 230.0f}, size, [&b] { b.ToolsAcc(); })
+                    .gameObject()
+                    .Handle();
+    b.ToolsKapa =
+        Hidden(MakeButton(world, canvas, "ToolsKapa", "Close", {1180.0f, 230.0f}, size, [&b] { b.ToolsKapaa(); }));
+    b.Hoe = Hidden(MakeButton(world, canvas, "Hoe", "Hoe", {1180.0f, 300.0f}, size, [&b] { b.HoePickle(); }));
+    b.Axe = Hidden(MakeButton(world, canvas, "Axe", "Axe", {1180.0f, 370.0f}, size, [&b] { b.AxePickle(); }));
+    b.Orak = Hidden(MakeButton(world, canvas, "Orak", "Sickle", {1180.0f, 440.0f}, size, [&b] { b.OrakPickle(); }));
+    engine::Button& sword = MakeButton(world, canvas, "Sword", "Sword", {1180.0f, 510.0f}, size, [&b] { b.SwordPickle(); });
+    b.swordImage = sword.gameObject().GetComponentInChildren<engine::Text>(true);
+    b.Sword = Hidden(sword);
+    b.Mallet = Hidden(MakeButton(world, canvas, "Mallet", "Mallet", {1180.0f, 580.0f}, size, [&b] { b.MalletPickle(); }));
+    b.Cancel = Hidden(MakeButton(world, canvas, "Cancel", "Cancel", {1180.0f, 230.0f}, size, [&b] { b.CancelButton(); }));
+}
+
+void MakeAttackButtons(engine::World& world, engine::GameObject& canvas, ButtonController& b) {
+    const glm::vec2 size{110.0f, 110.0f};
+    engine::Button& slash = MakeButton(world, canvas, "Attack1", "Slash", {1040.0f, 620.0f}, size, [&b] { b.Attack1(); });
+    engine::Button& dash = MakeButton(world, canvas, "Attack2", "Dash", {920.0f, 640.0f}, size, [&b] { b.Attack2(); });
+    engine::Button& spin = MakeButton(world, canvas, "Attack3", "Spin", {1050.0f, 500.0f}, size, [&b] { b.Attack3(); });
+    engine::GameObject& lock1 = SkillLock(world, dash, "SkillLocked1");
+    engine::GameObject& lock2 = SkillLock(world, spin, "SkillLocked2");
+    b.SkillLocked1 = lock1.Handle();
+    b.SkillLocked2 = lock2.Handle();
+    b.Sayac1 = Counter(world, lock1);
+    b.Sayac2 = Counter(world, lock2);
+    b.Attacks = {Hidden(slash), Hidden(dash), Hidden(spin)};
+}
+
+void MakeHand(engine::World& world, engine::GameObject& farmer, ButtonController& b) {
+    b.Aletler = {ToolInHand(world, farmer, "HandHoe", "hoe"), ToolInHand(world, farmer, "HandAxe", "axe"),
+                 ToolInHand(world, farmer, "HandSickle", "sickle"), ToolInHand(world, farmer, "HandSword", "sword"),
+                 ToolInHand(world, farmer, "HandMallet", "mallet")};
+    engine::GameObject& hit = Child(world, farmer, "SwordHit", {0.0f, 0.9f, 0.9f});
+    hit.SetTag("Sword");
+    auto& volume = hit.AddComponent<engine::Collider>();
+    volume.shape = engine::Collider::Box({1.6f, 1.2f, 1.4f});
+    volume.isTrigger = true;
+    volume.SetEnabled(false);
+    b.swordCollider = &volume;
+    b.Wind = Effect(world, farmer, "Wind", {0.85f, 0.95f, 1.0f, 0.7f});
+    b.SwordSpinWind = Effect(world, farmer, "SwordSpinWind", {0.7f, 0.85f, 1.0f, 0.7f});
+}
+
+ButtonController& MakeButtons(engine::World& world, engine::GameObject& canvas, engine::GameObject& farmer,
+                              const std::string& townButton) {
+    auto& b = canvas.AddComponent<ButtonController>();
+    canvas.SetTag("Butonlar");
+    if (engine::GameObject* town = canvas.FindChild(townButton)) b.Town = town->Handle();
+    if (engine::GameObject* backpack = canvas.FindChild("InventoryButton")) b.Inventory = backpack->Handle();
+    MakeToolButtons(world, canvas, b);
+    MakeAttackButtons(world, canvas, b);
+    MakeHand(world, farmer, b);
+    return b;
+}
+
+engine::GameObject& Panel(engine::World& world, engine::GameObject& parent, const char* name, glm::vec4 color) {
+    engine::GameObject& panel = world.CreateObject(name, &parent.transform());
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.Fill();
+    rect.anchoredPosition.x = -2700.0f;
+    auto& image = panel.AddComponent<engine::Image>();
+    image.color = color;
+    return panel;
+}
+
+engine::GameObject& MakeDeathScreen(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& screen = world.CreateObject("DeathEkrani", &canvas.transform());
+    screen.AddComponent<engine::RectTransform>().Fill();
+    auto& death = screen.AddComponent<DeathScript>();
+    death.SiyahArka = Panel(world, screen, "SiyahArka", {0.0f, 0.0f, 0.0f, 0.85f}).Handle();
+    engine::GameObject& back = Panel(world, screen, "Arka", {0.25f, 0.08f, 0.08f, 0.9f});
+    death.Arka = back.Handle();
+    MakeLabel(world, back, "Title", "You died", {640.0f, 220.0f}, 56.0f);
+    death.Sayac = MakeLabel(world, back, "Sayac", "", {640.0f, 330.0f}, 72.0f).GetComponent<engine::Text>();
+    engine::Button& free = MakeButton(world, back, "Respawn", "Respawn", {520.0f, 470.0f}, {220.0f, 72.0f},
+                                      [&death] { death.Respawn(); });
+    MakeButton(world, back, "RespawnAD", "Watch ad: full health", {800.0f, 470.0f}, {300.0f, 72.0f},
+               [&death] { death.RespawnAD(); });
+    engine::GameObject& block = world.CreateObject("BlockingButon", &free.gameObject().transform());
+    block.AddComponent<engine::RectTransform>().Fill();
+    auto& cover = block.AddComponent<engine::Image>();
+    cover.color = {0.2f, 0.2f, 0.2f, 0.8f};
+    cover.cornerRadius = 12.0f;
+    death.BlockingButon = block.Handle();
+    death.RemainingTime = 10;
+    screen.SetActive(false);
+    return screen;
+}
+
+void MakeCameraButtons(engine::World& world, engine::GameObject& canvas) {
+    auto withCamera = [&world](auto action) {
+        return [&world, action] {
+            if (engine::Camera* camera = engine::Camera::Main()) action(camera->gameObject());
+        };
+    };
+    (void)world;
+    MakeButton(world, canvas, "Aci", "View", {60.0f, 300.0f}, {96.0f, 56.0f}, withCamera([](engine::GameObject& c) {
+                   if (auto* follow = c.GetComponent<CameraFollow>()) follow->aciDegistir();
+               }));
+    MakeButton(world, canvas, "ZoomIn", "+", {60.0f, 370.0f}, {96.0f, 56.0f}, withCamera([](engine::GameObject& c) {
+                   if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(true);
+               }));
+    MakeButton(world, canvas, "ZoomOut", "-", {60.0f, 440.0f}, {96.0f, 56.0f}, withCamera([](engine::GameObject& c) {
+                   if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(false);
+               }));
+}
+
+void MakeController(engine::World& world, engine::GameObject& canvas, engine::GameObject& farmer) {
+    auto& pc = farmer.AddComponent<PlayerController>();
+    pc.OyuncuRB = farmer.GetComponent<engine::Rigidbody>();
+    pc.animator = farmer.GetComponent<engine::Animator>();
+    pc.renderer = {farmer.GetComponent<engine::MeshRenderer>()};
+    pc.joystick = &MakeJoystick(world, canvas);
+    engine::Slider& progress = MakeProgressSlider(world, canvas, "ProgressBar", {640.0f, 300.0f}, {180.0f, 18.0f});
+    progress.gameObject().SetActive(false);
+    pc.ProgressB = progress.gameObject().Handle();
+    pc.AnaCanvass = canvas.Handle();
+    pc.healthbar = &MakeProgressSlider(world, canvas, "PlayerHealthBar", {640.0f, 330.0f}, {120.0f, 14.0f});
+    pc.skins = {glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
+    pc.Xmin = pc.Zmin = -kFarmBound;
+    pc.Xmax = pc.Zmax = kFarmBound;
+    pc.DeathEkrani = MakeDeathScreen(world, canvas).Handle();
+}
+
+}  // namespace
+
+engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas, engine::GameObject& scripts,
+                                const std::string& townButton) {
+    engine::GameObject& farmer = MakeFarmer(world);
+    MakeController(world, canvas, farmer);
+    auto& nav = scripts.AddComponent<Navigation>();
+    nav.OyuncuAgent = farmer.GetComponent<engine::NavMeshAgent>();
+    nav.joystick = farmer.GetComponent<PlayerController>()->joystick;
+    nav.animator = farmer.GetComponent<engine::Animator>();
+    scripts.AddComponent<Harvest>().SetEnabled(false);
+    scripts.AddComponent<TilledLandKoy>().SetEnabled(false);
+    RigCamera(world, farmer);
+    MakeButtons(world, canvas, farmer, townButton);
+    MakeCameraButtons(world, canvas);
+    return farmer;
+}
+
+// ---- dump -------------------------------------------------------------------------
+
+namespace {
+
+nlohmann::json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }
+
+void DumpPlayer(nlohmann::json& root) {
+    PlayerController* p = PlayerController::instance;
+    if (!p) return;
+    root["player"] = {{"position", Vec(p->transform().Position())},
+                      {"rotation", Vec(p->transform().EulerAngles())},
+                      {"health", p->health},
+                      {"maxhealth", p->maxhealth},
+                      {"isDead", p->isDead},
+                      {"isGrounded", PlayerController::isGrounded},
+                      {"isSleeping", p->isSleeping},
+                      {"HasarCooldownda", p->HasarCooldownda}};
+}
+
+bool Shown(engine::ObjectHandle h) {
+    engine::GameObject* o = h.Get();
+    return o && o->ActiveSelf();
+}
+
+void DumpButtons(nlohmann::json& root) {
+    ButtonController* b = ButtonController::instance;
+    if (!b) return;
+    auto counter = [](const engine::Ref<engine::Text>& t) { return t ? t->text : std::string(); };
+    root["ButtonController"] = {
+        {"hoeAcik", b->hoeAcik},
+        {"axeAcik", b->axeAcik},
+        {"orakAcik", b->orakAcik},
+        {"swordAcik", b->swordAcik},
+        {"malletAcik", b->malletAcik},
+        {"isAttacking", b->isAttacking},
+        {"HasarCarpani", b->HasarCarpani},
+        {"Sayac1", counter(b->Sayac1)},
+        {"Sayac2", counter(b->Sayac2)},
+        {"SkillLocked1", Shown(b->SkillLocked1)},
+        {"SkillLocked2", Shown(b->SkillLocked2)},
+        {"shown",
+         {{"standard", Shown(b->ToolsAc)},
+          {"tools", Shown(b->ToolsKapa)},
+          {"sword", Shown(b->Attacks[0])},
+          {"cancel", Shown(b->Cancel)}}}};
+}
+
+}  // namespace
+
+void RegisterPlayerDump() {
+    engine::StateDump::Register("player", DumpPlayer);
+    engine::StateDump::Register("ButtonController", DumpButtons);
+    engine::StateDump::Register("Navigation", [](nlohmann::json& root) {
+        if (!Navigation::instance) return;
+        root["Navigation"] = {{"isWalking", Navigation::isWalking},
+                              {"yeterinceYakin", Navigation::yeterinceYakin},
+                              {"kalanMesafe", Navigation::kalanMesafe}};
+    });
+    engine::StateDump::Register("camera", [](nlohmann::json& root) {
+        engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return;
+        auto* follow = camera->GetComponent<CameraFollow>();
+        root["camera"] = {{"fieldOfView", camera->fieldOfView},
+                          {"degistiriciY", follow ? follow->degistiriciY : 0.0f}};
+    });
+}
+
+}  // namespace ff

@@ -1,0 +1,37 @@
+// Scene wiring of the farmer: the farm and tutorial builders call these.
+//
+//   engine::GameObject& farmer = BuildPlayer(world, canvas, scripts);
+//   RegisterPlayerDump();   // once per run
+//
+// BuildPlayer creates, inside the scene's creation step:
+//   - the farmer "Farmer" (tag "Oyuncu") at the origin: model "farmer", a capsule
+//     collider and rigidbody, a disabled navigation agent, its animator, the
+//     PlayerController and Player, and the five tool models in hand ("HandHoe",
+//     "HandAxe", "HandSickle", "HandSword", "HandMallet") with the sword's hit
+//     volume "SwordHit" (tag "Sword") and the effects "Wind" and "SwordSpinWind";
+//   - Navigation on `scripts`, and the hidden harvest and tilled-land modes;
+//   - on the main camera: CameraFollow on the farmer and Clamper;
+//   - on `canvas`: the joystick "Joystick", the action bar "ProgressBar", the
+//     health bar "PlayerHealthBar", the camera buttons "Aci", "ZoomIn", "ZoomOut",
+//     the ButtonController with "ToolsAc", "ToolsKapa", "Hoe", "Axe", "Orak",
+//     "Sword", "Mallet", "Attack1".."Attack3" (locks "SkillLocked1"/"SkillLocked2"),
+//     "Cancel", and the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD".
+// The town button is the canvas's control named `townButton`, the backpack button "InventoryButton".
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace ff {
+
+engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas, engine::GameObject& scripts,
+                                const std::string& townButton);
+
+// The dump's "player", "ButtonController", "Navigation" and "camera" parts.
+void RegisterPlayerDump();
+
+}  // namespace ff

@@ -1,0 +1,100 @@
+// The farmer's rules on a small fixture: a ground, the farmer with its
+// controller, the button controller and a camera with its zoom.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "player/ButtonController.h"
+#include "player/Clamper.h"
+#include "player/PlayerController.h"
+
+namespace ff {
+namespace {
+
+class PlayerRulesTest : public ::testing::Test {
+   protected:
+    engine::Engine engine;
+    PlayerController* pc = nullptr;
+    ButtonController* buttons = nullptr;
+    Clamper* zoom = nullptr;
+
+    void SetUp() override {
+        engine::World& world = engine.world;
+        world.BeginCreation();
+        engine::GameObject& farmer = world.CreateObject("Farmer");
+        farmer.SetTag("Oyuncu");
+        farmer.AddComponent<engine::Collider>().shape = engine::Collider::Capsule(0.35f, 1.8f, {0, 0.9f, 0});
+        auto& body = farmer.AddComponent<engine::Rigidbody>();
+        pc = &farmer.AddComponent<PlayerController>();
+        pc->OyuncuRB = &body;
+        pc->Xmin = pc->Zmin = -5;
+        pc->Xmax = pc->Zmax = 5;
+        buttons = &world.CreateObject("Buttons").AddComponent<ButtonController>();
+        engine::GameObject& camera = world.CreateObject("Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
+        zoom = &camera.AddComponent<Clamper>();
+        world.EndCreation();
+        Frames(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+};
+
+TEST_F(PlayerRulesTest, APositionBeyondTheBoundIsPulledBackInTheSameStepWithHeightZero) {
+    pc->transform().SetPosition({9.0f, 3.0f, -7.0f});
+    pc->FixedUpdate();
+    glm::vec3 p = pc->transform().Position();
+    EXPECT_EQ(p, glm::vec3(5.0f, 0.0f, -5.0f));
+}
+
+TEST_F(PlayerRulesTest, AHitDuringImmunityIsAbsorbedExactlyOnceAndTheNextLands) {
+    pc->HasarYe(10);
+    EXPECT_EQ(pc->health, 90.0f);
+    EXPECT_TRUE(pc->HasarCooldownda);
+    Seconds(0.5f);
+    pc->HasarYe(10);
+    EXPECT_EQ(pc->health, 90.0f) << "absorbed";
+    EXPECT_FALSE(pc->HasarCooldownda);
+    Seconds(0.3f);
+    pc->HasarYe(10);
+    EXPECT_EQ(pc->health, 80.0f) << "lands again";
+}
+
+TEST_F(PlayerRulesTest, HealthOfExactlyZeroIsDeathAndMakesTheBodyKinematic) {
+    pc->health = 10.0f;
+    pc->HasarYe(10);
+    EXPECT_TRUE(pc->isDead);
+    EXPECT_TRUE(pc->OyuncuRB->IsKinematic());
+}
+
+TEST_F(PlayerRulesTest, AnAttackPressDuringAHitWindowOrWhileDeadIsIgnored) {
+    buttons->Attack1();
+    EXPECT_TRUE(buttons->isAttacking);
+    buttons->Attack3();
+    EXPECT_EQ(buttons->HasarCarpani, 1.0f) << "the spin did not start during the slash's window";
+    Seconds(1.3f);
+    EXPECT_FALSE(buttons->isAttacking) << "the window lasts 1 s + 0.2 s";
+    pc->isDead = true;
+    buttons->Attack2();
+    EXPECT_FALSE(buttons->isAttacking);
+    EXPECT_EQ(buttons->HasarCarpani, 1.0f);
+}
+
+TEST_F(PlayerRulesTest, ZoomStopsAtTwentySevenAndSixtyThree) {
+    for (float fov : {27.0f, 63.0f}) {
+        zoom->cam->fieldOfView = fov;
+        zoom->CameraFov(fov == 27.0f);
+        Seconds(0.5f);
+        EXPECT_EQ(zoom->cam->fieldOfView, fov);
+    }
+    zoom->CameraFov(true);
+    Seconds(0.5f);
+    EXPECT_NEAR(zoom->cam->fieldOfView, 58.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ff

@@ -1,0 +1,61 @@
+// The farmer through the real game: the on-screen joystick, driven by the
+// runner's virtual stick, walks the farmer along both isometric axes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+std::vector<nlohmann::json> Dumps(const std::string& script) {
+    std::string dir = "/tmp/ff-player-e2e-" + std::to_string(::getpid());
+    std::string path = dir + "-script.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(script.c_str(), f);
+    std::fclose(f);
+    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless --start-scene 1 --data-dir " + dir +
+                          " --script " + path;
+    FILE* run = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) out.append(buffer, n);
+    EXPECT_EQ(::pclose(run), 0);
+    std::vector<nlohmann::json> dumps;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+        if (line.is_object()) dumps.push_back(line);
+        start = end + 1;
+    }
+    return dumps;
+}
+
+double At(const nlohmann::json& dump, int axis) { return dump["player"]["position"][axis].get<double>(); }
+
+TEST(PlayerScriptTest, TheJoystickWalksTheFarmerAlongBothIsometricAxes) {
+    auto dumps = Dumps("frames 5\ndump\nstick 1 0\nframes 60\ndump\nstick 0 1\nframes 60\ndump\nstick 0 0\nframes 30\ndump\n");
+    ASSERT_EQ(dumps.size(), 4u);
+    const auto& start = dumps[0];
+    ASSERT_TRUE(start["player"].is_object());
+    EXPECT_TRUE(start["player"]["isGrounded"]);
+    // Stick right: along the camera's right, +x and -z in equal parts.
+    double dx = At(dumps[1], 0) - At(start, 0), dz = At(dumps[1], 2) - At(start, 2);
+    EXPECT_GT(dx, 2.0);
+    EXPECT_NEAR(dz, -dx, 0.3);
+    // Stick up: along the camera's forward, +x and +z in equal parts.
+    double ux = At(dumps[2], 0) - At(dumps[1], 0), uz = At(dumps[2], 2) - At(dumps[1], 2);
+    EXPECT_GT(uz, 2.0);
+    EXPECT_NEAR(ux, uz, 0.3);
+    EXPECT_NEAR(dumps[2]["player"]["rotation"][1].get<double>(), 45.0, 1.0) << "facing where it walks";
+    for (const auto& dump : dumps) EXPECT_NEAR(At(dump, 1), 0.0, 1e-3) << "the farmer stays on the ground plane";
+    EXPECT_EQ(dumps[3]["Navigation"]["isWalking"], false);
+    EXPECT_EQ(dumps[3]["ButtonController"]["shown"]["standard"], true);
+    EXPECT_EQ(dumps[3]["camera"]["degistiriciY"], 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+// Storage of the zombie target lists.
+#include "zombies/EnemyTargets.h"
+
+namespace ff {
+
+std::vector<engine::ObjectHandle> EnemyTargets::targets;
+std::vector<engine::ObjectHandle> EnemyTargets::targets2;
+
+}  // namespace ff
