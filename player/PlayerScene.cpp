@@ -266,11 +266,11 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.animator = farmer.GetComponent<engine::Animator>();
     pc.renderer = {farmer.GetComponent<engine::MeshRenderer>()};
     pc.joystick = &MakeJoystick(world, canvas);
-    engine::Slider& progress = MakeProgressSlider(world, canvas, "ProgressBar", {640.0f, 300.0f}, {180.0f, 18.0f});
+    engine::Slider& progress = MakeProgressSlider(world, canvas, "ProgressBar", {640.0f, 236.0f}, {180.0f, 18.0f});
     progress.gameObject().SetActive(false);
     pc.ProgressB = progress.gameObject().Handle();
     pc.AnaCanvass = canvas.Handle();
-    pc.healthbar = &MakeProgressSlider(world, canvas, "PlayerHealthBar", {640.0f, 330.0f}, {120.0f, 14.0f});
+    pc.healthbar = &MakeProgressSlider(world, canvas, "PlayerHealthBar", {640.0f, 262.0f}, {120.0f, 14.0f});
     pc.skins = {glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
     pc.Xmin = pc.Zmin = -kFarmBound;
     pc.Xmax = pc.Zmax = kFarmBound;

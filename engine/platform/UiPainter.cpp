@@ -127,7 +127,9 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
         auto* selectable = object.GetComponent<Selectable>();
         float shade = 1.0f;
         float fade = 1.0f;
-        if (selectable && !selectable->IsInteractable()) {
+        // A switched-off button looks disabled; a switched-off slider is a display bar and looks normal.
+        bool dimmable = selectable && !object.GetComponent<Slider>();
+        if (dimmable && !selectable->IsInteractable()) {
             shade = 0.7f;
             fade = 0.6f;
         } else if (selectable && selectable->pressed) {
@@ -150,7 +152,9 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             float h = r.max.y - r.min.y;
             ImVec2 fill{r.min.x + (r.max.x - r.min.x) * t, r.max.y};
             list.AddRectFilled(r.min, fill, tone({0.45f, 0.78f, 0.35f, 1.0f}), h * 0.5f);
-            list.AddCircleFilled({fill.x, (r.min.y + r.max.y) * 0.5f}, h * 0.75f, tone({1, 1, 1, 1}));
+            // Only a slider the player can drag shows a handle; bars (health, progress) do not.
+            if (slider->interactable)
+                list.AddCircleFilled({fill.x, (r.min.y + r.max.y) * 0.5f}, h * 0.75f, tone({1, 1, 1, 1}));
         }
         if (auto* bar = object.GetComponent<Scrollbar>()) {
             float h = r.max.y - r.min.y;
