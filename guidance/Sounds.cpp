@@ -95,8 +95,8 @@ void Sounds::PlayOn(engine::AudioSource* source, Clip clip, bool stopFirst) {
 void Sounds::PlayRandom(const std::vector<Clip>& clips, std::string_view listName) {
     if (!instance) return;
     if (clips.empty()) {
-        engine::Log::Error("Sounds: no clips named " + std::string(listName) + "1, " + std::string(listName) +
-                           "2, ... to pick from");
+        engine::Log::Error("Sounds: no clips named " + std::string(listName) + "0, " + std::string(listName) +
+                           "1, ... to pick from");
         return;
     }
     int pick = engine::Engine::Get().random.Range(0, static_cast<int>(clips.size()));

@@ -7,24 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "tests/GameScript.h"
+
 namespace {
 
 nlohmann::json LastDump(const std::string& script) {
-    std::string dir = "/tmp/ff-economy-e2e-" + std::to_string(::getpid());
-    std::string path = dir + "-script.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs(script.c_str(), f);
-    std::fclose(f);
-    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless --start-scene 1 --data-dir " + dir +
-                          " --script " + path;
-    FILE* run = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) out.append(buffer, n);
-    EXPECT_EQ(::pclose(run), 0);
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    std::size_t lineStart = out.rfind('\n');
-    return nlohmann::json::parse(out.substr(lineStart == std::string::npos ? 0 : lineStart + 1), nullptr, false);
+    auto lines = fftest::RunGameScript(script, "economy");
+    return lines.empty() ? nlohmann::json() : lines.back();
 }
 
 TEST(EconomyScriptTest, TheFarmOpensWithTheHudAndAnEmptyBackpackInTheDump) {

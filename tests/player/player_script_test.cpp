@@ -8,32 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "tests/GameScript.h"
+
 namespace {
 
-std::vector<nlohmann::json> Dumps(const std::string& script) {
-    std::string dir = "/tmp/ff-player-e2e-" + std::to_string(::getpid());
-    std::string path = dir + "-script.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs(script.c_str(), f);
-    std::fclose(f);
-    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless --start-scene 1 --data-dir " + dir +
-                          " --script " + path;
-    FILE* run = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) out.append(buffer, n);
-    EXPECT_EQ(::pclose(run), 0);
-    std::vector<nlohmann::json> dumps;
-    std::size_t start = 0;
-    while (start < out.size()) {
-        std::size_t end = out.find('\n', start);
-        if (end == std::string::npos) end = out.size();
-        auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
-        if (line.is_object()) dumps.push_back(line);
-        start = end + 1;
-    }
-    return dumps;
-}
+std::vector<nlohmann::json> Dumps(const std::string& script) { return fftest::RunGameScript(script, "player"); }
 
 double At(const nlohmann::json& dump, int axis) { return dump["player"]["position"][axis].get<double>(); }
 

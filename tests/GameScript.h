@@ -1,0 +1,41 @@
+// Runs the real game headless with a script and hands back the JSON lines it
+// printed (each `dump` and `log`), for the end-to-end tests of several areas.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace fftest {
+
+inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
+                                                  const std::string& arguments = "--start-scene 1") {
+    std::string dir = "/tmp/ff-" + name + "-e2e-" + std::to_string(::getpid());
+    std::string path = dir + "-script.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(script.c_str(), f);
+    std::fclose(f);
+    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless " + arguments + " --data-dir " + dir +
+                          " --script " + path;
+    FILE* run = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) out.append(buffer, n);
+    EXPECT_EQ(::pclose(run), 0) << command;
+    std::vector<nlohmann::json> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+        if (line.is_object()) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace fftest
