@@ -368,7 +368,7 @@ bool LoadModelFile(const std::filesystem::path& path, ModelData& model, std::str
     }
     std::string text(file.bytes.begin(), file.bytes.end());
     if (ParseModel(path.stem().string(), text, model, error)) return true;
-    error = (path.parent_path() / error).string();
+    error = path.parent_path().string() + "/" + error;  // the message already starts with the file name
     return false;
 }
 

@@ -17,8 +17,8 @@ constexpr int kUsageError = 2;
 
 void PrintModel(const engine::ModelData& model) {
     std::printf("%-28s %3zu parts  min (%6.2f %6.2f %6.2f)  max (%6.2f %6.2f %6.2f)\n", model.name.c_str(),
-                model.parts.size(), model.boundsMin.x, model.boundsMin.y, model.boundsMin.z, model.boundsMax.x,
-                model.boundsMax.y, model.boundsMax.z);
+                model.parts.size(), model.boundsMin.x, model.boundsMin.y, model.boundsMin.z,
+                model.boundsMax.x, model.boundsMax.y, model.boundsMax.z);
 }
 
 }  // namespace
