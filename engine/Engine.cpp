@@ -24,6 +24,7 @@ Engine::Engine(const EngineConfig& config) : random(config.seed), config_(config
     } else {
         std::string error;
         if (!MakeDirectories(config_.dataFolder, &error)) Log::Error(error);
+        RemoveStaleTemporaries(config_.dataFolder);  // a killed write's leftovers
         preferences.Open(config_.dataFolder);
     }
     scenes.onSceneChanging = [this](int, int) {

@@ -109,6 +109,24 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
+int RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code code;
+    std::filesystem::directory_iterator it(folder, code), end;
+    if (code) return 0;
+    const std::string own = ".tmp" + std::to_string(::getpid());
+    int removed = 0;
+    for (; it != end; it.increment(code)) {
+        if (code) break;
+        std::string name = it->path().filename().string();
+        auto marker = name.rfind(".tmp");
+        if (marker == std::string::npos || marker == 0 || marker + 4 == name.size()) continue;
+        if (name.find_first_not_of("0123456789", marker + 4) != std::string::npos) continue;
+        if (name.compare(marker, std::string::npos, own) == 0 || !it->is_regular_file(code)) continue;
+        if (std::filesystem::remove(it->path(), code)) ++removed;
+    }
+    return removed;
+}
+
 bool FileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;

@@ -30,6 +30,10 @@ struct ReadResult {
 // Reads at most maxBytes; a larger file is Failed rather than read in part.
 ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes = 64u << 20);
 
+// Removes what writes killed half way left behind in `folder`: files named
+// "<name>.tmp<pid>" of other processes. The real files are never touched.
+int RemoveStaleTemporaries(const std::string& folder);
+
 bool FileExists(const std::string& path);
 bool MakeDirectories(const std::string& path, std::string* error = nullptr);
 

@@ -92,3 +92,20 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileIOTest, StartingTheEngineClearsTemporariesThatKilledWritesLeftBehind) {
+    std::string folder = FreshFolder("stale");
+    std::ofstream(folder + "/Crops.crop10.tmp12345") << "half";
+    std::ofstream(folder + "/Crops.crop10") << "whole";
+    std::ofstream(folder + "/notes.tmp") << "not ours";
+    std::ofstream(folder + "/Player.player.tmp12x") << "not ours either";
+    { Engine engine(EngineConfig{folder}); }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Crops.crop10.tmp12345"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Crops.crop10"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/notes.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Player.player.tmp12x"));
+}
+
+}  // namespace
