@@ -2,12 +2,21 @@
 // controller, the button controller and a camera with its zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "player/ButtonController.h"
+#include "player/CameraFollow.h"
 #include "player/Clamper.h"
+#include "player/DeathScript.h"
+#include "player/HealthScript.h"
+#include "player/Navigation.h"
+#include "player/Player.h"
 #include "player/PlayerController.h"
+#include "zombies/EnemyTargets.h"
+#include "zombies/ZombieScript.h"
 
 namespace ff {
 namespace {
@@ -18,23 +27,39 @@ class PlayerRulesTest : public ::testing::Test {
     PlayerController* pc = nullptr;
     ButtonController* buttons = nullptr;
     Clamper* zoom = nullptr;
+    CameraFollow* follow = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::GameObject* deathScreen = nullptr;
 
     void SetUp() override {
+        Navigation::isWalking = false;
+        PlayerController::isGrounded = false;
         engine::World& world = engine.world;
         world.BeginCreation();
         engine::GameObject& farmer = world.CreateObject("Farmer");
         farmer.SetTag("Oyuncu");
+        animator = &farmer.AddComponent<engine::Animator>();
+        farmer.AddComponent<Player>();
         farmer.AddComponent<engine::Collider>().shape = engine::Collider::Capsule(0.35f, 1.8f, {0, 0.9f, 0});
         auto& body = farmer.AddComponent<engine::Rigidbody>();
         pc = &farmer.AddComponent<PlayerController>();
         pc->OyuncuRB = &body;
         pc->Xmin = pc->Zmin = -5;
         pc->Xmax = pc->Zmax = 5;
+        pc->animator = animator;
+        pc->joystick = &world.CreateObject("Joystick").AddComponent<engine::Joystick>();
+        pc->healthbar = &world.CreateObject("PlayerHealthBar").AddComponent<engine::Slider>();
+        deathScreen = &world.CreateObject("DeathEkrani");
+        deathScreen->AddComponent<DeathScript>();
+        deathScreen->SetActive(false);
+        pc->DeathEkrani = deathScreen->Handle();
         buttons = &world.CreateObject("Buttons").AddComponent<ButtonController>();
         engine::GameObject& camera = world.CreateObject("Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
         zoom = &camera.AddComponent<Clamper>();
+        follow = &camera.AddComponent<CameraFollow>();
+        follow->target = farmer.Handle();
         world.EndCreation();
         Frames(1);
     }
@@ -42,6 +67,20 @@ class PlayerRulesTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Frames of exactly 1/64 s, so elapsed times add up without rounding.
+    void ExactFrames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 64.0f);
+    }
+    engine::GameObject& Tagged(const char* name, const char* tag) {
+        engine::GameObject& object = engine.world.CreateObject(name);
+        object.SetTag(tag);
+        return object;
+    }
+    ZombieScript& StandInZombie(engine::ObjectHandle target) {
+        auto& zombie = engine.world.CreateObject("Zombie").AddComponent<ZombieScript>();
+        zombie.target = target;
+        return zombie;
+    }
 };
 
 TEST_F(PlayerRulesTest, APositionBeyondTheBoundIsPulledBackInTheSameStepWithHeightZero) {
@@ -94,6 +133,19 @@ TEST_F(PlayerRulesTest, ZoomStopsAtTwentySevenAndSixtyThree) {
     zoom->CameraFov(true);
     Seconds(0.5f);
     EXPECT_NEAR(zoom->cam->fieldOfView, 58.0f, 1e-3f);
+}
+
+TEST_F(PlayerRulesTest, AnIdleStepDuringAWalkKeepsTheRunAnimationAndOnlyAnIdleStepWithoutAWalkClearsIt) {
+    struct Case {
+        bool walking;
+        bool runningAfter;
+    };
+    for (Case c : {Case{true, true}, Case{false, false}}) {
+        animator->SetBool("IsRunning", true);
+        Navigation::isWalking = c.walking;
+        pc->FixedUpdate();
+        EXPECT_EQ(animator->GetBool("IsRunning"), c.runningAfter) << "walking " << c.walking;
+    }
 }
 
 }  // namespace
