@@ -148,5 +148,29 @@ TEST_F(PlayerRulesTest, AnIdleStepDuringAWalkKeepsTheRunAnimationAndOnlyAnIdleSt
     }
 }
 
+TEST_F(PlayerRulesTest, AWalkStartedWhileTheStickIsHeldRunsItsFirstStepAndIsCancelledOnTheNextFrame) {
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    auto& agent = pc->gameObject().AddComponent<engine::NavMeshAgent>();
+    agent.SetEnabled(false);
+    auto& nav = world.CreateObject("Scripts").AddComponent<Navigation>();
+    nav.OyuncuAgent = &agent;
+    nav.joystick = pc->joystick;
+    nav.animator = animator;
+    engine::GameObject& spot = world.CreateObject("Spot");
+    spot.transform().SetPosition({4.0f, 0.0f, 4.0f});
+    world.EndCreation();
+    Navigation::kalanMesafe = 1.0f;
+    engine.input.SetVirtualStick({0.0f, 1.0f});
+    nav.MoveTo(spot.Handle());
+    EXPECT_TRUE(Navigation::isWalking) << "the first step runs";
+    EXPECT_TRUE(agent.Enabled());
+    Frames(1);
+    EXPECT_FALSE(Navigation::isWalking);
+    EXPECT_FALSE(Navigation::yeterinceYakin);
+    EXPECT_FALSE(agent.Enabled());
+    engine.input.SetVirtualStick({0.0f, 0.0f});
+}
+
 }  // namespace
 }  // namespace ff
