@@ -172,5 +172,21 @@ TEST_F(PlayerRulesTest, AWalkStartedWhileTheStickIsHeldRunsItsFirstStepAndIsCanc
     engine.input.SetVirtualStick({0.0f, 0.0f});
 }
 
+TEST_F(PlayerRulesTest, TheDashStopsOnTouchingABuildingOrATreeButNotTheGroundOrAZombie) {
+    struct Case {
+        const char* tag;
+        bool stops;
+    };
+    Player* player = pc->gameObject().GetComponent<Player>();
+    for (Case c : {Case{"Building", true}, Case{"Tree", true}, Case{"Zemin", false}, Case{"BasicEnemy", false}}) {
+        engine::GameObject& other = Tagged("Other", c.tag);
+        buttons->LaunchPlayer();
+        Frames(2);
+        player->OnCollisionEnter(other);
+        EXPECT_EQ(ButtonController::atilma.IsActive(), !c.stops) << c.tag;
+        ButtonController::atilma.Kill();
+    }
+}
+
 }  // namespace
 }  // namespace ff
