@@ -188,5 +188,25 @@ TEST_F(PlayerRulesTest, TheDashStopsOnTouchingABuildingOrATreeButNotTheGroundOrA
     }
 }
 
+TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpThatLongPlusOneFrame) {
+    engine::World& world = engine.world;
+    engine::GameObject& lock = world.CreateObject("SkillLocked1");
+    lock.SetActive(false);
+    buttons->SkillLocked1 = lock.Handle();
+    buttons->Sayac1 = &world.CreateObject("Sayac1").AddComponent<engine::Text>();
+    buttons->Skill2Cooldown = 1;
+    ExactFrames(1);
+    buttons->Attack2();
+    EXPECT_TRUE(lock.ActiveSelf());
+    EXPECT_EQ(buttons->Sayac1->text, "1");
+    ExactFrames(62);
+    EXPECT_EQ(buttons->Sayac1->text, "1") << "the press frame and 62 more leave 1/64 s";
+    ExactFrames(2);
+    EXPECT_EQ(buttons->Sayac1->text, "0") << "the last frame shows 0";
+    EXPECT_TRUE(lock.ActiveSelf()) << "up for the full second after the press frame";
+    ExactFrames(1);
+    EXPECT_FALSE(lock.ActiveSelf()) << "hidden one frame later";
+}
+
 }  // namespace
 }  // namespace ff
