@@ -208,5 +208,16 @@ TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpTha
     EXPECT_FALSE(lock.ActiveSelf()) << "hidden one frame later";
 }
 
+TEST_F(PlayerRulesTest, TheDeathScreenIsShownOnlyWhenTheBarTweenCompletes) {
+    pc->health = 10.0f;
+    pc->HasarYe(10);
+    ASSERT_TRUE(pc->isDead);
+    Seconds(0.3f);
+    EXPECT_FALSE(deathScreen->ActiveSelf()) << "the bar is still falling";
+    Seconds(0.2f);
+    EXPECT_TRUE(deathScreen->ActiveSelf());
+    EXPECT_EQ(pc->healthbar->Value(), 0.0f);
+}
+
 }  // namespace
 }  // namespace ff
