@@ -219,5 +219,35 @@ TEST_F(PlayerRulesTest, TheDeathScreenIsShownOnlyWhenTheBarTweenCompletes) {
     EXPECT_EQ(pc->healthbar->Value(), 0.0f);
 }
 
+TEST_F(PlayerRulesTest, BothRespawnsRestoreTheirOwnHealthAndBarWhateverTheFullHealth) {
+    struct Case {
+        bool rewarded;
+        float health;
+        float bar;
+        float barSeconds;
+    };
+    pc->maxhealth = 250.0f;
+    DeathScript* screen = deathScreen->GetComponent<DeathScript>();
+    for (Case c : {Case{false, 20.0f, 0.2f, 0.4f}, Case{true, 100.0f, 1.0f, 2.0f}}) {
+        pc->HasarCooldownda = false;
+        pc->health = 5.0f;
+        pc->HasarYe(10);
+        Seconds(0.5f);
+        ASSERT_TRUE(deathScreen->ActiveSelf());
+        pc->transform().SetPosition({3.0f, 0.0f, -2.0f});
+        c.rewarded ? screen->RespawnAD() : screen->Respawn();
+        EXPECT_FALSE(pc->isDead);
+        EXPECT_EQ(pc->health, c.health);
+        EXPECT_EQ(pc->transform().Position(), glm::vec3(0.0f));
+        EXPECT_FALSE(pc->OyuncuRB->IsKinematic());
+        EXPECT_FALSE(animator->GetBool("IsDead"));
+        EXPECT_FALSE(deathScreen->ActiveSelf());
+        Seconds(c.barSeconds * 0.5f);
+        EXPECT_LT(pc->healthbar->Value(), c.bar) << "the bar is still rising";
+        Seconds(c.barSeconds * 0.5f + 0.1f);
+        EXPECT_NEAR(pc->healthbar->Value(), c.bar, 1e-4f) << "rewarded " << c.rewarded;
+    }
+}
+
 }  // namespace
 }  // namespace ff
