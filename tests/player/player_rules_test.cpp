@@ -249,5 +249,24 @@ TEST_F(PlayerRulesTest, BothRespawnsRestoreTheirOwnHealthAndBarWhateverTheFullHe
     }
 }
 
+TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesThatTargetedIt) {
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    engine::GameObject& barn = world.CreateObject("Barn");
+    barn.AddComponent<HealthScript>().prio = 0;
+    engine::GameObject& fence = world.CreateObject("Fence");
+    fence.AddComponent<HealthScript>().prio = 0;
+    ZombieScript& atBarn = StandInZombie(barn.Handle());
+    ZombieScript& atFence = StandInZombie(fence.Handle());
+    ZombieScript& idle = StandInZombie(engine::ObjectHandle());
+    world.EndCreation();
+    barn.GetComponent<HealthScript>()->HasarYe(100);
+    Frames(1);
+    EXPECT_EQ(atBarn.target, PlayerController::Oyuncu) << "chose again: the farmer is alive";
+    EXPECT_EQ(atFence.target, fence.Handle());
+    EXPECT_FALSE(idle.target);
+    EXPECT_EQ(std::count(EnemyTargets::targets.begin(), EnemyTargets::targets.end(), barn.Handle()), 0);
+}
+
 }  // namespace
 }  // namespace ff
