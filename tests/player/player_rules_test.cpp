@@ -268,5 +268,17 @@ TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesT
     EXPECT_EQ(std::count(EnemyTargets::targets.begin(), EnemyTargets::targets.end(), barn.Handle()), 0);
 }
 
+TEST_F(PlayerRulesTest, AZombieTourWithNoZombiesReturnsToTheFarmerAtOnceAndTweensTheViewBack) {
+    ASSERT_TRUE(ZombieScript::Zombiler.empty());
+    zoom->cam->fieldOfView = 40.0f;
+    engine::GameObject& elsewhere = engine.world.CreateObject("Elsewhere");
+    follow->target = elsewhere.Handle();
+    follow->ZombieGoster();
+    EXPECT_EQ(follow->eski, 40.0f);
+    EXPECT_EQ(follow->target, PlayerController::Oyuncu);
+    Seconds(1.2f);
+    EXPECT_NEAR(zoom->cam->fieldOfView, 40.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace ff
