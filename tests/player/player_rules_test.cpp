@@ -280,5 +280,27 @@ TEST_F(PlayerRulesTest, AZombieTourWithNoZombiesReturnsToTheFarmerAtOnceAndTween
     EXPECT_NEAR(zoom->cam->fieldOfView, 40.0f, 1e-3f);
 }
 
+TEST_F(PlayerRulesTest, AStepWithInputWhileAirborneTurnsTheFarmerButKeepsItsVelocity) {
+    struct Case {
+        bool grounded;
+        bool velocityKept;
+    };
+    pc->OyuncuHizi = 3.0f;
+    Seconds(0.1f);  // the body joins the physics world on its first physics step
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        pc->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        pc->OyuncuRB->SetVelocity({0.0f, -2.0f, 0.0f});
+        ASSERT_EQ(pc->OyuncuRB->Velocity(), glm::vec3(0.0f, -2.0f, 0.0f));
+        PlayerController::isGrounded = c.grounded;
+        engine.input.SetVirtualStick({1.0f, 0.0f});
+        pc->FixedUpdate();
+        engine.input.SetVirtualStick({0.0f, 0.0f});
+        EXPECT_NE(pc->transform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "grounded " << c.grounded;
+        glm::vec3 v = pc->OyuncuRB->Velocity();
+        EXPECT_EQ(v == glm::vec3(0.0f, -2.0f, 0.0f), c.velocityKept)
+            << "grounded " << c.grounded << " velocity " << v.x << "," << v.y << "," << v.z;
+    }
+}
+
 }  // namespace
 }  // namespace ff
