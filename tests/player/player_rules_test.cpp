@@ -178,7 +178,8 @@ TEST_F(PlayerRulesTest, TheDashStopsOnTouchingABuildingOrATreeButNotTheGroundOrA
         bool stops;
     };
     Player* player = pc->gameObject().GetComponent<Player>();
-    for (Case c : {Case{"Building", true}, Case{"Tree", true}, Case{"Zemin", false}, Case{"BasicEnemy", false}}) {
+    for (Case c :
+         {Case{"Building", true}, Case{"Tree", true}, Case{"Zemin", false}, Case{"BasicEnemy", false}}) {
         engine::GameObject& other = Tagged("Other", c.tag);
         buttons->LaunchPlayer();
         Frames(2);
@@ -195,7 +196,7 @@ TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpTha
     buttons->SkillLocked1 = lock.Handle();
     buttons->Sayac1 = &world.CreateObject("Sayac1").AddComponent<engine::Text>();
     buttons->Skill2Cooldown = 1;
-    ExactFrames(1);
+    ExactFrames(1);  // the press frame counts 1/64 s, like every frame after it
     buttons->Attack2();
     EXPECT_TRUE(lock.ActiveSelf());
     EXPECT_EQ(buttons->Sayac1->text, "1");
