@@ -178,13 +178,23 @@ TEST_F(PlayerRulesTest, TheDashStopsOnTouchingABuildingOrATreeButNotTheGroundOrA
         bool stops;
     };
     Player* player = pc->gameObject().GetComponent<Player>();
+    buttons->launchDistance = 3.0f;
+    auto ground = [](glm::vec3 p) { return glm::vec2(p.x, p.z); };  // the fixture has no floor to stand on
     for (Case c :
          {Case{"Building", true}, Case{"Tree", true}, Case{"Zemin", false}, Case{"BasicEnemy", false}}) {
         engine::GameObject& other = Tagged("Other", c.tag);
+        pc->transform().SetPosition(glm::vec3(0.0f));
+        const glm::vec2 end = ground(pc->transform().Forward() * 3.0f);
         buttons->LaunchPlayer();
         Frames(2);
         player->OnCollisionEnter(other);
-        EXPECT_EQ(ButtonController::atilma.IsActive(), !c.stops) << c.tag;
+        const glm::vec2 atContact = ground(pc->transform().Position());
+        Seconds(1.2f);
+        const glm::vec2 after = ground(pc->transform().Position());
+        if (c.stops)
+            EXPECT_LT(glm::distance(after, atContact), 1e-3f) << c.tag << " stops the dash where it is";
+        else
+            EXPECT_LT(glm::distance(after, end), 1e-3f) << c.tag << " lets the dash go the full distance";
         ButtonController::atilma.Kill();
     }
 }
