@@ -271,12 +271,17 @@ TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesT
     ZombieScript& atFence = StandInZombie(fence.Handle());
     ZombieScript& idle = StandInZombie(engine::ObjectHandle());
     world.EndCreation();
+    const engine::ObjectHandle barnHandle = barn.Handle();
+    auto listed = [&] {
+        return std::count(EnemyTargets::targets.begin(), EnemyTargets::targets.end(), barnHandle);
+    };
+    ASSERT_EQ(listed(), 1);
     barn.GetComponent<HealthScript>()->HasarYe(100);
     Frames(1);
     EXPECT_EQ(atBarn.target, PlayerController::Oyuncu) << "chose again: the farmer is alive";
     EXPECT_EQ(atFence.target, fence.Handle());
     EXPECT_FALSE(idle.target);
-    EXPECT_EQ(std::count(EnemyTargets::targets.begin(), EnemyTargets::targets.end(), barn.Handle()), 0);
+    EXPECT_EQ(listed(), 0);
 }
 
 TEST_F(PlayerRulesTest, AZombieTourWithNoZombiesReturnsToTheFarmerAtOnceAndTweensTheViewBack) {
