@@ -2,12 +2,21 @@
 // controller, the button controller and a camera with its zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "player/ButtonController.h"
+#include "player/CameraFollow.h"
 #include "player/Clamper.h"
+#include "player/DeathScript.h"
+#include "player/HealthScript.h"
+#include "player/Navigation.h"
+#include "player/Player.h"
 #include "player/PlayerController.h"
+#include "zombies/EnemyTargets.h"
+#include "zombies/ZombieScript.h"
 
 namespace ff {
 namespace {
@@ -18,23 +27,39 @@ class PlayerRulesTest : public ::testing::Test {
     PlayerController* pc = nullptr;
     ButtonController* buttons = nullptr;
     Clamper* zoom = nullptr;
+    CameraFollow* follow = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::GameObject* deathScreen = nullptr;
 
     void SetUp() override {
+        Navigation::isWalking = false;
+        PlayerController::isGrounded = false;
         engine::World& world = engine.world;
         world.BeginCreation();
         engine::GameObject& farmer = world.CreateObject("Farmer");
         farmer.SetTag("Oyuncu");
+        animator = &farmer.AddComponent<engine::Animator>();
+        farmer.AddComponent<Player>();
         farmer.AddComponent<engine::Collider>().shape = engine::Collider::Capsule(0.35f, 1.8f, {0, 0.9f, 0});
         auto& body = farmer.AddComponent<engine::Rigidbody>();
         pc = &farmer.AddComponent<PlayerController>();
         pc->OyuncuRB = &body;
         pc->Xmin = pc->Zmin = -5;
         pc->Xmax = pc->Zmax = 5;
+        pc->animator = animator;
+        pc->joystick = &world.CreateObject("Joystick").AddComponent<engine::Joystick>();
+        pc->healthbar = &world.CreateObject("PlayerHealthBar").AddComponent<engine::Slider>();
+        deathScreen = &world.CreateObject("DeathEkrani");
+        deathScreen->AddComponent<DeathScript>();
+        deathScreen->SetActive(false);
+        pc->DeathEkrani = deathScreen->Handle();
         buttons = &world.CreateObject("Buttons").AddComponent<ButtonController>();
         engine::GameObject& camera = world.CreateObject("Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
         zoom = &camera.AddComponent<Clamper>();
+        follow = &camera.AddComponent<CameraFollow>();
+        follow->target = farmer.Handle();
         world.EndCreation();
         Frames(1);
     }
@@ -42,6 +67,20 @@ class PlayerRulesTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Frames of exactly 1/64 s, so elapsed times add up without rounding.
+    void ExactFrames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 64.0f);
+    }
+    engine::GameObject& Tagged(const char* name, const char* tag) {
+        engine::GameObject& object = engine.world.CreateObject(name);
+        object.SetTag(tag);
+        return object;
+    }
+    ZombieScript& StandInZombie(engine::ObjectHandle target) {
+        auto& zombie = engine.world.CreateObject("Zombie").AddComponent<ZombieScript>();
+        zombie.target = target;
+        return zombie;
+    }
 };
 
 TEST_F(PlayerRulesTest, APositionBeyondTheBoundIsPulledBackInTheSameStepWithHeightZero) {
@@ -94,6 +133,189 @@ TEST_F(PlayerRulesTest, ZoomStopsAtTwentySevenAndSixtyThree) {
     zoom->CameraFov(true);
     Seconds(0.5f);
     EXPECT_NEAR(zoom->cam->fieldOfView, 58.0f, 1e-3f);
+}
+
+TEST_F(PlayerRulesTest, AnIdleStepDuringAWalkKeepsTheRunAnimationAndOnlyAnIdleStepWithoutAWalkClearsIt) {
+    struct Case {
+        bool walking;
+        bool runningAfter;
+    };
+    for (Case c : {Case{true, true}, Case{false, false}}) {
+        animator->SetBool("IsRunning", true);
+        Navigation::isWalking = c.walking;
+        pc->FixedUpdate();
+        EXPECT_EQ(animator->GetBool("IsRunning"), c.runningAfter) << "walking " << c.walking;
+    }
+}
+
+TEST_F(PlayerRulesTest, AWalkStartedWhileTheStickIsHeldRunsItsFirstStepAndIsCancelledOnTheNextFrame) {
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    auto& agent = pc->gameObject().AddComponent<engine::NavMeshAgent>();
+    agent.SetEnabled(false);
+    auto& nav = world.CreateObject("Scripts").AddComponent<Navigation>();
+    nav.OyuncuAgent = &agent;
+    nav.joystick = pc->joystick;
+    nav.animator = animator;
+    engine::GameObject& spot = world.CreateObject("Spot");
+    spot.transform().SetPosition({4.0f, 0.0f, 4.0f});
+    world.EndCreation();
+    Navigation::kalanMesafe = 1.0f;
+    engine.input.SetVirtualStick({0.0f, 1.0f});
+    nav.MoveTo(spot.Handle());
+    EXPECT_TRUE(Navigation::isWalking) << "the first step runs";
+    EXPECT_TRUE(agent.Enabled());
+    Frames(1);
+    EXPECT_FALSE(Navigation::isWalking);
+    EXPECT_FALSE(Navigation::yeterinceYakin);
+    EXPECT_FALSE(agent.Enabled());
+    engine.input.SetVirtualStick({0.0f, 0.0f});
+}
+
+TEST_F(PlayerRulesTest, TheDashStopsOnTouchingABuildingOrATreeButNotTheGroundOrAZombie) {
+    struct Case {
+        const char* tag;
+        bool stops;
+    };
+    Player* player = pc->gameObject().GetComponent<Player>();
+    buttons->launchDistance = 3.0f;
+    auto ground = [](glm::vec3 p) { return glm::vec2(p.x, p.z); };  // the fixture has no floor to stand on
+    for (Case c :
+         {Case{"Building", true}, Case{"Tree", true}, Case{"Zemin", false}, Case{"BasicEnemy", false}}) {
+        engine::GameObject& other = Tagged("Other", c.tag);
+        pc->transform().SetPosition(glm::vec3(0.0f));
+        const glm::vec2 end = ground(pc->transform().Forward() * 3.0f);
+        buttons->LaunchPlayer();
+        Frames(2);
+        player->OnCollisionEnter(other);
+        const glm::vec2 atContact = ground(pc->transform().Position());
+        Seconds(1.2f);
+        const glm::vec2 after = ground(pc->transform().Position());
+        if (c.stops)
+            EXPECT_LT(glm::distance(after, atContact), 1e-3f) << c.tag << " stops the dash where it is";
+        else
+            EXPECT_LT(glm::distance(after, end), 1e-3f) << c.tag << " lets the dash go the full distance";
+        ButtonController::atilma.Kill();
+    }
+}
+
+TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpThatLongPlusOneFrame) {
+    engine::World& world = engine.world;
+    engine::GameObject& lock = world.CreateObject("SkillLocked1");
+    lock.SetActive(false);
+    buttons->SkillLocked1 = lock.Handle();
+    buttons->Sayac1 = &world.CreateObject("Sayac1").AddComponent<engine::Text>();
+    buttons->Skill2Cooldown = 1;
+    ExactFrames(1);  // the press frame counts 1/64 s, like every frame after it
+    buttons->Attack2();
+    EXPECT_TRUE(lock.ActiveSelf());
+    EXPECT_EQ(buttons->Sayac1->text, "1");
+    ExactFrames(62);
+    EXPECT_EQ(buttons->Sayac1->text, "1") << "the press frame and 62 more leave 1/64 s";
+    ExactFrames(2);
+    EXPECT_EQ(buttons->Sayac1->text, "0") << "the last frame shows 0";
+    EXPECT_TRUE(lock.ActiveSelf()) << "up for the full second after the press frame";
+    ExactFrames(1);
+    EXPECT_FALSE(lock.ActiveSelf()) << "hidden one frame later";
+}
+
+TEST_F(PlayerRulesTest, TheDeathScreenIsShownOnlyWhenTheBarTweenCompletes) {
+    pc->health = 10.0f;
+    pc->HasarYe(10);
+    ASSERT_TRUE(pc->isDead);
+    Seconds(0.3f);
+    EXPECT_FALSE(deathScreen->ActiveSelf()) << "the bar is still falling";
+    Seconds(0.2f);
+    EXPECT_TRUE(deathScreen->ActiveSelf());
+    EXPECT_EQ(pc->healthbar->Value(), 0.0f);
+}
+
+TEST_F(PlayerRulesTest, BothRespawnsRestoreTheirOwnHealthAndBarWhateverTheFullHealth) {
+    struct Case {
+        bool rewarded;
+        float health;
+        float bar;
+        float barSeconds;
+    };
+    pc->maxhealth = 250.0f;
+    DeathScript* screen = deathScreen->GetComponent<DeathScript>();
+    for (Case c : {Case{false, 20.0f, 0.2f, 0.4f}, Case{true, 100.0f, 1.0f, 2.0f}}) {
+        pc->HasarCooldownda = false;
+        pc->health = 5.0f;
+        pc->HasarYe(10);
+        Seconds(0.5f);
+        ASSERT_TRUE(deathScreen->ActiveSelf());
+        pc->transform().SetPosition({3.0f, 0.0f, -2.0f});
+        c.rewarded ? screen->RespawnAD() : screen->Respawn();
+        EXPECT_FALSE(pc->isDead);
+        EXPECT_EQ(pc->health, c.health);
+        EXPECT_EQ(pc->transform().Position(), glm::vec3(0.0f));
+        EXPECT_FALSE(pc->OyuncuRB->IsKinematic());
+        EXPECT_FALSE(animator->GetBool("IsDead"));
+        EXPECT_FALSE(deathScreen->ActiveSelf());
+        Seconds(c.barSeconds * 0.5f);
+        EXPECT_LT(pc->healthbar->Value(), c.bar) << "the bar is still rising";
+        Seconds(c.barSeconds * 0.5f + 0.1f);
+        EXPECT_NEAR(pc->healthbar->Value(), c.bar, 1e-4f) << "rewarded " << c.rewarded;
+    }
+}
+
+TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesThatTargetedIt) {
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    engine::GameObject& barn = world.CreateObject("Barn");
+    barn.AddComponent<HealthScript>().prio = 0;
+    engine::GameObject& fence = world.CreateObject("Fence");
+    fence.AddComponent<HealthScript>().prio = 0;
+    ZombieScript& atBarn = StandInZombie(barn.Handle());
+    ZombieScript& atFence = StandInZombie(fence.Handle());
+    ZombieScript& idle = StandInZombie(engine::ObjectHandle());
+    world.EndCreation();
+    const engine::ObjectHandle barnHandle = barn.Handle();
+    auto listed = [&] {
+        return std::count(EnemyTargets::targets.begin(), EnemyTargets::targets.end(), barnHandle);
+    };
+    ASSERT_EQ(listed(), 1);
+    barn.GetComponent<HealthScript>()->HasarYe(100);
+    Frames(1);
+    EXPECT_EQ(atBarn.target, PlayerController::Oyuncu) << "chose again: the farmer is alive";
+    EXPECT_EQ(atFence.target, fence.Handle());
+    EXPECT_FALSE(idle.target);
+    EXPECT_EQ(listed(), 0);
+}
+
+TEST_F(PlayerRulesTest, AZombieTourWithNoZombiesReturnsToTheFarmerAtOnceAndTweensTheViewBack) {
+    ASSERT_TRUE(ZombieScript::Zombiler.empty());
+    zoom->cam->fieldOfView = 40.0f;
+    engine::GameObject& elsewhere = engine.world.CreateObject("Elsewhere");
+    follow->target = elsewhere.Handle();
+    follow->ZombieGoster();
+    EXPECT_EQ(follow->eski, 40.0f);
+    EXPECT_EQ(follow->target, PlayerController::Oyuncu);
+    Seconds(1.2f);
+    EXPECT_NEAR(zoom->cam->fieldOfView, 40.0f, 1e-3f);
+}
+
+TEST_F(PlayerRulesTest, AStepWithInputWhileAirborneTurnsTheFarmerButKeepsItsVelocity) {
+    struct Case {
+        bool grounded;
+        bool velocityKept;
+    };
+    pc->OyuncuHizi = 3.0f;
+    Seconds(0.1f);  // the body joins the physics world on its first physics step
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        pc->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        pc->OyuncuRB->SetVelocity({0.0f, -2.0f, 0.0f});
+        ASSERT_EQ(pc->OyuncuRB->Velocity(), glm::vec3(0.0f, -2.0f, 0.0f));
+        PlayerController::isGrounded = c.grounded;
+        engine.input.SetVirtualStick({1.0f, 0.0f});
+        pc->FixedUpdate();
+        engine.input.SetVirtualStick({0.0f, 0.0f});
+        EXPECT_NE(pc->transform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "grounded " << c.grounded;
+        glm::vec3 v = pc->OyuncuRB->Velocity();
+        EXPECT_EQ(v == glm::vec3(0.0f, -2.0f, 0.0f), c.velocityKept)
+            << "grounded " << c.grounded << " velocity " << v.x << "," << v.y << "," << v.z;
+    }
 }
 
 }  // namespace
