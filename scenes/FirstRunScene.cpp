@@ -11,7 +11,6 @@
 #include "guidance/Diller.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
-#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/SceneLoader.h"
@@ -78,9 +77,7 @@ void BuildFirstRunScene(engine::World& world) {
     MakeMainCamera(world, {0.0f, 4.0f, -10.0f}, 12.0f, 40.0f);
     MakeSun(world);
 
-    engine::GameObject& scripts = world.CreateObject("Scripts");
-    scripts.SetTag("Scripts");
-    scripts.AddComponent<SaveSystem>();
+    engine::GameObject& scripts = MakeScripts(world);
     SceneLoader& loader = scripts.AddComponent<SceneLoader>();
     SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
     toFarm.targetScene = kFarmScene;

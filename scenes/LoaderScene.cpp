@@ -2,7 +2,6 @@
 // while the scene to play is made ready. The app always starts here.
 #include "engine/scene/World.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/SceneLoader.h"
@@ -27,9 +26,7 @@ void BuildLoaderScene(engine::World& world) {
     MakeMainCamera(world, {0.0f, 4.0f, -10.0f}, 12.0f, 40.0f);
     MakeSun(world);
 
-    engine::GameObject& scripts = world.CreateObject("Scripts");
-    scripts.SetTag("Scripts");
-    scripts.AddComponent<SaveSystem>();
+    engine::GameObject& scripts = MakeScripts(world);
     SceneLoader& loader = scripts.AddComponent<SceneLoader>();
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "LoaderCanvas");

@@ -7,7 +7,6 @@
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
-#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/SceneLoader.h"
