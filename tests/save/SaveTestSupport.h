@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/ScratchFolder.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -18,7 +19,7 @@
 
 namespace ff::test {
 
-using Bytes = std::vector<std::uint8_t>;
+using fftest::Bytes;
 
 // The library name the fixtures' writer put into every record file.
 inline constexpr std::string_view kFixtureLibrary =
@@ -28,19 +29,8 @@ inline std::string FixturePath(const std::string& name) {
     return std::string(FF_SOURCE_DIR) + "/tests/fixtures/nrbf/" + name;
 }
 
-inline Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    Bytes bytes(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-inline void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using fftest::ReadBytes;
+using fftest::WriteBytes;
 
 // Bit-for-bit equality (NaN payloads and the sign of zero included): two
 // records are the same exactly when they encode to the same bytes.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/ScratchFolder.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -17,7 +18,7 @@
 
 namespace soundtest {
 
-using Bytes = std::vector<std::uint8_t>;
+using fftest::Bytes;
 
 inline std::string SoundsFolder() { return std::string(FF_BINARY_DIR) + "/assets/sounds"; }
 inline std::string Generator() { return std::string(FF_BINARY_DIR) + "/soundgen"; }
@@ -51,19 +52,8 @@ inline std::vector<std::string> ClipListStems() {
     return {"Sword", "ZombieHit", "ZombieToBuilding", "Chop", "Build"};
 }
 
-inline Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    Bytes bytes(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-inline void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using fftest::ReadBytes;
+using fftest::WriteBytes;
 
 // A fresh folder for one test ("ff-sound-XXXXXX"), removed afterwards.
 struct ScratchFolder : fftest::ScratchFolder {
