@@ -13,31 +13,15 @@
 #include "engine/platform/UiPainter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiControls.h"
+#include "tests/render/RenderKit.h"
 
 using namespace engine;
 
 namespace {
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public ::testing::Test, protected rendertest::RenderKit {
 protected:
-    Engine engine;
-    SdlPlatform platform;
-    ModelLibrary models;
-    UiPainter ui;
-    GlRenderer renderer;
-
-    void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-        std::string error;
-        ASSERT_TRUE(platform.Open({640, 360, true, "render test"}, error)) << error;
-        std::vector<std::string> errors;
-        ASSERT_TRUE(models.LoadFolder(std::string(FF_SOURCE_DIR) + "/tests/fixtures/models", errors));
-        ASSERT_TRUE(ui.Init("", platform.Dialect(), error)) << error;
-        ASSERT_TRUE(renderer.Init(models, &ui, platform.Dialect(), error)) << error;
-        engine.SetRenderer(&renderer);
-        glm::ivec2 size = platform.FramebufferSize();
-        renderer.SetViewport(size.x, size.y);
-    }
+    void SetUp() override { OpenWindow(std::string(FF_SOURCE_DIR) + "/tests/fixtures/models", "render test"); }
 
     GameObject& Place(const char* model, glm::vec3 at, glm::vec3 scale = glm::vec3(1.0f)) {
         GameObject& o = engine.world.CreateObject(model);
@@ -84,15 +68,6 @@ protected:
         pr.sizeDelta = {160, 160};
         picture.AddComponent<Image>().sprite = "farmhouse";
         w.EndCreation();
-    }
-
-    std::vector<unsigned char> ReadBack(glm::ivec2& size) {
-        size = platform.FramebufferSize();
-        std::vector<unsigned char> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
     }
 };
 

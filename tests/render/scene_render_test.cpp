@@ -13,6 +13,7 @@
 #include "engine/platform/UiPainter.h"
 #include "engine/ui/UiControls.h"
 #include "scenes/GameScenes.h"
+#include "tests/render/RenderKit.h"
 
 using namespace engine;
 
@@ -24,36 +25,9 @@ struct SceneCase {
     std::vector<const char*> controls;  // buttons that must show
 };
 
-class SceneRenderTest : public ::testing::TestWithParam<SceneCase> {
+class SceneRenderTest : public ::testing::TestWithParam<SceneCase>, protected rendertest::RenderKit {
 protected:
-    Engine engine;
-    SdlPlatform platform;
-    ModelLibrary models;
-    UiPainter ui;
-    GlRenderer renderer;
-
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-        std::string error;
-        ASSERT_TRUE(platform.Open({640, 360, true, "scene render test"}, error)) << error;
-        std::vector<std::string> errors;
-        ASSERT_TRUE(models.LoadFolder(std::string(FF_SOURCE_DIR) + "/assets/models", errors));
-        ASSERT_TRUE(errors.empty()) << errors.front();
-        ASSERT_TRUE(ui.Init("", platform.Dialect(), error)) << error;
-        ASSERT_TRUE(renderer.Init(models, &ui, platform.Dialect(), error)) << error;
-        engine.SetRenderer(&renderer);
-        glm::ivec2 size = platform.FramebufferSize();
-        renderer.SetViewport(size.x, size.y);
-    }
-
-    std::vector<unsigned char> Pixels(glm::ivec2& size) {
-        size = platform.FramebufferSize();
-        std::vector<unsigned char> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
+    void SetUp() override { OpenWindow(std::string(FF_SOURCE_DIR) + "/assets/models", "scene render test"); }
 };
 
 TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
@@ -62,7 +36,7 @@ TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
     ASSERT_TRUE(engine.Start(c.index));
     for (int i = 0; i < 5 && engine.scenes.ActiveSceneIndex() == c.index; ++i) engine.Frame(1.0f / 60.0f);
     glm::ivec2 size;
-    std::vector<unsigned char> pixels = Pixels(size);
+    std::vector<unsigned char> pixels = ReadBack(size);
     std::string error;
     platform.WritePng(std::string(FF_BINARY_DIR) + "/scene_" + c.name + ".png", error);
     std::size_t changes = 0;
