@@ -1,5 +1,5 @@
 // The windowed main loop: events, one engine frame, present; or a fixed number
-// of frames at a fixed step and a screenshot (also under Xvfb with Mesa).
+// of frames at a fixed step (or a script) and a screenshot (also under Xvfb with Mesa).
 #include "app/WindowedGame.h"
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/ModelData.h"
+#include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
@@ -45,7 +46,27 @@ void LoadSounds(const CommandLine& options, engine::AudioSystem& audio) {
     if (loaded == 0) engine::Log::Warning("No sounds in " + SoundFolder(options) + "; the game plays silently");
 }
 
-int RunWindowed(const CommandLine& options) {
+namespace {
+
+// Runs the script with the window drawing every frame, then writes the screenshot.
+int RunScriptedScreenshot(const CommandLine& options, engine::Engine& engine, engine::ScriptRunner& runner,
+                          engine::SdlPlatform& platform, engine::GlRenderer& renderer, engine::UiPainter& ui) {
+    glm::ivec2 size = platform.FramebufferSize();
+    renderer.SetViewport(size.x, size.y);
+    ui.frameSeconds = options.frameSeconds;
+    int status = runner.Run();
+    std::string error;
+    if (status == 0 && !platform.WritePng(options.screenshotPath, error)) {
+        std::cerr << "furrowfield: " << error << "\n";
+        status = 1;
+    }
+    engine.SetRenderer(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLine& options, const std::string* script) {
     engine::Log::SetConsoleEcho(options.verbose);
     bool screenshot = !options.screenshotPath.empty();
     engine::EngineConfig config;
@@ -74,9 +95,18 @@ int RunWindowed(const CommandLine& options) {
     ui.overlay = options.overlay;
     RenderItemPictures(renderer, ui);
     engine.SetRenderer(&renderer);
+    std::optional<engine::ScriptRunner> runner;
+    if (script) {
+        runner.emplace(engine, options.frameSeconds, std::cout, std::cerr);
+        if (!runner->Load(*script, error)) {
+            std::cerr << "furrowfield: " << error << "\n";
+            return 2;
+        }
+    }
     for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
     RegisterGame(engine);
     if (!engine.Start(options.startScene)) return 2;
+    if (runner) return RunScriptedScreenshot(options, engine, *runner, platform, renderer, ui);
 
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !engine.QuitRequested(); ++frame) {

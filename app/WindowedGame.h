@@ -1,11 +1,15 @@
 // The game in a window: SDL2, the OpenGL renderer, the UI painter, the art kit.
 #pragma once
 
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace ff {
 
-int RunWindowed(const CommandLine& options);
+// With `script` (screenshots only), the headless runner's script drives the
+// game in the window, and the screenshot is taken when it ends.
+int RunWindowed(const CommandLine& options, const std::string* script = nullptr);
 
 }  // namespace ff
 

@@ -18,23 +18,26 @@
 
 namespace {
 
-int RunHeadless(const ff::CommandLine& options) {
-    std::string script;
+// The script from its file, or from standard input when none is named.
+bool ReadScript(const ff::CommandLine& options, std::string& script) {
+    std::ostringstream all;
     if (options.scriptPath.empty()) {
-        std::ostringstream all;
         all << std::cin.rdbuf();
-        script = all.str();
     } else {
         std::ifstream file(options.scriptPath, std::ios::binary);
         if (!file) {
             std::cerr << "furrowfield: cannot read script " << options.scriptPath << "\n";
-            return 2;
+            return false;
         }
-        std::ostringstream all;
         all << file.rdbuf();
-        script = all.str();
     }
+    script = all.str();
+    return true;
+}
 
+int RunHeadless(const ff::CommandLine& options) {
+    std::string script;
+    if (!ReadScript(options, script)) return 2;
     engine::Log::SetConsoleEcho(options.verbose);
     engine::EngineConfig config;
     config.dataFolder = options.dataFolder;
@@ -77,5 +80,9 @@ int main(int argc, char** argv) {
     }
     if (!LoadContentOrSay(options)) return 2;
     if (options.headless) return RunHeadless(options);
-    return ff::RunWindowed(options);
+    // A screenshot may follow a script: the picture is taken when the script ends.
+    std::string script;
+    bool scripted = !options.screenshotPath.empty() && !options.scriptPath.empty();
+    if (scripted && !ReadScript(options, script)) return 2;
+    return ff::RunWindowed(options, scripted ? &script : nullptr);
 }

@@ -24,7 +24,6 @@ namespace ff {
 namespace {
 
 constexpr int kFarmBound = 23;  // just inside the fence
-constexpr glm::vec3 kHand{0.3f, 0.75f, 0.2f};
 
 std::shared_ptr<const engine::AnimatorController> FarmerClips() {
     using engine::AnimatorRule;
@@ -57,8 +56,12 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
 
 engine::ObjectHandle ToolInHand(engine::World& world, engine::GameObject& farmer, const char* name,
                                 const char* model) {
-    engine::GameObject& tool = Child(world, farmer, name, kHand);
-    tool.AddComponent<engine::MeshRenderer>().model = model;
+    // The tool's grip sits in the farmer's hand and follows the arm's swing.
+    engine::GameObject& tool = Child(world, farmer, name, glm::vec3(0.0f));
+    auto& look = tool.AddComponent<engine::MeshRenderer>();
+    look.model = model;
+    look.attachTo = "hand";
+    look.castShadow = false;
     tool.SetActive(false);
     return tool.Handle();
 }
@@ -101,6 +104,9 @@ void RigCamera(engine::World& world, engine::GameObject& farmer) {
     if (!camera) return;
     auto& follow = camera->AddComponent<CameraFollow>();
     follow.target = farmer.Handle();
+    // Close enough that the tool in hand reads on a phone; the zoom buttons widen it.
+    follow.X = follow.Z = 7.0f;
+    follow.Y = 9.9f;
     glm::vec3 at = farmer.transform().Position();
     camera->transform().SetPosition({at.x - follow.X, at.y + follow.Y, at.z - follow.Z});
     camera->transform().SetEulerAngles({45.0f, 45.0f, 0.0f});
@@ -266,11 +272,15 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.animator = farmer.GetComponent<engine::Animator>();
     pc.renderer = {farmer.GetComponent<engine::MeshRenderer>()};
     pc.joystick = &MakeJoystick(world, canvas);
-    engine::Slider& progress = MakeProgressSlider(world, canvas, "ProgressBar", {640.0f, 236.0f}, {180.0f, 18.0f});
+    // The health bar and the action bar float over the farmer's head.
+    engine::GameObject& bars = MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.2f, 0.0f}, {200.0f, 60.0f}, 0.01f);
+    engine::Slider& health = MakeProgressSlider(world, bars, "PlayerHealthBar", {100.0f, 18.0f}, {130.0f, 16.0f});
+    health.gameObject().FindChild("Fill")->GetComponent<engine::Image>()->color = {0.85f, 0.22f, 0.2f, 1.0f};
+    pc.healthbar = &health;
+    engine::Slider& progress = MakeProgressSlider(world, bars, "ProgressBar", {100.0f, 44.0f}, {170.0f, 18.0f});
     progress.gameObject().SetActive(false);
     pc.ProgressB = progress.gameObject().Handle();
     pc.AnaCanvass = canvas.Handle();
-    pc.healthbar = &MakeProgressSlider(world, canvas, "PlayerHealthBar", {640.0f, 262.0f}, {120.0f, 14.0f});
     pc.skins = {glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
     pc.Xmin = pc.Zmin = -kFarmBound;
     pc.Xmax = pc.Zmax = kFarmBound;

@@ -42,6 +42,16 @@ engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name) {
     return canvas;
 }
 
+engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
+                                    glm::vec3 offset, glm::vec2 size, float unitsPerPixel) {
+    engine::GameObject& canvas = world.CreateObject(std::move(name), &holder.transform());
+    canvas.transform().SetLocalPosition(offset);
+    canvas.transform().SetLocalScale(glm::vec3(unitsPerPixel));
+    canvas.AddComponent<engine::Canvas>().mode = engine::CanvasMode::WorldSpace;
+    canvas.AddComponent<engine::RectTransform>().sizeDelta = size;
+    return canvas;
+}
+
 engine::GameObject& MakeLabel(engine::World& world, engine::GameObject& canvas, std::string name,
                               std::string text, glm::vec2 center, float fontSize) {
     engine::GameObject& label = world.CreateObject(std::move(name), &canvas.transform());

@@ -13,6 +13,11 @@
 namespace ff {
 
 engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name);
+// A small canvas that floats over `holder` at `offset` and turns to the camera
+// (bars over the farmer, a building or a zombie). One canvas pixel is
+// `unitsPerPixel` world units; controls are placed in its `size` as on screen.
+engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
+                                    glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
 engine::GameObject& MakeLabel(engine::World& world, engine::GameObject& canvas, std::string name,
                               std::string text, glm::vec2 center, float fontSize);
 // A rounded button with a centred caption; the object carries `name`, so scripts press it by name.

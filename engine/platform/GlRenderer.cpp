@@ -1,9 +1,8 @@
-// The 3D pass: batching by mesh, instanced draws, blob shadows, and the
-// procedural limb motion of characters.
+// The 3D pass: batching by mesh, instanced draws, blob shadows, and characters
+// drawn part by part in the pose of their clip (engine/render/CharacterPose).
 #include "engine/platform/GlRenderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -12,51 +11,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
-#include "engine/core/Time.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterPose.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 namespace engine {
-
-namespace {
-
-bool Has(std::string_view text, std::string_view word) {
-    auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    return it != text.end();
-}
-
-// Extra rotation (degrees) of a limb for the clip that plays; t in seconds, u in 0..1 through the clip.
-glm::vec3 LimbPose(std::string_view role, std::string_view clip, float t, float u) {
-    float swing = std::sin(t * 10.0f);
-    bool left = role.size() > 0 && role.back() == 'L';
-    bool arm = role.rfind("arm", 0) == 0, leg = role.rfind("leg", 0) == 0;
-    if (Has(clip, "run") || Has(clip, "walk")) {
-        if (leg) return {(left ? 35.0f : -35.0f) * swing, 0, 0};
-        if (arm) return {(left ? -30.0f : 30.0f) * swing, 0, 0};
-        return {};
-    }
-    if (Has(clip, "death") || Has(clip, "die")) return role == "body" ? glm::vec3(-85.0f * std::min(u * 2.0f, 1.0f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "sleep")) return role == "body" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0);
-    if (Has(clip, "hurt")) return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "wave")) return role == "armR" ? glm::vec3(-150.0f, 0, 25.0f * std::sin(t * 8.0f)) : glm::vec3(0);
-    if (Has(clip, "talk")) return role == "head" ? glm::vec3(8.0f * std::sin(t * 9.0f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "plant") || Has(clip, "pick")) return arm ? glm::vec3(-60.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "spin")) return role == "body" ? glm::vec3(0, 360.0f * u, 0) : (arm ? glm::vec3(0, 0, left ? 80.0f : -80.0f) : glm::vec3(0));
-    if (Has(clip, "dash")) return role == "body" ? glm::vec3(25.0f, 0, 0) : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));
-    if (Has(clip, "idle")) return role == "body" ? glm::vec3(2.0f * std::sin(t * 2.0f), 0, 0) : glm::vec3(0);
-    // Every other clip is a tool swing or an attack: the right arm lifts, then strikes.
-    if (role == "armR") return {u < 0.6f ? -150.0f * (u / 0.6f) : -150.0f + 190.0f * ((u - 0.6f) / 0.4f), 0, 0};
-    return {};
-}
-
-}  // namespace
 
 GlRenderer::GlRenderer() = default;
 
@@ -130,11 +93,9 @@ const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
     built.whole = Upload(BakeModel(*model));
     for (const ModelPart& part : model->parts) {
         built.parts.push_back(Upload(BakePart(part)));
-        // Characters move their limbs; doors and other roles move with their object as a whole.
-        static const char* const kLimbs[] = {"armL", "armR", "legL", "legR", "head", "body"};
-        for (const char* limb : kLimbs)
-            if (part.role == limb) built.animated = true;
     }
+    // Characters move their limbs; doors and other roles move with their object as a whole.
+    built.animated = HasLimbs(*model);
     return &(meshes_[name] = std::move(built));
 }
 
@@ -169,18 +130,8 @@ void GlRenderer::AddShadow(const ModelData& model, const glm::mat4& objectMatrix
 
 void GlRenderer::CollectAnimated(const MeshRenderer& renderer, const ModelData& model, const ModelMeshes& meshes,
                                  const glm::mat4& objectMatrix, const glm::vec4& tint) {
-    const Animator* animator = renderer.GetComponent<Animator>();
-    std::string_view clip = animator ? std::string_view(animator->CurrentClip()) : std::string_view("Idle");
-    float u = animator ? animator->NormalizedTime() : 0.0f;
-    float t = static_cast<float>(std::fmod(Time::SinceStart(), 1000.0));
-    partScratch_.resize(model.parts.size());
-    for (std::size_t i = 0; i < model.parts.size(); ++i) {
-        const ModelPart& part = model.parts[i];
-        glm::mat4 local = PartLocalTransform(part);
-        if (!part.role.empty()) local = local * glm::mat4_cast(EulerToQuat(LimbPose(part.role, clip, t, u)));
-        partScratch_[i] = (part.parent >= 0 ? partScratch_[static_cast<std::size_t>(part.parent)] : objectMatrix) * local;
-        AddInstance(&meshes.parts[i], partScratch_[i], tint);
-    }
+    PoseParts(model, PoseClockOf(renderer.gameObject()), objectMatrix, partScratch_);
+    for (std::size_t i = 0; i < model.parts.size(); ++i) AddInstance(&meshes.parts[i], partScratch_[i], tint);
 }
 
 void GlRenderer::Collect() {
@@ -192,7 +143,8 @@ void GlRenderer::Collect() {
         const ModelMeshes* meshes = MeshesFor(r.model);
         const ModelData* model = meshes ? models_->Find(r.model) : nullptr;
         if (!model) return;
-        glm::mat4 matrix = r.transform().LocalToWorld();
+        glm::mat4 matrix;
+        if (!AttachedWorldMatrix(r, *models_, matrix)) matrix = r.transform().LocalToWorld();
         if (meshes->animated)
             CollectAnimated(r, *model, *meshes, matrix, r.tint);
         else

@@ -196,15 +196,9 @@ RenderStats UiPainter::Draw(World& world, int width, int height) {
     io.DeltaTime = frameSeconds > 0.0f ? frameSeconds : 1.0f / 60.0f;
     ImGui::NewFrame();
     float pixelScale = static_cast<float>(height) / Canvas::ScreenSize().y;
-    std::vector<std::pair<int, Canvas*>> canvases;
-    world.ForEachObject([&](GameObject& o) {
-        if (!o.ActiveInHierarchy() || o.transform().Parent()) return;
-        if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled())
-            canvases.push_back({c->sortOrder + (c->mode == CanvasMode::ScreenSpace ? (1 << 20) : 0), c});
-    });
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    CollectCanvases(canvases_);
     ImDrawList* list = ImGui::GetBackgroundDrawList();
-    for (auto& [order, canvas] : canvases) PaintCanvas(*canvas, *list, pixelScale);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) PaintCanvas(*it->canvas, *list, pixelScale);
     if (overlay) {
         ImGui::SetNextWindowPos({10, 10});
         ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);

@@ -7,9 +7,11 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/GlShaders.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 
 struct ImFont;
 struct ImDrawList;
@@ -49,6 +51,7 @@ private:
     unsigned program_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::unordered_map<std::string, unsigned> sprites_;
+    std::vector<EventSystem::CanvasEntry> canvases_;  // reused every frame
 };
 
 std::string FindDefaultFont();

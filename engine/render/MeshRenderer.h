@@ -17,6 +17,10 @@ public:
     std::string model;       // model name: the file name under assets/models without ".model"
     glm::vec4 tint{1.0f};    // multiplies the model's colours; alpha < 1 draws it translucent (ghosts)
     bool castShadow = true;  // a soft blob shadow on the ground under it
+    // A part role of the parent object's model ("hand"): the object then rides
+    // on that part as the parent's character moves, its local transform taken
+    // from the posed part. Empty: placed by its own transform alone.
+    std::string attachTo;
 
     static RegisteredList<MeshRenderer>& All();  // every enabled renderer
     void OnEnable() override;

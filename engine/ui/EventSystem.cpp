@@ -15,6 +15,8 @@ namespace {
 
 using CanvasEntry = EventSystem::CanvasEntry;
 
+}  // namespace
+
 void CollectCanvases(std::vector<CanvasEntry>& out) {
     out.clear();
     World* world = World::Current();
@@ -33,6 +35,8 @@ void CollectCanvases(std::vector<CanvasEntry>& out) {
     std::stable_sort(out.begin(), out.end(),
                      [](const CanvasEntry& a, const CanvasEntry& b) { return a.order > b.order; });
 }
+
+namespace {
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 

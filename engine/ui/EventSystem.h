@@ -52,4 +52,9 @@ class EventSystem {
     bool overControl_ = false;
 };
 
+// Every canvas that is not inside another canvas, topmost first: screen
+// canvases above world panels, then by sort order. Hit tests walk it in this
+// order; the painter walks it backwards.
+void CollectCanvases(std::vector<EventSystem::CanvasEntry>& out);
+
 }  // namespace engine

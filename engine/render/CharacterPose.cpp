@@ -1,0 +1,113 @@
+// Procedural limb motion and held objects riding on posed parts.
+#include "engine/render/CharacterPose.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+bool Has(std::string_view text, std::string_view word) {
+    auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return it != text.end();
+}
+
+constexpr std::string_view kLimbRoles[] = {"armL", "armR", "legL", "legR", "head", "body"};
+
+glm::mat4 PosedLocal(const ModelPart& part, const PoseClock& clock) {
+    glm::mat4 local = PartLocalTransform(part);
+    if (part.role.empty()) return local;
+    return local * glm::mat4_cast(EulerToQuat(LimbPose(part.role, clock)));
+}
+
+}  // namespace
+
+PoseClock PoseClockOf(const GameObject& object) {
+    PoseClock clock;
+    clock.seconds = static_cast<float>(std::fmod(Time::SinceStart(), 1000.0));
+    if (const Animator* animator = object.GetComponent<Animator>()) {
+        clock.clip = animator->CurrentClip();
+        clock.through = animator->NormalizedTime();
+    }
+    return clock;
+}
+
+glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
+    std::string_view clip = clock.clip;
+    float t = clock.seconds, u = clock.through;
+    float swing = std::sin(t * 10.0f);
+    bool left = !role.empty() && role.back() == 'L';
+    bool arm = role.rfind("arm", 0) == 0, leg = role.rfind("leg", 0) == 0;
+    if (Has(clip, "run") || Has(clip, "walk")) {
+        if (leg) return {(left ? 35.0f : -35.0f) * swing, 0, 0};
+        if (arm) return {(left ? -30.0f : 30.0f) * swing, 0, 0};
+        return {};
+    }
+    if (Has(clip, "death") || Has(clip, "die")) return role == "body" ? glm::vec3(-85.0f * std::min(u * 2.0f, 1.0f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "sleep")) return role == "body" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0);
+    if (Has(clip, "hurt")) return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "wave")) return role == "armR" ? glm::vec3(-150.0f, 0, 25.0f * std::sin(t * 8.0f)) : glm::vec3(0);
+    if (Has(clip, "talk")) return role == "head" ? glm::vec3(8.0f * std::sin(t * 9.0f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "plant") || Has(clip, "pick")) return arm ? glm::vec3(-60.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "spin")) return role == "body" ? glm::vec3(0, 360.0f * u, 0) : (arm ? glm::vec3(0, 0, left ? 80.0f : -80.0f) : glm::vec3(0));
+    if (Has(clip, "dash")) return role == "body" ? glm::vec3(25.0f, 0, 0) : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));
+    if (Has(clip, "idle")) return role == "body" ? glm::vec3(2.0f * std::sin(t * 2.0f), 0, 0) : glm::vec3(0);
+    // Every other clip is a tool swing or an attack: the right arm lifts, then strikes.
+    if (role == "armR") return {u < 0.6f ? -150.0f * (u / 0.6f) : -150.0f + 190.0f * ((u - 0.6f) / 0.4f), 0, 0};
+    return {};
+}
+
+bool HasLimbs(const ModelData& model) {
+    return std::any_of(model.parts.begin(), model.parts.end(), [](const ModelPart& part) {
+        return std::find(std::begin(kLimbRoles), std::end(kLimbRoles), part.role) != std::end(kLimbRoles);
+    });
+}
+
+void PoseParts(const ModelData& model, const PoseClock& clock, const glm::mat4& objectMatrix,
+               std::vector<glm::mat4>& out) {
+    out.resize(model.parts.size());
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        const ModelPart& part = model.parts[i];
+        const glm::mat4& parent = part.parent >= 0 ? out[static_cast<std::size_t>(part.parent)] : objectMatrix;
+        out[i] = parent * PosedLocal(part, clock);
+    }
+}
+
+glm::mat4 PosedPartTransform(const ModelData& model, int partIndex, const PoseClock& clock) {
+    if (partIndex < 0 || partIndex >= static_cast<int>(model.parts.size())) return glm::mat4(1.0f);
+    const ModelPart& part = model.parts[static_cast<std::size_t>(partIndex)];
+    glm::mat4 local = PosedLocal(part, clock);
+    return part.parent >= 0 ? PosedPartTransform(model, part.parent, clock) * local : local;
+}
+
+int FindPartWithRole(const ModelData& model, std::string_view role) {
+    for (std::size_t i = 0; i < model.parts.size(); ++i)
+        if (model.parts[i].role == role) return static_cast<int>(i);
+    return -1;
+}
+
+bool AttachedWorldMatrix(const MeshRenderer& renderer, const ModelLibrary& models, glm::mat4& out) {
+    if (renderer.attachTo.empty()) return false;
+    const Transform* parent = renderer.transform().Parent();
+    const MeshRenderer* holder = parent ? parent->gameObject().GetComponent<MeshRenderer>() : nullptr;
+    const ModelData* model = holder ? models.Find(holder->model) : nullptr;
+    int part = model ? FindPartWithRole(*model, renderer.attachTo) : -1;
+    if (part < 0) return false;
+    glm::mat4 posed = PosedPartTransform(*model, part, PoseClockOf(parent->gameObject()));
+    out = parent->LocalToWorld() * posed * renderer.transform().LocalMatrix();
+    return true;
+}
+
+}  // namespace engine
