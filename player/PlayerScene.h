@@ -6,13 +6,14 @@
 // BuildPlayer creates, inside the scene's creation step:
 //   - the farmer "Farmer" (tag "Oyuncu") at the origin: model "farmer", a capsule
 //     collider and rigidbody, a disabled navigation agent, its animator, the
-//     PlayerController and Player, and the five tool models in hand ("HandHoe",
-//     "HandAxe", "HandSickle", "HandSword", "HandMallet") with the sword's hit
-//     volume "SwordHit" (tag "Sword") and the effects "Wind" and "SwordSpinWind";
+//     PlayerController and Player, the five tool models riding on its hand
+//     ("HandHoe", "HandAxe", "HandSickle", "HandSword", "HandMallet") with the
+//     sword's hit volume "SwordHit" (tag "Sword") and the effects "Wind" and
+//     "SwordSpinWind", and over its head the world canvas "PlayerBars" with the
+//     health bar "PlayerHealthBar" and the action bar "ProgressBar";
 //   - Navigation on `scripts`, and the hidden harvest and tilled-land modes;
 //   - on the main camera: CameraFollow on the farmer and Clamper;
-//   - on `canvas`: the joystick "Joystick", the action bar "ProgressBar", the
-//     health bar "PlayerHealthBar", the camera buttons "Aci", "ZoomIn", "ZoomOut",
+//   - on `canvas`: the joystick "Joystick", the camera buttons "Aci", "ZoomIn", "ZoomOut",
 //     the ButtonController with "ToolsAc", "ToolsKapa", "Hoe", "Axe", "Orak",
 //     "Sword", "Mallet", "Attack1".."Attack3" (locks "SkillLocked1"/"SkillLocked2"),
 //     "Cancel", and the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD".
