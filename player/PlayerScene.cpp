@@ -23,7 +23,6 @@ namespace ff {
 
 namespace {
 
-constexpr int kFarmBound = 23;  // just inside the fence
 
 std::shared_ptr<const engine::AnimatorController> FarmerClips() {
     using engine::AnimatorRule;
@@ -266,7 +265,7 @@ void MakeCameraButtons(engine::World& world, engine::GameObject& canvas) {
                }));
 }
 
-void MakeController(engine::World& world, engine::GameObject& canvas, engine::GameObject& farmer) {
+void MakeController(engine::World& world, engine::GameObject& canvas, engine::GameObject& farmer, int bound) {
     auto& pc = farmer.AddComponent<PlayerController>();
     pc.OyuncuRB = farmer.GetComponent<engine::Rigidbody>();
     pc.animator = farmer.GetComponent<engine::Animator>();
@@ -282,17 +281,17 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.ProgressB = progress.gameObject().Handle();
     pc.AnaCanvass = canvas.Handle();
     pc.skins = {glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
-    pc.Xmin = pc.Zmin = -kFarmBound;
-    pc.Xmax = pc.Zmax = kFarmBound;
+    pc.Xmin = pc.Zmin = -bound;
+    pc.Xmax = pc.Zmax = bound;
     pc.DeathEkrani = MakeDeathScreen(world, canvas).Handle();
 }
 
 }  // namespace
 
 engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas, engine::GameObject& scripts,
-                                const std::string& townButton) {
+                                const std::string& townButton, int bound) {
     engine::GameObject& farmer = MakeFarmer(world);
-    MakeController(world, canvas, farmer);
+    MakeController(world, canvas, farmer, bound);
     auto& nav = scripts.AddComponent<Navigation>();
     nav.OyuncuAgent = farmer.GetComponent<engine::NavMeshAgent>();
     nav.joystick = farmer.GetComponent<PlayerController>()->joystick;

@@ -1,6 +1,6 @@
 // Scene wiring of the farmer: the farm and tutorial builders call these.
 //
-//   engine::GameObject& farmer = BuildPlayer(world, canvas, scripts);
+//   engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown", 23);
 //   RegisterPlayerDump();   // once per run
 //
 // BuildPlayer creates, inside the scene's creation step:
@@ -18,6 +18,7 @@
 //     "Sword", "Mallet", "Attack1".."Attack3" (locks "SkillLocked1"/"SkillLocked2"),
 //     "Cancel", and the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD".
 // The town button is the canvas's control named `townButton`, the backpack button "InventoryButton".
+// The farmer stays within `bound` metres of the origin along both ground axes.
 #pragma once
 
 #include <string>
@@ -30,7 +31,7 @@ class World;
 namespace ff {
 
 engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas, engine::GameObject& scripts,
-                                const std::string& townButton);
+                                const std::string& townButton, int bound);
 
 // The dump's "player", "ButtonController", "Navigation" and "camera" parts.
 void RegisterPlayerDump();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
 constexpr float kFenceHalf = 24.0f;  // the field inside the fence is 48 m square
+constexpr int kFarmerBound = 23;     // the farmer stays just inside the fence
 
 void LayFarmhouse(std::vector<Placement>& out) {
     out.push_back(
@@ -48,7 +49,7 @@ void BuildFarmScene(engine::World& world) {
     BuildSounds(world);  // before the economy: its credits play through the sound player
     MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f},
                [&toTown] { toTown.SahneyiDegistir(toTown.targetScene); });
-    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown");
+    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown", kFarmerBound);
     BuildEconomy(world, canvas, Content().items, &farmer);
 }
 

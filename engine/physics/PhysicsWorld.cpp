@@ -32,7 +32,10 @@ namespace {
 constexpr int kIndexBits = 20;                                // up to about a million live bodies
 constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;  // low bits: slot index + 1
 constexpr std::uint32_t kMaxGeneration = (1u << (32 - kIndexBits)) - 1;
-constexpr btScalar kTouchDistance = 0.0f;  // contact points this close or closer count as touching
+// Contact points this close or closer count as touching. A little above zero, so
+// a body resting exactly on a surface (the farmer held at height 0 on the ground)
+// touches it whatever rounding leaves between them.
+constexpr btScalar kTouchDistance = 0.01f;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;

@@ -56,6 +56,31 @@ INSTANTIATE_TEST_SUITE_P(Grounds, FallingCube,
                                            LandingCase{"TriggerGround", true, R"(\.+ES+X\.+)"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The farmer is a capsule put back at height 0 after every step, so it rests
+// exactly on the ground's top; rounding must not make it float free of it, on
+// any size of ground.
+TEST(HeldOnTheGround, TouchesTheGroundFromTheFirstStepOnAndNeverLetsGo) {
+    for (float half : {10.0f, 10.5f, 30.0f}) {
+        PhysicsWorld world;
+        const BodyId ground = world.AddBody(BoxDesc(BodyKind::Static, {half, 0.5f, half}), {0.0f, -0.5f, 0.0f},
+                                            kIdentity);
+        BodyDesc farmer;
+        farmer.shape.kind = engine::ShapeKind::Capsule;
+        farmer.shape.radius = 0.35f;
+        farmer.shape.height = 1.8f;
+        farmer.shape.center = {0.0f, 0.9f, 0.0f};
+        farmer.kind = BodyKind::Dynamic;
+        farmer.freezeRotation = true;
+        const BodyId body = world.AddBody(farmer, glm::vec3(0.0f), kIdentity);
+        std::string trace;
+        for (int step = 0; step < 60; ++step) {
+            StepAndTrace(world, ground, body, trace);
+            world.SetTransform(body, glm::vec3(0.0f), kIdentity);
+        }
+        EXPECT_TRUE(std::regex_match(trace, std::regex(R"(ES+)"))) << "ground half size " << half << ": " << trace;
+    }
+}
+
 // Bullet puts bodies that rest for two seconds to sleep, and a sleeping body
 // ignores a new velocity; a crate hit by a blast after a long rest must still fly.
 TEST(RestingBody, StillAnswersANewVelocityAfterALongRest) {
