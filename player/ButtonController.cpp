@@ -313,14 +313,16 @@ void ButtonController::LaunchPlayer() {
     atilma = engine::Engine::Get().tweens.Move(t, t.Position() + t.Forward() * launchDistance, launchDuration);
 }
 
+void ButtonController::SetTrailTime(float seconds) {
+    if (engine::TrailRenderer* trail = swordTrail.Get()) trail->time = seconds;
+}
+
 engine::Sequence ButtonController::TrailOnOff(float seconds) {
     if (swordCollider) swordCollider->SetEnabled(true);
     isAttacking = true;
-    swordTrailTime = seconds;
-    SetShown(swordTrail, true);
+    SetTrailTime(seconds);
     co_await engine::WaitSeconds{seconds};
-    swordTrailTime = 0.0f;
-    SetShown(swordTrail, false);
+    SetTrailTime(0.0f);
     co_await engine::WaitSeconds{0.2f};
     isAttacking = false;
     if (swordCollider) swordCollider->SetEnabled(false);

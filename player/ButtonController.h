@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 
@@ -22,8 +23,7 @@ class ButtonController : public engine::Component {
     engine::ObjectHandle Hoe, Axe, Orak, Sword, Mallet;
     std::array<engine::ObjectHandle, 3> Attacks;
     std::array<engine::ObjectHandle, 5> Aletler;  // hoe, axe, sickle, sword, mallet in hand
-    float swordTrailTime = 0.0f;                  // the sword trail's length in seconds; 0 hides it
-    engine::ObjectHandle swordTrail;
+    engine::Ref<engine::TrailRenderer> swordTrail;  // its time is set per attack; 0 draws none
     engine::ObjectHandle Wind, SwordSpinWind;
     bool swordAcik = false, malletAcik = false, hoeAcik = false, orakAcik = false, axeAcik = false;
     bool trayAcik = true;
@@ -73,6 +73,7 @@ class ButtonController : public engine::Component {
     void PutAwayPoses();
     bool CanAttack() const;
     bool InTutorial() const;
+    void SetTrailTime(float seconds);
     engine::Sequence TrailOnOff(float seconds);
     engine::Sequence AlevOnOff(float seconds);
     engine::Sequence SpinWindOnOff(float seconds);

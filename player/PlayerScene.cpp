@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/runner/StateDump.h"
 #include "farming/Harvest.h"
 #include "farming/TilledLandKoy.h"
@@ -190,6 +191,12 @@ void MakeHand(engine::World& world, engine::GameObject& farmer, ButtonController
     b.Aletler = {ToolInHand(world, farmer, "HandHoe", "hoe"), ToolInHand(world, farmer, "HandAxe", "axe"),
                  ToolInHand(world, farmer, "HandSickle", "sickle"), ToolInHand(world, farmer, "HandSword", "sword"),
                  ToolInHand(world, farmer, "HandMallet", "mallet")};
+    // The trail runs along the blade, from the guard to the tip.
+    auto& trail = b.Aletler[3].Get()->AddComponent<engine::TrailRenderer>();
+    trail.from = {0.0f, 0.15f, 0.0f};
+    trail.to = {0.0f, 0.88f, 0.0f};
+    trail.color = {0.85f, 0.93f, 1.0f, 0.6f};
+    b.swordTrail = &trail;
     engine::GameObject& hit = Child(world, farmer, "SwordHit", {0.0f, 0.9f, 0.9f});
     hit.SetTag("Sword");
     auto& volume = hit.AddComponent<engine::Collider>();
@@ -272,7 +279,7 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.renderer = {farmer.GetComponent<engine::MeshRenderer>()};
     pc.joystick = &MakeJoystick(world, canvas);
     // The health bar and the action bar float over the farmer's head.
-    engine::GameObject& bars = MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.2f, 0.0f}, {200.0f, 60.0f}, 0.01f);
+    engine::GameObject& bars = MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.45f, 0.0f}, {200.0f, 60.0f}, 0.01f);
     engine::Slider& health = MakeProgressSlider(world, bars, "PlayerHealthBar", {100.0f, 18.0f}, {130.0f, 16.0f});
     health.gameObject().FindChild("Fill")->GetComponent<engine::Image>()->color = {0.85f, 0.22f, 0.2f, 1.0f};
     pc.healthbar = &health;

@@ -14,9 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/CharacterPose.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -32,6 +36,11 @@ GlRenderer::~GlRenderer() {
             glDeleteBuffers(1, &p.vbo);
         }
     }
+    for (GpuMesh* m : {&shadowDisc_, &particleBall_, &trailMesh_}) {
+        if (!m->vao) continue;
+        glDeleteVertexArrays(1, &m->vao);
+        glDeleteBuffers(1, &m->vbo);
+    }
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (sceneProgram_) glDeleteProgram(sceneProgram_);
 }
@@ -46,6 +55,10 @@ bool GlRenderer::Init(const ModelLibrary& models, UiPainter* ui, gl::ShaderDiale
     ModelPart flat;
     AppendPrimitive(disc, PrimitiveShape::Cylinder, {0.5f, 0.01f, 0.0f}, glm::mat4(1.0f), {0, 0, 0, 1});
     shadowDisc_ = Upload(disc);
+    MeshData ball;
+    AppendPrimitive(ball, PrimitiveShape::Sphere, glm::vec3(0.5f), glm::mat4(1.0f), glm::vec4(1.0f));
+    particleBall_ = Upload(ball);
+    trailMesh_ = Upload(trailScratch_);
     return true;
 }
 
@@ -80,6 +93,13 @@ GlRenderer::GpuMesh GlRenderer::Upload(const MeshData& mesh) {
     return gpu;
 }
 
+void GlRenderer::Reupload(GpuMesh& gpu, const MeshData& mesh) {
+    gpu.vertexCount = static_cast<int>(mesh.vertices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STREAM_DRAW);
+}
+
 const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return &it->second;
@@ -99,8 +119,8 @@ const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
     return &(meshes_[name] = std::move(built));
 }
 
-void GlRenderer::AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint) {
-    bool translucent = tint.a < 0.999f || mesh == &shadowDisc_;
+void GlRenderer::AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint, bool translucent) {
+    translucent = translucent || tint.a < 0.999f || mesh == &shadowDisc_;
     auto& batches = translucent ? translucent_ : opaque_;
     auto& index = translucent ? translucentIndex_ : opaqueIndex_;
     std::size_t& used = translucent ? translucentUsed_ : opaqueUsed_;
@@ -151,6 +171,56 @@ void GlRenderer::Collect() {
             AddInstance(&meshes->whole, matrix, r.tint);
         if (r.castShadow && r.tint.a > 0.9f) AddShadow(*model, matrix);
     });
+    CollectParticles();
+    CollectTrails();
+}
+
+// Each particle is a small ball of its colour; it fades out over the last
+// third of its life.
+void GlRenderer::CollectParticles() {
+    Engine::Get().particles.ForEach([&](ParticleEmitter& emitter) {
+        for (const Particle& p : emitter.Particles()) {
+            float left = p.lifetime > 0.0f ? (p.lifetime - p.age) / (p.lifetime * 0.33f) : 1.0f;
+            glm::vec4 color = p.color;
+            color.a *= std::clamp(left, 0.0f, 1.0f);
+            if (color.a <= 0.0f || p.size <= 0.0f) continue;
+            glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position) * glm::scale(glm::mat4(1.0f), glm::vec3(p.size));
+            AddInstance(&particleBall_, m, color);
+        }
+    });
+}
+
+// Trails follow what the player sees, so a sword riding on the posed hand
+// records its posed edge.
+void GlRenderer::CollectTrails() {
+    trailScratch_.vertices.clear();
+    double now = Time::SinceStart();
+    TrailRenderer::All().ForEach([&](TrailRenderer& trail) {
+        glm::mat4 world;
+        const MeshRenderer* look = trail.GetComponent<MeshRenderer>();
+        if (!look || !AttachedWorldMatrix(*look, *models_, world)) world = trail.transform().LocalToWorld();
+        trail.Record(world, now);
+        AppendRibbon(trail, now);
+    });
+    if (trailScratch_.vertices.empty()) return;
+    Reupload(trailMesh_, trailScratch_);
+    AddInstance(&trailMesh_, glm::mat4(1.0f), glm::vec4(1.0f), true);
+}
+
+void GlRenderer::AppendRibbon(const TrailRenderer& trail, double now) {
+    auto vertex = [&](glm::vec3 at, glm::vec3 normal, double recorded) {
+        glm::vec4 color = trail.color;
+        color.a *= std::clamp(1.0f - static_cast<float>(now - recorded) / trail.time, 0.0f, 1.0f);
+        trailScratch_.vertices.push_back({at, normal, color});
+    };
+    for (int i = 1; i < trail.Count(); ++i) {
+        const TrailRenderer::Edge& a = trail.At(i - 1);
+        const TrailRenderer::Edge& b = trail.At(i);
+        glm::vec3 n = glm::cross(a.to - a.from, b.from - a.from);
+        n = glm::length(n) > 1e-8f ? glm::normalize(n) : glm::vec3(0.0f, 1.0f, 0.0f);
+        vertex(a.from, n, a.at), vertex(a.to, n, a.at), vertex(b.to, n, b.at);
+        vertex(a.from, n, a.at), vertex(b.to, n, b.at), vertex(b.from, n, b.at);
+    }
 }
 
 void GlRenderer::DrawBatches(std::vector<Batch>& batches, std::size_t used) {

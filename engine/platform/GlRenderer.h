@@ -1,6 +1,7 @@
 // The OpenGL renderer: the 3D pass (every MeshRenderer, instanced by model,
 // lit by the scene's sun, with blob shadows; characters with an animator get
-// procedural limb motion) and then the UI pass (UiPainter's draw lists).
+// procedural limb motion; then particles and trail ribbons, translucent) and
+// then the UI pass (UiPainter's draw lists).
 // Needs a current OpenGL 3.3 core (or ES 3.0) context.
 #pragma once
 
@@ -12,12 +13,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/GlShaders.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelData.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class MeshRenderer;
+class TrailRenderer;
 class UiPainter;
 
 class GlRenderer : public Renderer {
@@ -51,12 +54,16 @@ private:
         bool animated = false;       // has limbs to move
     };
 
-    GpuMesh Upload(const struct MeshData& mesh);
+    GpuMesh Upload(const MeshData& mesh);
+    void Reupload(GpuMesh& gpu, const MeshData& mesh);  // a mesh that changes every frame
     const ModelMeshes* MeshesFor(const std::string& name);
     void Collect();
     void CollectAnimated(const MeshRenderer& renderer, const ModelData& model, const ModelMeshes& meshes,
                          const glm::mat4& objectMatrix, const glm::vec4& tint);
-    void AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint);
+    void AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint, bool translucent = false);
+    void CollectParticles();
+    void CollectTrails();
+    void AppendRibbon(const TrailRenderer& trail, double now);
     void AddShadow(const ModelData& model, const glm::mat4& objectMatrix);
     void DrawBatches(std::vector<Batch>& batches, std::size_t used);
 
@@ -65,6 +72,9 @@ private:
     unsigned sceneProgram_ = 0;
     unsigned instanceVbo_ = 0;
     GpuMesh shadowDisc_;
+    GpuMesh particleBall_;            // one particle, instanced at each particle's place and size
+    GpuMesh trailMesh_;               // every trail's ribbon, rebuilt each frame
+    MeshData trailScratch_;           // reused, so a swing allocates nothing once warm
     std::unordered_map<std::string, ModelMeshes> meshes_;
     std::vector<Batch> opaque_, translucent_;
     std::size_t opaqueUsed_ = 0, translucentUsed_ = 0;
