@@ -8,7 +8,9 @@
 #include "player/PlayerScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OyuncuDatalari.h"
 #include "scenes/SahneDegistir.h"
+#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 
@@ -42,6 +44,7 @@ void BuildFarmScene(engine::World& world) {
     MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 15.0f, 2.0f});  // over the yard in front of the farmhouse
 
     engine::GameObject& scripts = MakeScripts(world);
+    scripts.GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
     SahneDegistir& toTown = scripts.AddComponent<SahneDegistir>();
     toTown.targetScene = kTownScene;
 

@@ -8,15 +8,21 @@
 #include "scenes/SaveSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "economy/CASH.h"
+#include "economy/Envanter.h"
+#include "economy/GOLD.h"
+#include "economy/Item.h"
+#include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "guidance/Diller.h"
+#include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/save/RecordTransform.h"
 
 namespace ff {
 
@@ -25,15 +31,6 @@ namespace {
 int ActiveScene() { return engine::Engine::Get().scenes.ActiveSceneIndex(); }
 const std::string& Folder() { return engine::Engine::Get().DataFolder(); }
 bool LoadsAndSavesNothing(int scene) { return scene == kTutorialScene || scene == kFirstRunScene; }
-
-// A record's rotation as a quaternion; a zero or broken one is taken as no rotation.
-glm::quat RotationOf(const Rotation& r) {
-    glm::quat q(r[3], r[0], r[1], r[2]);
-    float length = glm::length(q);
-    if (!std::isfinite(length) || length < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    return q / length;
-}
-glm::vec3 PositionOf(const Position& p) { return {p[0], p[1], p[2]}; }
 
 // Which template a record re-creates: its own code, except a zombie, which
 // always comes back as the first zombie template.
@@ -69,6 +66,62 @@ SettingsData SettingsOnDisk(const std::string& folder) {
     if (!engine::FileExists(SingleFilePath(folder, SingleKind::Settings))) return kept;
     SingleLoad<SettingsData> loaded = LoadSingle<SettingsData>(folder);
     return loaded.record.value_or(kept);
+}
+
+constexpr float kNewFarmerHealth = 100.0f;  // a farmer who was never saved: full health
+
+void DescribeSlots(const Inventory& inventory, OyuncuData& record) {
+    for (std::size_t i = 0; i < record.envanterKodları.size(); ++i) {
+        const Slot slot = i < inventory.Slots.size() ? inventory.Slots[i] : Slot{};
+        record.envanterKodları[i] = slot.item ? slot.item->ItemKodu : kEmptySlotCode;
+        record.envanterLevelleri[i] = slot.Level;
+        record.envanterMiktarlari[i] = slot.ItemCount;
+        record.envanterDoluMu[i] = slot.isFull;
+    }
+}
+
+// A scene without the farmer (the town) keeps the health and death the file
+// already holds, so a visit there neither heals nor revives the farmer.
+void DescribeFarmer(const std::string& folder, OyuncuData& record) {
+    if (PlayerController* farmer = PlayerController::instance) {
+        record.Health = farmer->health;
+        record.isDead = farmer->isDead;
+        return;
+    }
+    OyuncuData kept;
+    kept.Health = kNewFarmerHealth;
+    if (engine::FileExists(SingleFilePath(folder, SingleKind::Player)))
+        kept = LoadSingle<OyuncuData>(folder).record.value_or(kept);
+    record.Health = kept.Health;
+    record.isDead = kept.isDead;
+}
+
+// The player record from the managers; none in a scene without the backpack
+// and the currencies (the loader, the first run), so such a scene never
+// replaces the player's file with an empty one.
+std::optional<OyuncuData> DescribePlayer(const std::string& folder) {
+    Envanter* envanter = Envanter::Instance;
+    if (!envanter || !envanter->inventory || !XP::instance || !GOLD::instance || !CASH::instance)
+        return std::nullopt;
+    OyuncuData record;
+    DescribeSlots(*envanter->inventory, record);
+    record.XP = XP::instance->currentXP;
+    record.MaxXP = XP::instance->MaxXP;
+    record.Level = XP::instance->currentLevel;
+    record.GOLD = GOLD::instance->currentGOLD;
+    record.MaxGOLD = GOLD::instance->MaxGOLD;
+    DescribeFarmer(folder, record);
+    record.skinKodu = engine::Engine::Get().preferences.GetInt("SkinCode", 0);
+    record.CASH = CASH::instance->currentCASH;
+    return record;
+}
+
+// The wave countdown belongs to the wave controller, which is not part of the
+// game yet; until it is, each save keeps the countdown already on disk.
+int ZombieTimerOnDisk(const std::string& folder) {
+    if (!engine::FileExists(SingleFilePath(folder, SingleKind::PlayerPos))) return 0;
+    SingleLoad<PlayerPosData> loaded = LoadSingle<PlayerPosData>(folder);
+    return loaded.record ? loaded.record->zombieTimer : 0;
 }
 
 }  // namespace
@@ -251,13 +304,32 @@ void SaveSystem::LoadZombies() {
 // ---- single files ----------------------------------------------------------------------
 
 // The player record gathers the backpack, the currencies and the farmer; the
-// step writes only once those managers are in the scene, so a scene without
-// them (the loader) never replaces the player's file with an empty one.
-void SaveSystem::SavePlayer() { Report("SavePlayer"); }
+// step writes only in a scene that has the backpack and the currencies, so a
+// scene without them (the loader) never replaces the player's file with an empty one.
+void SaveSystem::SavePlayer() {
+    if (!Report("SavePlayer") || HoldsPlayerBack(SingleKind::Player)) return;
+    std::optional<OyuncuData> record = DescribePlayer(Folder());
+    if (record) SaveSingle<OyuncuData>(Folder(), record);
+}
 
-// The position record needs the farmer and the wave countdown; like the player
-// record it is written only by a scene that has them.
-void SaveSystem::SavePlayerPos() { Report("SavePlayerPos"); }
+// The place of the player object, the one carrying the backpack; a scene
+// without one keeps the saved place.
+void SaveSystem::SavePlayerPos() {
+    if (!Report("SavePlayerPos") || HoldsPlayerBack(SingleKind::PlayerPos)) return;
+    Envanter* envanter = Envanter::Instance;
+    if (!envanter) return;
+    const engine::Transform& player = envanter->transform();
+    SaveSingle<PlayerPosData>(
+        Folder(), PlayerPosData{RecordPosition(player.Position()), RecordRotation(player.Rotation()),
+                                ZombieTimerOnDisk(Folder())});
+}
+
+bool SaveSystem::HoldsPlayerBack(SingleKind kind) const {
+    if (!playerHeldBack_) return false;
+    engine::Log::Warning("Not saving " + SingleFilePath(Folder(), kind) +
+                         ": the saved player was not applied when this scene began");
+    return true;
+}
 
 void SaveSystem::SaveLast() {
     if (!Report("SaveLast")) return;
@@ -293,14 +365,62 @@ void SaveSystem::LoadLast() {
 }
 
 void SaveSystem::LoadPlayer() {
-    if (Report("LoadPlayer")) loadedPlayer = LoadSingle<OyuncuData>(Folder()).record;
+    dataBlogu = nullptr;
+    if (!Report("LoadPlayer")) return;
+    SingleLoad<OyuncuData> loaded = LoadSingle<OyuncuData>(Folder());
+    if (loaded.record) dataBlogu = MakeDataBlock(*loaded.record);
 }
 
-// The position belongs with the player record; without one there is nothing to place.
+// The record's skinKodu stays unused: the block takes the skin from the preference.
+OyuncuDatalari* SaveSystem::MakeDataBlock(const OyuncuData& record) {
+    OyuncuDatalari* block = InstantiateDataBlock();
+    if (!block) {
+        playerHeldBack_ = true;
+        return nullptr;
+    }
+    block->envanterKodları = record.envanterKodları;
+    block->envanterLevelleri = record.envanterLevelleri;
+    block->envanterMiktarlari = record.envanterMiktarlari;
+    block->envanterDoluMu = record.envanterDoluMu;
+    block->XPa = record.XP;
+    block->MaxXP = record.MaxXP;
+    block->Level = record.Level;
+    block->GOLDa = record.GOLD;
+    block->MaxGOLD = record.MaxGOLD;
+    block->Health = record.Health;
+    block->isDead = record.isDead;
+    block->kesh = record.CASH;
+    return block;
+}
+
+// The block wakes as it is made, but acts only in its Start, so the values
+// filled in after this call (and by LoadPlayerPos) are the ones it hands over.
+OyuncuDatalari* SaveSystem::InstantiateDataBlock() const {
+    if (!DataBlogu) {
+        engine::Log::Error(
+            "SaveSystem: this scene has no player data block, so the saved player is not applied");
+        return nullptr;
+    }
+    engine::World& world = engine::Engine::Get().world;
+    engine::GameObject& object =
+        world.Instantiate(DataBlogu, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (auto* block = object.GetComponent<OyuncuDatalari>()) return block;
+    engine::Log::Error("SaveSystem: the player data block '" + DataBlogu.name +
+                       "' has no OyuncuDatalari, so the saved player is not applied");
+    world.Destroy(object);
+    return nullptr;
+}
+
+// The place belongs with the player record; without a block there is nothing to place.
 void SaveSystem::LoadPlayerPos() {
     if (!Report("LoadPlayerPos")) return;
     SingleLoad<PlayerPosData> loaded = LoadSingle<PlayerPosData>(Folder());
-    if (loadedPlayer) loadedPlayerPos = loaded.record;
+    OyuncuDatalari* block = dataBlogu.Get();
+    if (!loaded.record || !block) return;
+    block->position = loaded.record->position;
+    block->rotation = loaded.record->rotation;
+    block->zombieTimer = loaded.record->zombieTimer;
+    block->positionLoaded = true;
 }
 
 // A missing exit time leaves offlineTime as it was.

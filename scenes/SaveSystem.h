@@ -24,6 +24,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "scenes/OyuncuDatalari.h"
 #include "scenes/save/SaveFiles.h"
 
 namespace ff {
@@ -47,10 +48,13 @@ class SaveSystem : public engine::Component {
     std::vector<engine::Template> BuildTemplates, CropTemplates, SaplingTemplates, FruitTemplates,
         DecorTemplates, ZombieTemplates;
 
-    // What this scene's begin read from the player, position and settings files,
-    // kept for the data blocks that hand it to the managers before their first frame.
-    std::optional<OyuncuData> loadedPlayer;
-    std::optional<PlayerPosData> loadedPlayerPos;  // only when a player record was read too
+    // The player data block: LoadPlayer makes one from the template (scene data:
+    // the farm and the town set it) and fills it, LoadPlayerPos adds the place;
+    // the block hands both to the managers before their first frame and goes.
+    engine::Template DataBlogu;
+    engine::Ref<OyuncuDatalari> dataBlogu;  // the block of the last LoadPlayer; none once it has gone
+
+    // What this scene's begin read from the settings file, kept for the settings block.
     std::optional<SettingsData> loadedSettings;
 
     // Every save and load step reports its name here before it runs; empty: nobody listens.
@@ -102,10 +106,16 @@ class SaveSystem : public engine::Component {
     void SaveKind(const std::vector<engine::ObjectHandle>& list);
     template <class Record>
     void LoadKind(const std::vector<engine::Template>& templates);
+    OyuncuDatalari* MakeDataBlock(const OyuncuData& record);
+    OyuncuDatalari* InstantiateDataBlock() const;
+    bool HoldsPlayerBack(SingleKind kind) const;
 
     // Kinds whose count file was damaged at this scene's begin: their record files
     // are the player's only copy, so this scene never saves those kinds.
     std::array<bool, 6> heldBack_{};
+    // A player record this scene read but could not hand over (no block template):
+    // the scene shows its own values, so it never saves them over the player's files.
+    bool playerHeldBack_ = false;
 };
 
 }  // namespace ff

@@ -6,7 +6,9 @@
 #include "guidance/Sounds.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OyuncuDatalari.h"
 #include "scenes/SahneDegistir.h"
+#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 
@@ -43,6 +45,7 @@ void BuildTownScene(engine::World& world) {
     MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 14.0f, -14.0f});
 
     engine::GameObject& scripts = MakeScripts(world);
+    scripts.GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
     SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
     toFarm.targetScene = kFarmScene;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "FlowTestKit.h"
+#include "scenes/save/SaveFiles.h"
 
 namespace ff::test {
 namespace {
@@ -78,6 +79,53 @@ TEST_F(EndToEndTest, TheFarmCountsTheSecondsSinceTheAppLastLeftIt) {
     EXPECT_EQ(run.lines[0]["SaveSystem"]["offlineTime"], 90);
     const auto& lines = run.lines[1]["log"];
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Offline: 90"), lines.end()) << lines.dump();
+}
+
+TEST_F(EndToEndTest, TheSavedPlayerComesBackInTheFarmAndTheGameSavesItAgainOnQuit) {
+    OyuncuData saved;
+    saved.envanterKodları.fill(500);
+    saved.envanterKodları[0] = 9;  // wheat seeds
+    saved.envanterMiktarlari[0] = 12;
+    saved.envanterKodları[24] = 43;  // a stored cannery of level 2
+    saved.envanterMiktarlari[24] = 1;
+    saved.envanterLevelleri[24] = 2;
+    saved.envanterDoluMu[24] = true;
+    saved.XP = 7;
+    saved.MaxXP = 32;
+    saved.Level = 3;
+    saved.GOLD = 240;
+    saved.MaxGOLD = 400;
+    saved.Health = 64.0f;
+    saved.CASH = 17;
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
+    ASSERT_TRUE(
+        SaveSingle<PlayerPosData>(folder, PlayerPosData{{5, 0, -3}, {0, 0.7071068f, 0, 0.7071068f}, 0}));
+
+    GameRun first = Play("frames 40\ndump\nquit\n", "--pref TutorBitti=1");
+    ASSERT_EQ(first.status, 0);
+    const nlohmann::json& dump = first.lines.at(0);
+    ASSERT_EQ(dump["scene"], kFarmScene);
+    EXPECT_EQ(dump["Envanter"]["slots"][0]["code"], 9);
+    EXPECT_EQ(dump["Envanter"]["slots"][0]["ItemCount"], 12);
+    EXPECT_EQ(dump["Envanter"]["slots"][24]["code"], 43);
+    EXPECT_EQ(dump["Envanter"]["slots"][24]["Level"], 2);
+    EXPECT_EQ(dump["XP"], nlohmann::json({{"currentXP", 7}, {"MaxXP", 32}, {"currentLevel", 3}}));
+    EXPECT_EQ(dump["GOLD"], nlohmann::json({{"currentGOLD", 240}, {"MaxGOLD", 400}}));
+    EXPECT_EQ(dump["CASH"]["currentCASH"], 17);
+    EXPECT_EQ(dump["player"]["health"], 64.0);
+    EXPECT_NEAR(dump["player"]["position"][0].get<double>(), 5.0, 1e-3);
+    EXPECT_NEAR(dump["player"]["position"][2].get<double>(), -3.0, 1e-3);
+    EXPECT_NEAR(dump["player"]["rotation"][1].get<double>(), 90.0, 0.1);
+    EXPECT_EQ(LoadSingle<OyuncuData>(folder).record, saved) << "quitting wrote back what was loaded";
+
+    GameRun second = Play("frames 40\ndump\n");
+    ASSERT_EQ(second.status, 0);
+    const nlohmann::json& again = second.lines.at(0);
+    for (const char* part : {"Envanter", "XP", "GOLD", "CASH"}) EXPECT_EQ(again[part], dump[part]) << part;
+    EXPECT_EQ(again["player"]["health"], 64.0);
+    for (int axis : {0, 2})
+        EXPECT_NEAR(again["player"]["position"][axis].get<double>(),
+                    dump["player"]["position"][axis].get<double>(), 1e-3);
 }
 
 }  // namespace

@@ -103,10 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, PauseFilesTest,
     ::testing::Values(FilesCase{"Loader", kLoaderScene, With(CountFiles(0), {"Settings.settings"})},
                       FilesCase{"Farm", kFarmScene,
-                                With(CountFiles(1), {"Enemies.enemycount1", "LastScene.lastscene",
-                                                     "Offlinetime.offlinetime", "Settings.settings"})},
-                      FilesCase{"Town", kTownScene,
-                                With(CountFiles(2), {"LastScene.lastscene", "Settings.settings"})},
+                                With(CountFiles(1),
+                                     {"Enemies.enemycount1", "LastScene.lastscene", "Offlinetime.offlinetime",
+                                      "Player.player", "Playerpos.playerpos", "Settings.settings"})},
+                      FilesCase{
+                          "Town", kTownScene,
+                          With(CountFiles(2), {"LastScene.lastscene", "Player.player", "Settings.settings"})},
                       FilesCase{"Tutorial", kTutorialScene, {}}, FilesCase{"FirstRun", kFirstRunScene, {}}),
     [](const ::testing::TestParamInfo<FilesCase>& p) { return std::string(p.param.name); });
 

@@ -1,0 +1,211 @@
+// The player's progress across app runs in the real scenes: what the player
+// and position files take from the managers, what the next scene begin hands
+// back through the player data block, and the scenes that must leave the
+// player's files alone.
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "FlowTestKit.h"
+#include "economy/CASH.h"
+#include "economy/Envanter.h"
+#include "economy/GOLD.h"
+#include "economy/XP.h"
+#include "player/PlayerController.h"
+#include "scenes/GameContent.h"
+#include "scenes/save/SaveFiles.h"
+#include "tests/TestFiles.h"
+
+namespace ff::test {
+namespace {
+
+// A saved player who is well along: a few backpack slots, level 3, gold below
+// a raised cap, some cash and a hurt farmer.
+OyuncuData SavedPlayer() {
+    OyuncuData r;
+    r.envanterKodları.fill(kEmptySlotCode);
+    r.envanterKodları[0] = 9;  // wheat seeds
+    r.envanterMiktarlari[0] = 12;
+    r.envanterKodları[5] = 19;  // a full stack of wheat
+    r.envanterMiktarlari[5] = 30;
+    r.envanterDoluMu[5] = true;
+    r.envanterKodları[24] = 43;  // a stored cannery of level 2
+    r.envanterMiktarlari[24] = 1;
+    r.envanterLevelleri[24] = 2;
+    r.envanterDoluMu[24] = true;
+    r.XP = 7;
+    r.MaxXP = 32;
+    r.Level = 3;
+    r.GOLD = 240;
+    r.MaxGOLD = 400;
+    r.Health = 64.0f;
+    r.CASH = 17;
+    return r;
+}
+
+class PlayerRecordTest : public FlowTest {
+   protected:
+    static PlayerController& Farmer() { return *PlayerController::instance; }
+    static Slot& SlotAt(int i) { return Envanter::Instance->inventory->Slots[static_cast<std::size_t>(i)]; }
+
+    std::optional<OyuncuData> PlayerOnDisk() const { return LoadSingle<OyuncuData>(folder).record; }
+    std::optional<PlayerPosData> PlaceOnDisk() const { return LoadSingle<PlayerPosData>(folder).record; }
+
+    // Plays the saved player into the managers, as a session would have.
+    static void PlayInto(const OyuncuData& r) {
+        for (int i = 0; i < kSlotCount; ++i) {
+            auto s = static_cast<std::size_t>(i);
+            SlotAt(i) = Slot{Content().items.ByCode(r.envanterKodları[s]), r.envanterMiktarlari[s],
+                             r.envanterLevelleri[s], r.envanterDoluMu[s]};
+        }
+        XP::instance->currentXP = r.XP;
+        XP::instance->MaxXP = r.MaxXP;
+        XP::instance->currentLevel = r.Level;
+        GOLD::instance->currentGOLD = r.GOLD;
+        GOLD::instance->MaxGOLD = r.MaxGOLD;
+        CASH::instance->currentCASH = r.CASH;
+        Farmer().health = r.Health;
+    }
+};
+
+// ---- round trip ------------------------------------------------------------------------
+
+TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNextRunsDump) {
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{}, {0, 0, 0, 1}, 321}));
+    Start(kFarmScene);
+    Frames(1);
+    PlayInto(SavedPlayer());
+    const glm::quat facing = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    Farmer().transform().SetPositionAndRotation({5.0f, 0.0f, -3.0f}, facing);
+    nlohmann::json before = engine::StateDump::Build();
+    Send(engine::AppEvent::Pause);
+
+    EXPECT_EQ(PlayerOnDisk(), SavedPlayer());
+    ASSERT_TRUE(PlaceOnDisk());
+    EXPECT_EQ(PlaceOnDisk()->zombieTimer, 321) << "the wave countdown on disk is kept";
+
+    NewRun();
+    Start(kFarmScene);
+    Frames(1);
+    nlohmann::json after = engine::StateDump::Build();
+    for (const char* part : {"Envanter", "XP", "GOLD", "CASH"}) EXPECT_EQ(after[part], before[part]) << part;
+    EXPECT_EQ(after["player"]["health"], 64.0);
+    EXPECT_EQ(after["player"]["isDead"], false);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(after["player"]["position"][axis].get<double>(),
+                    before["player"]["position"][axis].get<double>(), 1e-3);
+        EXPECT_NEAR(after["player"]["rotation"][axis].get<double>(),
+                    before["player"]["rotation"][axis].get<double>(), 1e-2);
+    }
+    EXPECT_EQ(engine->world.Find("OyuncuDatalari"), nullptr) << "the block is gone after its first frame";
+}
+
+TEST_F(PlayerRecordTest, TheTownHandsBackThePlayerAndKeepsTheSavedHealthAndDeathOfTheFarmerItLacks) {
+    OyuncuData saved = SavedPlayer();
+    saved.isDead = true;
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
+    Start(kTownScene);
+    Frames(1);
+    ASSERT_EQ(PlayerController::instance, nullptr) << "the town has no farmer";
+    EXPECT_EQ(GOLD::instance->currentGOLD, 240);
+    EXPECT_EQ(SlotAt(24).item, Content().items.ByCode(43));
+    Send(engine::AppEvent::Pause);
+    EXPECT_EQ(PlayerOnDisk(), saved);
+}
+
+// ---- skin ----------------------------------------------------------------------------------
+
+struct SkinCase {
+    const char* name;
+    std::optional<int> preference;  // "SkinCode"; none: never chosen
+    int recordSkin;
+    int shown;
+    friend void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SkinTest : public PlayerRecordTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SkinTest, TheLoadedFarmerWearsTheSkinOfThePreferenceNotTheOneInTheRecord) {
+    OyuncuData saved = SavedPlayer();
+    saved.skinKodu = GetParam().recordSkin;
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
+    NewRun();
+    if (GetParam().preference) engine->preferences.SetInt("SkinCode", *GetParam().preference);
+    Start(kFarmScene);
+    Frames(1);
+    EXPECT_EQ(Farmer().skinKodu, GetParam().shown);
+    ASSERT_FALSE(Farmer().renderer.empty());
+    EXPECT_EQ(Farmer().renderer[0]->tint, Farmer().skins.at(static_cast<std::size_t>(GetParam().shown)));
+    Send(engine::AppEvent::Pause);
+    EXPECT_EQ(PlayerOnDisk()->skinKodu, GetParam().shown) << "the save writes the preference too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, SkinTest,
+                         ::testing::Values(SkinCase{"ChosenSkinOverARecordOfZero", 2, 0, 2},
+                                           SkinCase{"NoChoiceOverARecordOfThree", std::nullopt, 3, 0}),
+                         [](const ::testing::TestParamInfo<SkinCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// ---- death ---------------------------------------------------------------------------------
+
+TEST_F(PlayerRecordTest, AFarmerSavedDeadOpensTheFarmDeadWithTheDeathScreenCountingDown) {
+    OyuncuData saved = SavedPlayer();
+    saved.Health = 0.0f;
+    saved.isDead = true;
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
+    Start(kFarmScene);
+    Frames(1);
+    EXPECT_TRUE(Farmer().isDead);
+    EXPECT_EQ(Farmer().healthbar->Value(), 0.0f) << "the bar shows the loaded health";
+    engine::GameObject* screen = engine->world.Find("DeathEkrani");
+    ASSERT_NE(screen, nullptr) << "the death screen is shown";
+    auto counter = [&] { return std::stoi(engine->world.Find("Sayac")->GetComponent<engine::Text>()->text); };
+    const int first = counter();
+    Frames(120);
+    EXPECT_EQ(counter(), first - 2);
+    EXPECT_NE(engine->world.Find("BlockingButon"), nullptr) << "the free respawn waits for the countdown";
+    EXPECT_FALSE(log->Contains("started before")) << "the block applied before the farmer started";
+}
+
+// ---- scenes that must not write the player --------------------------------------------------
+
+constexpr int kSceneWithoutBlock = 7;
+
+struct UntouchedCase {
+    const char* name;
+    int scene;
+    const char* why;
+    friend void PrintTo(const UntouchedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UntouchedTest : public PlayerRecordTest, public ::testing::WithParamInterface<UntouchedCase> {};
+
+TEST_P(UntouchedTest, APauseInASceneThatCannotSeeThePlayerLeavesThePlayersFilesAsTheyWere) {
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, SavedPlayer()));
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{3, 0, 4}, {0, 0, 0, 1}, 99}));
+    const fftest::Bytes player = fftest::ReadBytes(Path("Player.player"));
+    const fftest::Bytes place = fftest::ReadBytes(Path("Playerpos.playerpos"));
+    NewRun();
+    // The farm's managers and farmer, but no data block to hand the saved player to.
+    auto farmWithoutBlock = [](engine::World& w) {
+        FarmScene().build(w);
+        w.FindWithTag("Scripts")->GetComponent<SaveSystem>()->DataBlogu = {};
+    };
+    engine->scenes.Register(kSceneWithoutBlock, {"NoBlock", farmWithoutBlock, {}});
+    Start(GetParam().scene);
+    Frames(1);
+    Send(engine::AppEvent::Pause);
+    EXPECT_EQ(fftest::ReadBytes(Path("Player.player")), player) << GetParam().why;
+    EXPECT_EQ(fftest::ReadBytes(Path("Playerpos.playerpos")), place) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, UntouchedTest,
+    ::testing::Values(UntouchedCase{"Loader", kLoaderScene, "the loader has no backpack or currencies"},
+                      UntouchedCase{"FirstRun", kFirstRunScene, "the first run saves nothing"},
+                      UntouchedCase{"NoDataBlock", kSceneWithoutBlock,
+                                    "the saved player was never applied, so the scene shows its own values"}),
+    [](const ::testing::TestParamInfo<UntouchedCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace ff::test
