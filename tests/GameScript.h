@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace fftest {
 
 inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
                                                   const std::string& arguments = "--start-scene 1") {
+    // Every run starts from an empty data folder: the game saves when a script
+    // ends, and a later run must not load what an earlier one left behind.
     std::string dir = "/tmp/ff-" + name + "-e2e-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
     std::string path = dir + "-script.txt";
     FILE* f = std::fopen(path.c_str(), "w");
     std::fputs(script.c_str(), f);
@@ -26,6 +30,8 @@ inline std::vector<nlohmann::json> RunGameScript(const std::string& script, cons
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) out.append(buffer, n);
     EXPECT_EQ(::pclose(run), 0) << command;
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(path);
     std::vector<nlohmann::json> lines;
     std::size_t start = 0;
     while (start < out.size()) {
