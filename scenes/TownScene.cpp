@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "economy/EconomyScene.h"
 #include "guidance/Sounds.h"
+#include "player/PlayerScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OyuncuDatalari.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
 constexpr glm::vec3 kStallFootprint{4.0f, 3.0f, 3.0f};
+constexpr int kFarmerBound = 17;  // the square, inside the ring of trees
 
 void LayStalls(std::vector<Placement>& out) {
     const char* models[] = {"stall_seeds", "stall_saplings", "stall_buildings", "stall_animals"};
@@ -51,9 +53,12 @@ void BuildTownScene(engine::World& world) {
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
     BuildSounds(world);  // before the economy: its credits play through the sound player
-    BuildEconomy(world, canvas, Content().items);
     MakeButton(world, canvas, "ToFarm", "Farm", {1180.0f, 150.0f}, {160.0f, 64.0f},
                [&toFarm] { toFarm.SahneyiDegistir(toFarm.targetScene); });
+    // The farmer walks the square to the shopkeepers; the town never restores
+    // where it stood, so it always arrives in the middle.
+    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToFarm", kFarmerBound);
+    BuildEconomy(world, canvas, Content().items, &farmer);
 }
 
 }  // namespace
