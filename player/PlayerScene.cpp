@@ -14,6 +14,7 @@
 #include "player/CameraFollow.h"
 #include "player/Clamper.h"
 #include "player/DeathScript.h"
+#include "player/DeveloperPanel.h"
 #include "player/Navigation.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
@@ -292,6 +293,7 @@ engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas
     RigCamera(world, farmer);
     MakeButtons(world, canvas, farmer, townButton);
     MakeCameraButtons(world, canvas);
+    BuildDeveloperPanel(world, canvas, *farmer.GetComponent<PlayerController>());
     return farmer;
 }
 
@@ -311,7 +313,9 @@ void DumpPlayer(nlohmann::json& root) {
                       {"isDead", p->isDead},
                       {"isGrounded", PlayerController::isGrounded},
                       {"isSleeping", p->isSleeping},
-                      {"HasarCooldownda", p->HasarCooldownda}};
+                      {"HasarCooldownda", p->HasarCooldownda},
+                      {"OyuncuHizi", p->OyuncuHizi},
+                      {"timeScale", engine::Time::TimeScale()}};
 }
 
 bool Shown(engine::ObjectHandle h) {
