@@ -57,8 +57,12 @@ bool ParseTuningNumber(const std::string& text, float& value) {
     while (first < last && *first == ' ') ++first;
     while (last > first && last[-1] == ' ') --last;
     if (first == last) return false;
-    auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last;
+    float parsed = 0.0f;
+    auto [end, error] = std::from_chars(first, last, parsed);
+    // "inf" and "nan" parse too, but would drive the body's velocity or the game speed wild.
+    if (error != std::errc() || end != last || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
 }
 
 void PlayerController::Awake() {

@@ -15,6 +15,7 @@
 #include "player/CameraFollow.h"
 #include "player/Clamper.h"
 #include "player/DeathScript.h"
+#include "player/DeveloperPanel.h"
 #include "player/Navigation.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
@@ -308,6 +309,7 @@ engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas
     RigCamera(world, farmer);
     MakeButtons(world, canvas, farmer, townButton);
     MakeCameraButtons(world, canvas);
+    BuildDeveloperPanel(world, canvas, *farmer.GetComponent<PlayerController>());
     return farmer;
 }
 
@@ -327,7 +329,9 @@ void DumpPlayer(nlohmann::json& root) {
                       {"isDead", p->isDead},
                       {"isGrounded", PlayerController::isGrounded},
                       {"isSleeping", p->isSleeping},
-                      {"HasarCooldownda", p->HasarCooldownda}};
+                      {"HasarCooldownda", p->HasarCooldownda},
+                      {"OyuncuHizi", p->OyuncuHizi},
+                      {"timeScale", engine::Time::TimeScale()}};
 }
 
 bool Shown(engine::ObjectHandle h) {

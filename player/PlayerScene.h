@@ -16,7 +16,8 @@
 //   - on `canvas`: the joystick "Joystick", the camera buttons "Aci", "ZoomIn", "ZoomOut",
 //     the ButtonController with "ToolsAc", "ToolsKapa", "Hoe", "Axe", "Orak",
 //     "Sword", "Mallet", "Attack1".."Attack3" (locks "SkillLocked1"/"SkillLocked2"),
-//     "Cancel", and the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD".
+//     "Cancel", the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD",
+//     and the hidden developer panel "DeveloperPanel" (player/DeveloperPanel.h).
 // The town button is the canvas's control named `townButton`, the backpack button "InventoryButton".
 // The farmer stays within `bound` metres of the origin along both ground axes.
 #pragma once

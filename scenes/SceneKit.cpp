@@ -15,6 +15,7 @@ namespace {
 
 constexpr glm::vec4 kButtonColor{0.36f, 0.55f, 0.24f, 1.0f};
 constexpr glm::vec4 kCaptionColor{1.0f, 1.0f, 0.95f, 1.0f};
+constexpr glm::vec4 kFieldColor{0.96f, 0.95f, 0.9f, 1.0f};
 constexpr float kGroundThickness = 1.0f;
 
 engine::RectTransform& PlaceControl(engine::GameObject& control, glm::vec2 center, glm::vec2 size) {
@@ -74,6 +75,18 @@ engine::Button& MakeButton(engine::World& world, engine::GameObject& canvas, std
     auto& button = object.AddComponent<engine::Button>();
     button.onClick = std::move(onClick);
     return button;
+}
+
+engine::InputField& MakeInputField(engine::World& world, engine::GameObject& canvas, std::string name,
+                                   std::string text, glm::vec2 center, glm::vec2 size) {
+    engine::GameObject& object = world.CreateObject(std::move(name), &canvas.transform());
+    PlaceControl(object, center, size);
+    auto& box = object.AddComponent<engine::Image>();
+    box.color = kFieldColor;
+    box.cornerRadius = 8.0f;
+    auto& field = object.AddComponent<engine::InputField>();
+    field.text = std::move(text);
+    return field;
 }
 
 engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& canvas, std::string name,

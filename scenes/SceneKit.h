@@ -24,6 +24,9 @@ engine::GameObject& MakeLabel(engine::World& world, engine::GameObject& canvas, 
 engine::Button& MakeButton(engine::World& world, engine::GameObject& canvas, std::string name,
                            std::string caption, glm::vec2 center, glm::vec2 size,
                            std::function<void()> onClick);
+// A light one-line text box the player taps and types into; the field draws its own text.
+engine::InputField& MakeInputField(engine::World& world, engine::GameObject& canvas, std::string name,
+                                   std::string text, glm::vec2 center, glm::vec2 size);
 // A 0..1 bar the player cannot drag; its fill follows the value.
 engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& canvas, std::string name,
                                    glm::vec2 center, glm::vec2 size);

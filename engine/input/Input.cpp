@@ -13,6 +13,14 @@ bool SameKey(std::string_view a, std::string_view b) {
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+// Keys whose presses also arrive as typed text, and the arrows that steer.
+bool IsTypingKey(std::string_view name) {
+    if (name.size() == 1) return true;
+    for (std::string_view key : {"space", "up", "down", "left", "right"})
+        if (SameKey(name, key)) return true;
+    return false;
+}
 }  // namespace
 
 const Input::KeyState* Input::FindKey(std::string_view name) const {
@@ -28,18 +36,23 @@ Input::KeyState& Input::KeyFor(std::string_view name) {
     return keys_.back();
 }
 
+const Input::KeyState* Input::ReadableKey(std::string_view name) const {
+    if (textEditing_ && IsTypingKey(name)) return nullptr;
+    return FindKey(name);
+}
+
 bool Input::GetKey(std::string_view name) const {
-    const KeyState* key = FindKey(name);
+    const KeyState* key = ReadableKey(name);
     return key && key->held;
 }
 
 bool Input::GetKeyDown(std::string_view name) const {
-    const KeyState* key = FindKey(name);
+    const KeyState* key = ReadableKey(name);
     return key && key->down;
 }
 
 bool Input::GetKeyUp(std::string_view name) const {
-    const KeyState* key = FindKey(name);
+    const KeyState* key = ReadableKey(name);
     return key && key->up;
 }
 
@@ -60,11 +73,15 @@ void Input::QueueKey(std::string_view name, bool down) {
     queue_.push_back({Event::Key, down, {}, std::string(name)});
 }
 
+void Input::QueueText(std::string_view utf8) { queuedText_.append(utf8); }
+
 void Input::SetVirtualStick(glm::vec2 axes) { stick_ = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
 
 void Input::BeginFrame() {
     pointerDown_ = pointerUp_ = false;
     for (KeyState& key : keys_) key.down = key.up = false;
+    typed_.clear();
+    typed_.swap(queuedText_);
     applying_.swap(queue_);
     for (const Event& e : applying_) {
         switch (e.kind) {

@@ -1,8 +1,14 @@
 // Input state for one frame: the pointer (a finger or the mouse), keys, the
-// named axes "Horizontal" and "Vertical", and the virtual stick that a game
-// controller or a test script drives. Events are queued by the platform or the
-// script runner and applied at the start of the frame, so every stage of a
-// frame sees the same input.
+// named axes "Horizontal" and "Vertical", the virtual stick that a game
+// controller or a test script drives, and the text typed on a keyboard. Events
+// are queued by the platform or the script runner and applied at the start of
+// the frame, so every stage of a frame sees the same input.
+//
+// Text editing: while an input field takes typing (the event system switches
+// this on and off), the keys that type — one-character names such as "w" or
+// "7", and "space" — and the arrow keys read as released, and so do the axes
+// built from them. Typing "wasd" into a field does not walk the farmer. Keys
+// such as "return", "backspace", "escape" and "f2" still read as they are.
 //
 // Pointer positions are in pixels of the 1280x720 reference screen, with the
 // origin at the top left (as in a screenshot).
@@ -30,10 +36,15 @@ class Input {
 
     glm::vec2 VirtualStick() const { return stick_; }  // controller stick or script, each axis -1..1
 
+    std::string_view TypedText() const { return typed_; }  // UTF-8 typed this frame, in order
+    bool TextEditing() const { return textEditing_; }
+    void SetTextEditing(bool on) { textEditing_ = on; }
+
     // --- Feeding (platform layer, script runner)
     void QueuePointer(bool down, glm::vec2 position);
     void QueuePointerMove(glm::vec2 position);
     void QueueKey(std::string_view name, bool down);
+    void QueueText(std::string_view utf8);
     void SetVirtualStick(glm::vec2 axes);
 
     // Applies the queued events; called once at the start of each frame.
@@ -51,14 +62,18 @@ class Input {
         std::string key;
     };
     const KeyState* FindKey(std::string_view name) const;
+    const KeyState* ReadableKey(std::string_view name) const;  // none while text editing hides it
     KeyState& KeyFor(std::string_view name);
 
     std::vector<Event> queue_;
     std::vector<Event> applying_;
     std::vector<KeyState> keys_;
+    std::string queuedText_;  // swapped with typed_ each frame, so both buffers are reused
+    std::string typed_;
     glm::vec2 pointer_{0.0f};
     glm::vec2 stick_{0.0f};
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool textEditing_ = false;
 };
 
 }  // namespace engine

@@ -66,6 +66,7 @@ bool SdlPlatform::Open(const WindowConfig& config, std::string& error) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();  // desktop SDL starts with it on; it follows the edited field instead
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i) && !impl_->controller) impl_->controller = SDL_GameControllerOpen(i);
     UpdateScreenSize();
@@ -124,7 +125,19 @@ const char* ButtonKey(Uint8 button) {
 }
 }  // namespace
 
+// Text input is on only while a field is edited: on a phone this shows the
+// on-screen keyboard, on a desktop it keeps W/A/S/D from also typing.
+void SdlPlatform::FollowTextEditing(const Input& input) {
+    bool wanted = input.TextEditing();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 bool SdlPlatform::PumpEvents(Engine& engine) {
+    FollowTextEditing(engine.input);
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
@@ -164,6 +177,7 @@ bool SdlPlatform::PumpEvents(Engine& engine) {
                 if (e.key.keysym.sym == SDLK_F3 && e.type == SDL_KEYDOWN) overlayToggled_ = true;
                 engine.input.QueueKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
+            case SDL_TEXTINPUT: engine.input.QueueText(e.text.text); break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!impl_->controller) impl_->controller = SDL_GameControllerOpen(e.cdevice.which);
                 break;

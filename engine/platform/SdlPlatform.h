@@ -1,7 +1,8 @@
 // The desktop and phone platform on SDL2: one window with an OpenGL 3.3 core
 // (or ES 3.0) context, the pointer from the mouse or a finger, keys, a game
-// controller's left stick and buttons, and the app events (focus, minimise,
-// background on phones, close) turned into the engine's events.
+// controller's left stick and buttons, typed text while an input field is
+// edited, and the app events (focus, minimise, background on phones, close)
+// turned into the engine's events.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Engine;
+class Input;
 
 struct WindowConfig {
     int width = 1280;
@@ -39,6 +41,7 @@ public:
 
 private:
     void UpdateScreenSize();
+    void FollowTextEditing(const Input& input);
     glm::vec2 ToReference(float windowX, float windowY) const;
 
     struct Impl;

@@ -12,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <imgui.h>
 
+#include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,10 @@
 namespace engine {
 
 namespace {
+
+constexpr float kFieldInset = 10.0f;         // canvas pixels between a text field's border and its text
+constexpr double kCaretBlinkSeconds = 1.0;   // one on-and-off cycle of the caret
+constexpr glm::vec4 kSelectionColor{0.55f, 0.75f, 1.0f, 0.8f};  // behind selected text
 
 // Latin, Latin-1 (ü ö ç ñ) and Latin Extended-A (ş ğ ı İ), punctuation and arrows.
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x205E, 0x2190, 0x21FF, 0};
@@ -171,15 +176,25 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
         auto* text = object.GetComponent<Text>();
         auto* input = object.GetComponent<InputField>();
         const std::string* shown = text ? &text->text : (input ? &input->text : nullptr);
-        if (shown && !shown->empty() && (!text || text->IsActiveAndEnabled())) {
+        bool editing = input && input == editingField_;
+        if (shown && (!shown->empty() || editing) && (!text || text->IsActiveAndEnabled())) {
             float pixels = (text ? text->fontSize : 24.0f) * r.scale;
             ImFont* font = FontFor(pixels);
-            ImVec2 size = font->CalcTextSizeA(pixels, r.max.x - r.min.x, r.max.x - r.min.x, shown->c_str());
+            float inset = text ? 0.0f : kFieldInset * r.scale;  // a field's own text keeps off its border
+            float width = r.max.x - r.min.x - 2.0f * inset;
+            ImVec2 size = font->CalcTextSizeA(pixels, width, width, shown->c_str());
             TextAlign align = text ? text->align : TextAlign::Left;
-            float x = align == TextAlign::Left ? r.min.x : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
+            float x = align == TextAlign::Left ? r.min.x + inset : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
             float y = (r.min.y + r.max.y - size.y) * 0.5f;
             glm::vec4 color = text ? text->color : glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
-            list.AddText(font, pixels, {x, y}, tone(color), shown->c_str(), nullptr, r.max.x - r.min.x);
+            float mid = (r.min.y + r.max.y) * 0.5f, half = pixels * 0.5f;
+            if (editing && input->WholeTextSelected())
+                list.AddRectFilled({x, mid - half}, {x + size.x, mid + half}, tone(kSelectionColor));
+            list.AddText(font, pixels, {x, y}, tone(color), shown->c_str(), nullptr, width);
+            if (editing && caretShown_ && !input->WholeTextSelected()) {
+                float left = x + size.x + r.scale;
+                list.AddRectFilled({left, mid - half}, {left + 2.0f * r.scale, mid + half}, tone(color));
+            }
         }
     }
     for (Transform* child : object.transform().Children()) PaintObject(canvas, child->gameObject(), list, pixelScale, alpha);
@@ -198,6 +213,12 @@ RenderStats UiPainter::Draw(World& world, int width, int height) {
     float pixelScale = static_cast<float>(height) / Canvas::ScreenSize().y;
     CollectCanvases(canvases_);
     ImDrawList* list = ImGui::GetBackgroundDrawList();
+    editingField_ = Engine::Exists() ? Engine::Get().events.EditingField() : nullptr;
+    if (editingField_) {
+        // The caret blinks in real time, also while the game is slowed or stopped.
+        double phase = std::fmod(Engine::Get().time.unscaledTime, kCaretBlinkSeconds);
+        caretShown_ = phase < kCaretBlinkSeconds * 0.5;
+    }
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) PaintCanvas(*it->canvas, *list, pixelScale);
     if (overlay) {
         ImGui::SetNextWindowPos({10, 10});

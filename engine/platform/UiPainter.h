@@ -1,8 +1,9 @@
 // Draws the retained UI with Dear ImGui's draw lists and font atlas: panels
 // with rounded corners, images, text in every glyph the three languages use,
 // sliders, scrollbars, buttons with pressed and disabled looks, the joystick,
-// and world-space panels. Also the developer overlay (F3): frames per second,
-// frame time, draw calls and triangles.
+// text fields with a blinking caret while typed into, and world-space panels.
+// Also the developer overlay (F3): frames per second, frame time, draw calls
+// and triangles.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ namespace engine {
 class World;
 class GameObject;
 class Canvas;
+class InputField;
 
 class UiPainter {
 public:
@@ -52,6 +54,8 @@ private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::unordered_map<std::string, unsigned> sprites_;
     std::vector<EventSystem::CanvasEntry> canvases_;  // reused every frame
+    InputField* editingField_ = nullptr;              // the field being typed into, this frame
+    bool caretShown_ = false;                         // the blinking caret's phase
 };
 
 std::string FindDefaultFont();

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/UiControls.h"
 
@@ -28,6 +29,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
         {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},    {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
         {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}}, {"focus", {1, -1, -1}},      {"quit", {0, -1, -1}},
         {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},    {"dump", {0, -1, -1}},       {"log", {0, -1, -1}},
+        {"type", {1, -1, -1}},
     };
     return shapes;
 }
@@ -65,6 +67,7 @@ bool CheckWords(const ScriptCommand& c, std::string& problem) {
         problem = "stick axes must be within -1..1";
     if (c.name == "pref" && c.numbers[0] != std::floor(c.numbers[0]))
         problem = "preferences hold whole numbers";
+    if (c.name == "type" && !IsValidUtf8(c.args[0])) problem = "type needs UTF-8 text";
     return problem.empty();
 }
 
@@ -145,6 +148,22 @@ void ScriptRunner::Tap(float x, float y, float holdSeconds) {
     RunFrames(1);
 }
 
+// Like a tap on the control: a button clicks, an input field takes the selection for typing.
+bool ScriptRunner::Press(GameObject& object) {
+    ObjectHandle handle = object.Handle();
+    if (object.GetComponent<Button>()) {
+        engine_.mainThread.Post([handle] {
+            if (GameObject* o = handle.Get()) o->GetComponent<Button>()->Click();
+        });
+        return true;
+    }
+    if (!object.GetComponent<InputField>()) return false;
+    engine_.mainThread.Post([handle, this] {
+        if (GameObject* o = handle.Get()) engine_.events.SetSelected(o);
+    });
+    return true;
+}
+
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     const std::string& name = c.name;
     auto secondsToFrames = [&](double s) { return std::lround(std::ceil(s / frameSeconds_ - 1e-6)); };
@@ -156,6 +175,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
         engine_.input.SetVirtualStick({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
     else if (name == "key")
         engine_.input.QueueKey(c.args[0], c.args[1] == "down");
+    else if (name == "type")
+        engine_.input.QueueText(c.args[0]);
     else if (name == "tap")
         Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]), 0.0f);
     else if (name == "hold")
@@ -174,10 +195,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
         if (!object) return error = "no active control named '" + c.args[0] + "'", false;
         ObjectHandle handle = object->Handle();
         if (name == "press") {
-            if (!object->GetComponent<Button>()) return error = "'" + c.args[0] + "' is not a button", false;
-            engine_.mainThread.Post([handle] {
-                if (GameObject* o = handle.Get()) o->GetComponent<Button>()->Click();
-            });
+            if (!Press(*object))
+                return error = "'" + c.args[0] + "' is not a button or an input field", false;
         } else {
             if (!object->GetComponent<Slider>()) return error = "'" + c.args[0] + "' is not a slider", false;
             float value = static_cast<float>(c.numbers[0]);

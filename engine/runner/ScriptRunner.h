@@ -9,7 +9,10 @@
 //   tap X Y             pointer down, one frame, up, one frame (reference-screen pixels, top left origin)
 //   hold X Y SECONDS    pointer held there for that long
 //   tap-object NAME     tap the screen point over the named world object
-//   press NAME          click the button of that name (one frame)
+//   press NAME          click the button of that name, or select the input field of that name
+//                       for typing, as a tap would (one frame)
+//   type TEXT           text typed on the keyboard (one word, UTF-8), reaching the input field
+//                       being edited in the next frame; like `key`, it runs no frame itself
 //   slide NAME VALUE    set the slider of that name, as a drag would (one frame)
 //   pause on|off        the app goes to the background / comes back (one frame)
 //   focus on|off        the app gains / loses focus (one frame)
@@ -30,6 +33,7 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 class LogCapture;
 
 struct ScriptCommand {
@@ -53,6 +57,7 @@ class ScriptRunner {
     bool Execute(const ScriptCommand& command, std::string& error);
     void RunFrames(long frames);
     void Tap(float x, float y, float holdSeconds);
+    bool Press(GameObject& object);
 
     Engine& engine_;
     float frameSeconds_;

@@ -111,15 +111,54 @@ bool EventSystem::ScreenCenterOf(GameObject& uiObject, glm::vec2& screen) {
     return rect && canvas && CanvasToScreen(*canvas, rect->CanvasRect().Center(), screen, scale);
 }
 
-void EventSystem::SetSelected(GameObject* object) { selected_ = object ? object->Handle() : ObjectHandle{}; }
+void EventSystem::SetSelected(GameObject* object) {
+    bool stillEditing = editing_.Alive() && editing_.Get() == object;
+    if (editing_.Alive() && !stillEditing) EndEdit();
+    selected_ = object ? object->Handle() : ObjectHandle{};
+    auto* field = object ? object->GetComponent<InputField>() : nullptr;
+    if (stillEditing || !field || !field->IsInteractable()) return;
+    editing_ = object->Handle();
+    field->BeginEdit();
+}
+
+InputField* EventSystem::EditingField() const {
+    GameObject* object = editing_.Get();
+    auto* field = object ? object->GetComponent<InputField>() : nullptr;
+    return field && field->IsInteractable() ? field : nullptr;
+}
+
+// The selection is cleared before onEndEdit runs, so the handler may select something else.
+void EventSystem::EndEdit() {
+    GameObject* object = editing_.Get();
+    editing_ = {};
+    if (!object) return;
+    if (selected_.Get() == object) selected_ = {};
+    if (auto* field = object->GetComponent<InputField>()) field->EndEdit();
+}
 
 void EventSystem::Reset() {
     pressed_ = {};
     selected_ = {};
+    editing_ = {};
     overControl_ = false;
 }
 
-void EventSystem::Process(const Input& input) {
+void EventSystem::Process(Input& input) {
+    if (editing_.Alive() && !EditingField()) EndEdit();  // hidden or switched off while typed into
+    TypeIntoField(input);
+    ProcessPointer(input);
+    input.SetTextEditing(EditingField() != nullptr);
+}
+
+void EventSystem::TypeIntoField(const Input& input) {
+    InputField* field = EditingField();
+    if (!field) return;
+    if (!input.TypedText().empty()) field->Type(input.TypedText());
+    if (input.GetKeyDown("backspace")) field->Backspace();
+    if (input.GetKeyDown("return") || input.GetKeyDown("keypad enter")) EndEdit();
+}
+
+void EventSystem::ProcessPointer(const Input& input) {
     if (!input.PointerDown() && !input.PointerHeld() && !input.PointerUp()) {
         overControl_ = false;
         return;

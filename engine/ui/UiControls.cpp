@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -46,10 +48,46 @@ void Scrollbar::SetValue(float value) {
 void Scrollbar::SetValueWithoutNotify(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
 
 void InputField::SetText(const std::string& value) {
-    std::string limited = value.substr(0, characterLimit);
+    std::string limited = value.substr(0, CodePointPrefix(value, characterLimit));
     if (limited == text) return;
     text = limited;
     if (onValueChanged) onValueChanged(text);
+}
+
+void InputField::BeginEdit() { wholeTextSelected_ = !text.empty(); }
+
+void InputField::Type(std::string_view typed) {
+    bool changed = false;
+    std::size_t count = CountCodePoints(text);
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t length = Utf8SequenceAt(typed, at);
+        const std::string_view piece = typed.substr(at, std::max<std::size_t>(length, 1));
+        at += piece.size();
+        const auto first = static_cast<unsigned char>(piece[0]);
+        // Malformed bytes, and control characters such as a pasted line break or tab, are left out.
+        if (length == 0 || first < 0x20 || first == 0x7F) continue;
+        if (std::exchange(wholeTextSelected_, false)) {
+            changed = true;
+            text.clear();
+            count = 0;
+        }
+        if (count >= characterLimit) break;
+        text.append(piece);
+        ++count;
+        changed = true;
+    }
+    if (changed && onValueChanged) onValueChanged(text);
+}
+
+void InputField::Backspace() {
+    if (text.empty()) return;
+    text.erase(std::exchange(wholeTextSelected_, false) ? 0 : LastCodePointStart(text));
+    if (onValueChanged) onValueChanged(text);
+}
+
+void InputField::EndEdit() {
+    wholeTextSelected_ = false;
+    if (onEndEdit) onEndEdit(text);
 }
 
 glm::vec2 Joystick::Axes() const {

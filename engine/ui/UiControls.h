@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/UiRect.h"
 
@@ -82,13 +83,28 @@ class Scrollbar : public Selectable {
     float value_ = 0.0f;
 };
 
+// A one-line text box. Tapping it selects it; while selected, the event system
+// hands it the typed text, backspace, and return (which ends the edit). An edit
+// begins with the whole text selected, so the first key typed replaces it (a
+// tuning field showing "2.5" reads "7" after typing 7) and a first backspace
+// clears it; from then on typing appends and backspace deletes one code point.
 class InputField : public Selectable {
    public:
-    std::string text;
-    std::size_t characterLimit = 64;
+    std::string text;                 // UTF-8
+    std::size_t characterLimit = 64;  // in code points
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
-    void SetText(const std::string& value);  // notifies onValueChanged
+    void SetText(const std::string& value);  // cut to the limit; notifies onValueChanged
+
+    // What the keyboard does to the field being edited; each change notifies onValueChanged.
+    void BeginEdit();                  // selects the whole text
+    void Type(std::string_view utf8);  // appends whole code points up to the limit, skipping bad bytes
+    void Backspace();                  // removes the last code point (or the selected whole text)
+    void EndEdit();                    // runs onEndEdit with the text
+    bool WholeTextSelected() const { return wholeTextSelected_; }
+
+   private:
+    bool wholeTextSelected_ = false;
 };
 
 // The on-screen joystick: drag inside it to steer. Its axes follow the drag,

@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"KeyNotDownUp", "key w sideways\n", "script line 1: expected down or up"},
         BadLine{"NoSuchControl", "frames 1\npress Nothing\n",
                 "script line 2: no active control named 'Nothing'"},
-        BadLine{"NotAButton", "press ground\n", "script line 1: 'ground' is not a button"},
+        BadLine{"NotAButton", "press ground\n", "script line 1: 'ground' is not a button or an input field"},
+        BadLine{"TypeTakesOneWord", "type 7 5\n", "script line 1: type takes 1 argument"},
+        BadLine{"TypeNotUtf8", "frames 1\ntype \xc3\n", "script line 2: type needs UTF-8 text"},
         BadLine{"NoCamera", "tap-object ball0\n", "script line 1: no camera"}),
     [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 

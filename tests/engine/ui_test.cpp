@@ -1,4 +1,5 @@
-// The retained UI: layout, hit testing, buttons, sliders and the joystick.
+// The retained UI: layout, hit testing, buttons, sliders, the joystick and
+// typing into text fields.
 #include "EngineTestKit.h"
 #include "engine/ui/UiControls.h"
 
@@ -154,6 +155,151 @@ TEST_F(UiTest, ControlsOnAWorldCanvasAreHitThroughTheCamera) {
     Tap(centre);
     Tap({100, 100});
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+// ---- text input ---------------------------------------------------------------
+
+namespace {
+
+struct TypingCase {
+    const char* name;
+    const char* start;
+    std::size_t limit;  // code points
+    const char* typed;
+    const char* expected;
+};
+
+class InputFieldTypingTest : public UiTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(InputFieldTypingTest, TypingAppendsWholeCodePointsUpToTheLimitAndNotifiesOnChange) {
+    const TypingCase& c = GetParam();
+    InputField& field = Control("field", {0, 0}, {200, 50}).AddComponent<InputField>();
+    field.text = c.start;
+    field.characterLimit = c.limit;
+    std::vector<std::string> heard;
+    field.onValueChanged = [&](const std::string& t) { heard.push_back(t); };
+    field.Type(c.typed);
+    EXPECT_EQ(field.text, c.expected);
+    std::vector<std::string> expectedHeard;
+    if (field.text != c.start) expectedHeard.push_back(c.expected);
+    EXPECT_EQ(heard, expectedHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputFieldTypingTest,
+    ::testing::Values(TypingCase{"Digits", "", 64, "7.5", "7.5"},
+                      TypingCase{"TwoByteLettersCountOnce", "ab", 3, "çd", "abç"},
+                      TypingCase{"FourByteEmojiFitsWhole", "", 2, "ş😀x", "ş😀"},
+                      TypingCase{"AtTheLimitNothingIsAdded", "abc", 3, "d", "abc"},
+                      TypingCase{"ControlAndMalformedBytesAreSkipped", "a", 64, "b\n\tc\xff\x80", "abc"},
+                      TypingCase{"ACutOffSequenceIsSkipped", "", 8, "x\xe2\x82", "x"}),
+    [](const ::testing::TestParamInfo<TypingCase>& p) { return std::string(p.param.name); });
+
+TEST_F(UiTest, BackspaceRemovesOneWholeCodePointAndAFreshEditStartsWithTheTextSelected) {
+    InputField& field = Control("field", {0, 0}, {200, 50}).AddComponent<InputField>();
+    field.text = "aç😀";
+    int changes = 0;
+    field.onValueChanged = [&](const std::string&) { ++changes; };
+    field.Backspace();
+    EXPECT_EQ(field.text, "aç");
+    field.BeginEdit();
+    EXPECT_TRUE(field.WholeTextSelected());
+    field.Backspace();  // the selected text goes at once
+    EXPECT_EQ(field.text, "");
+    field.Backspace();
+    EXPECT_EQ(changes, 2) << "backspace on an empty field changes nothing";
+}
+
+class TextInputTest : public UiTest {
+   protected:
+    GameObject& box = Control("field", {100, 100}, {200, 50});
+    InputField& field = box.AddComponent<InputField>();
+    std::vector<std::string> changed, ended;
+
+    void SetUp() override {
+        field.text = "2.5";
+        field.onValueChanged = [this](const std::string& t) { changed.push_back(t); };
+        field.onEndEdit = [this](const std::string& t) { ended.push_back(t); };
+        Frames(1);
+    }
+    void Type(const char* text) {
+        engine.input.QueueText(text);
+        Frames(1);
+    }
+    void PressKey(const char* key) {
+        engine.input.QueueKey(key, true);
+        Frames(1);
+        engine.input.QueueKey(key, false);
+        Frames(1);
+    }
+};
+
+TEST_F(TextInputTest, ATappedFieldTakesTheTypedTextTheFirstKeyReplacingWhatItShowed) {
+    Tap({150, 120});
+    EXPECT_EQ(engine.events.EditingField(), &field);
+    EXPECT_TRUE(engine.input.TextEditing());
+    Type("7");
+    Type(".5");
+    PressKey("backspace");
+    EXPECT_EQ(field.text, "7.");
+    EXPECT_EQ(changed, (std::vector<std::string>{"7", "7.5", "7."}));
+    EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(TextInputTest, ReturnOrKeypadEnterEndsTheEditAndClearsTheSelection) {
+    for (const char* key : {"return", "keypad enter"}) {
+        ended.clear();
+        Tap({150, 120});
+        Type("9");
+        PressKey(key);
+        EXPECT_EQ(ended, (std::vector<std::string>{"9"})) << key;
+        EXPECT_FALSE(engine.events.HasSelection()) << key;
+        EXPECT_EQ(engine.events.EditingField(), nullptr) << key;
+        EXPECT_FALSE(engine.input.TextEditing()) << key;
+        Type("1");
+        EXPECT_EQ(field.text, "9") << key << ": typing after the edit goes nowhere";
+    }
+}
+
+TEST_F(TextInputTest, TappingElsewhereOrHidingTheFieldEndsTheEdit) {
+    Tap({150, 120});
+    Tap({900, 500});  // the world
+    EXPECT_EQ(ended.size(), 1u);
+    Tap({150, 120});
+    box.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_FALSE(engine.input.TextEditing());
+    box.SetActive(true);
+    Type("5");
+    EXPECT_EQ(field.text, "2.5");
+}
+
+TEST_F(TextInputTest, TypedTextGoesNowhereWithoutAnEditableSelectedField) {
+    Type("abc");
+    field.interactable = false;
+    Tap({150, 120});
+    Type("abc");
+    EXPECT_EQ(field.text, "2.5");
+    EXPECT_TRUE(changed.empty());
+    EXPECT_FALSE(engine.input.TextEditing());
+}
+
+TEST_F(TextInputTest, TypingKeysAndArrowsReadAsReleasedWhileAFieldIsEdited) {
+    Tap({150, 120});
+    for (const char* key : {"w", "right", "space", "f2"}) engine.input.QueueKey(key, true);
+    Frames(1);
+    const Input& input = engine.input;
+    EXPECT_FALSE(input.GetKey("w"));
+    EXPECT_FALSE(input.GetKeyDown("space"));
+    EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(input.GetKeyDown("f2")) << "keys that do not type still read";
+    PressKey("return");
+    EXPECT_TRUE(input.GetKey("w")) << "the held keys read again once the edit ends";
+    EXPECT_EQ(input.GetAxis("Horizontal"), 1.0f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The farmer through the real game: the on-screen joystick, driven by the
-// runner's virtual stick, walks the farmer along both isometric axes.
+// runner's virtual stick, walks the farmer along both isometric axes; the
+// developer panel, opened with F2 and typed into, tunes the speeds.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,6 +37,25 @@ TEST(PlayerScriptTest, TheJoystickWalksTheFarmerAlongBothIsometricAxes) {
     EXPECT_EQ(dumps[3]["Navigation"]["isWalking"], false);
     EXPECT_EQ(dumps[3]["ButtonController"]["shown"]["standard"], true);
     EXPECT_EQ(dumps[3]["camera"]["degistiriciY"], 0.0);
+}
+
+TEST(PlayerScriptTest, TheDeveloperPanelSetsTheFarmersSpeedAndTheGameSpeedAndRejectsANonNumber) {
+    auto lines = Dumps(
+        "frames 5\nkey f2 down\nframes 1\nkey f2 up\nframes 1\n"
+        "press inputField\ntype 7.5\nframes 1\npress UpdateVariable\n"
+        "press input2\ntype 0.5\nframes 1\npress UpdateVariable2\ndump\nlog\n"
+        "press inputField\ntype abc\nframes 1\npress UpdateVariable\n"
+        "press input2\ntype 2x\nframes 1\npress UpdateVariable2\ndump\nlog\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["player"]["OyuncuHizi"], 7.5);
+    EXPECT_EQ(lines[0]["player"]["timeScale"], 0.5);
+    EXPECT_EQ(lines[2]["player"]["OyuncuHizi"], 7.5);
+    EXPECT_EQ(lines[2]["player"]["timeScale"], 0.5);
+    auto rejections = [](const nlohmann::json& log) {
+        return std::count(log["log"].begin(), log["log"].end(), "Input alanına geçerli bir sayı giriniz!");
+    };
+    EXPECT_EQ(rejections(lines[1]), 0);
+    EXPECT_EQ(rejections(lines[3]), 2);
 }
 
 }  // namespace
