@@ -99,15 +99,18 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
     EXPECT_EQ(engine->world.Find("OyuncuDatalari"), nullptr) << "the block is gone after its first frame";
 }
 
-TEST_F(PlayerRecordTest, TheTownHandsBackThePlayerAndKeepsTheSavedHealthAndDeathOfTheFarmerItLacks) {
+TEST_F(PlayerRecordTest, TheTownHandsBackThePlayerButAlwaysPutsTheFarmerInTheSquare) {
     OyuncuData saved = SavedPlayer();
     saved.isDead = true;
     ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{9.0f, 0.0f, 9.0f}, {0, 0, 0, 1}, 0}));
     Start(kTownScene);
     Frames(1);
-    ASSERT_EQ(PlayerController::instance, nullptr) << "the town has no farmer";
     EXPECT_EQ(GOLD::instance->currentGOLD, 240);
     EXPECT_EQ(SlotAt(24).item, Content().items.ByCode(43));
+    EXPECT_EQ(Farmer().health, 64.0f);
+    EXPECT_TRUE(Farmer().isDead);
+    EXPECT_LT(glm::length(Farmer().transform().Position()), 0.01f) << "the town never restores the place";
     Send(engine::AppEvent::Pause);
     EXPECT_EQ(PlayerOnDisk(), saved);
 }
