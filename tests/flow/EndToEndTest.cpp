@@ -82,21 +82,7 @@ TEST_F(EndToEndTest, TheFarmCountsTheSecondsSinceTheAppLastLeftIt) {
 }
 
 TEST_F(EndToEndTest, TheSavedPlayerComesBackInTheFarmAndTheGameSavesItAgainOnQuit) {
-    OyuncuData saved;
-    saved.envanterKodları.fill(500);
-    saved.envanterKodları[0] = 9;  // wheat seeds
-    saved.envanterMiktarlari[0] = 12;
-    saved.envanterKodları[24] = 43;  // a stored cannery of level 2
-    saved.envanterMiktarlari[24] = 1;
-    saved.envanterLevelleri[24] = 2;
-    saved.envanterDoluMu[24] = true;
-    saved.XP = 7;
-    saved.MaxXP = 32;
-    saved.Level = 3;
-    saved.GOLD = 240;
-    saved.MaxGOLD = 400;
-    saved.Health = 64.0f;
-    saved.CASH = 17;
+    OyuncuData saved = WellAlongPlayer();
     ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
     ASSERT_TRUE(
         SaveSingle<PlayerPosData>(folder, PlayerPosData{{5, 0, -3}, {0, 0.7071068f, 0, 0.7071068f}, 0}));

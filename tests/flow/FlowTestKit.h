@@ -15,15 +15,41 @@
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
+#include "economy/Inventory.h"
 #include "engine/runner/StateDump.h"
 #include "guidance/Diller.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/save/SaveRecords.h"
 
 namespace ff::test {
 
 using Steps = std::vector<std::string>;
+
+// A saved player who is well along: a few backpack slots, level 3, gold below
+// a raised cap, some cash and a hurt farmer.
+inline OyuncuData WellAlongPlayer() {
+    OyuncuData r;
+    r.envanterKodları.fill(kEmptySlotCode);
+    r.envanterKodları[0] = 9;  // wheat seeds
+    r.envanterMiktarlari[0] = 12;
+    r.envanterKodları[5] = 19;  // a full stack of wheat
+    r.envanterMiktarlari[5] = 30;
+    r.envanterDoluMu[5] = true;
+    r.envanterKodları[24] = 43;  // a stored cannery of level 2
+    r.envanterMiktarlari[24] = 1;
+    r.envanterLevelleri[24] = 2;
+    r.envanterDoluMu[24] = true;
+    r.XP = 7;
+    r.MaxXP = 32;
+    r.Level = 3;
+    r.GOLD = 240;
+    r.MaxGOLD = 400;
+    r.Health = 64.0f;
+    r.CASH = 17;
+    return r;
+}
 
 inline Steps Join(std::initializer_list<Steps> parts) {
     Steps all;

@@ -18,30 +18,6 @@
 namespace ff::test {
 namespace {
 
-// A saved player who is well along: a few backpack slots, level 3, gold below
-// a raised cap, some cash and a hurt farmer.
-OyuncuData SavedPlayer() {
-    OyuncuData r;
-    r.envanterKodları.fill(kEmptySlotCode);
-    r.envanterKodları[0] = 9;  // wheat seeds
-    r.envanterMiktarlari[0] = 12;
-    r.envanterKodları[5] = 19;  // a full stack of wheat
-    r.envanterMiktarlari[5] = 30;
-    r.envanterDoluMu[5] = true;
-    r.envanterKodları[24] = 43;  // a stored cannery of level 2
-    r.envanterMiktarlari[24] = 1;
-    r.envanterLevelleri[24] = 2;
-    r.envanterDoluMu[24] = true;
-    r.XP = 7;
-    r.MaxXP = 32;
-    r.Level = 3;
-    r.GOLD = 240;
-    r.MaxGOLD = 400;
-    r.Health = 64.0f;
-    r.CASH = 17;
-    return r;
-}
-
 class PlayerRecordTest : public FlowTest {
    protected:
     static PlayerController& Farmer() { return *PlayerController::instance; }
@@ -73,13 +49,13 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
     ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{}, {0, 0, 0, 1}, 321}));
     Start(kFarmScene);
     Frames(1);
-    PlayInto(SavedPlayer());
+    PlayInto(WellAlongPlayer());
     const glm::quat facing = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
     Farmer().transform().SetPositionAndRotation({5.0f, 0.0f, -3.0f}, facing);
     nlohmann::json before = engine::StateDump::Build();
     Send(engine::AppEvent::Pause);
 
-    EXPECT_EQ(PlayerOnDisk(), SavedPlayer());
+    EXPECT_EQ(PlayerOnDisk(), WellAlongPlayer());
     ASSERT_TRUE(PlaceOnDisk());
     EXPECT_EQ(PlaceOnDisk()->zombieTimer, 321) << "the wave countdown on disk is kept";
 
@@ -100,7 +76,7 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
 }
 
 TEST_F(PlayerRecordTest, TheTownHandsBackThePlayerButAlwaysPutsTheFarmerInTheSquare) {
-    OyuncuData saved = SavedPlayer();
+    OyuncuData saved = WellAlongPlayer();
     saved.isDead = true;
     ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
     ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{9.0f, 0.0f, 9.0f}, {0, 0, 0, 1}, 0}));
@@ -128,7 +104,7 @@ struct SkinCase {
 class SkinTest : public PlayerRecordTest, public ::testing::WithParamInterface<SkinCase> {};
 
 TEST_P(SkinTest, TheLoadedFarmerWearsTheSkinOfThePreferenceNotTheOneInTheRecord) {
-    OyuncuData saved = SavedPlayer();
+    OyuncuData saved = WellAlongPlayer();
     saved.skinKodu = GetParam().recordSkin;
     ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
     NewRun();
@@ -152,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, SkinTest,
 // ---- death ---------------------------------------------------------------------------------
 
 TEST_F(PlayerRecordTest, AFarmerSavedDeadOpensTheFarmDeadWithTheDeathScreenCountingDown) {
-    OyuncuData saved = SavedPlayer();
+    OyuncuData saved = WellAlongPlayer();
     saved.Health = 0.0f;
     saved.isDead = true;
     ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
@@ -184,7 +160,7 @@ struct UntouchedCase {
 class UntouchedTest : public PlayerRecordTest, public ::testing::WithParamInterface<UntouchedCase> {};
 
 TEST_P(UntouchedTest, APauseInASceneThatCannotSeeThePlayerLeavesThePlayersFilesAsTheyWere) {
-    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, SavedPlayer()));
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, WellAlongPlayer()));
     ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{3, 0, 4}, {0, 0, 0, 1}, 99}));
     const fftest::Bytes player = fftest::ReadBytes(Path("Player.player"));
     const fftest::Bytes place = fftest::ReadBytes(Path("Playerpos.playerpos"));
