@@ -160,10 +160,17 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) cons
         for (Transform* child : out[i]->transform_.children_) out.push_back(&child->gameObject());
 }
 
+// Showing and hiding happens during play (effects, lock overlays), so the
+// lists are reused; callbacks may show or hide other objects, so each nesting
+// level has its own pair.
 void World::RefreshActivation(GameObject& root) {
-    std::vector<GameObject*> subtree;  // activation is rare; callbacks may re-enter, so no shared scratch
+    std::size_t level = static_cast<std::size_t>(activationDepth_++) * 2;
+    while (activationScratch_.size() < level + 2) activationScratch_.emplace_back();
+    std::vector<GameObject*>& subtree = activationScratch_[level];
+    std::vector<GameObject*>& changed = activationScratch_[level + 1];
+    subtree.clear();
+    changed.clear();
     CollectSubtree(root, subtree);
-    std::vector<GameObject*> changed;
     for (GameObject* o : subtree) {
         Transform* parent = o->transform_.parent_;
         bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
@@ -185,6 +192,7 @@ void World::RefreshActivation(GameObject& root) {
             }
         }
     }
+    --activationDepth_;
 }
 
 // --- Frame stages ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -107,6 +108,10 @@ class World {
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> dead_;  // freed once nothing can reach them
     std::vector<GameObject*> scratch_;
+    // Two lists per level of nested activation (an OnEnable may show another
+    // object); a deque keeps the outer levels' lists in place as it grows.
+    std::deque<std::vector<GameObject*>> activationScratch_;
+    int activationDepth_ = 0;
     SequenceScheduler sequences_;
     int activeScene_ = 0;
     bool listsDirty_ = false;

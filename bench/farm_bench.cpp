@@ -1,0 +1,67 @@
+// The real farm scene, headless: frames while the farmer stands, runs with the
+// stick, and runs while spinning the sword (trail, wind and multiplier
+// sequences live). Reports the frame time and the heap allocations per frame,
+// which must stay at zero once the scene runs.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Engine.h"
+#include "engine/audio/WavFile.h"
+#include "player/ButtonController.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+enum class Activity { Standing, Running, RunningAndSpinning };
+
+void BM_FarmFrame(benchmark::State& state) {
+    static bool content = [] {
+        std::string error;
+        bool loaded = ff::LoadGameContent(std::string(FF_SOURCE_DIR) + "/assets", error);
+        if (!loaded) std::fprintf(stderr, "farm_bench: %s\n", error.c_str());
+        return loaded;
+    }();
+    if (!content) {
+        state.SkipWithError("no game content");
+        return;
+    }
+    auto activity = static_cast<Activity>(state.range(0));
+    engine::Engine engine;
+    std::vector<std::string> errors;
+    engine::LoadClipFolder(FF_BUILT_ASSET_DIR "/sounds", engine.audio, errors);  // the null output plays them
+    ff::RegisterGame(engine);
+    engine.Start(ff::kFarmScene);
+    if (activity != Activity::Standing) engine.input.SetVirtualStick({0.6f, 0.8f});
+    auto frame = [&] {
+        engine.Frame(1.0f / 60.0f);
+        // Spin again as soon as the skill is ready; pick the sword up first.
+        if (activity != Activity::RunningAndSpinning) return;
+        ff::ButtonController* buttons = ff::ButtonController::instance;
+        if (!buttons->swordAcik) buttons->SwordPickle();
+        buttons->Skill3Cooldown = 0;
+        buttons->Attack3();
+    };
+    for (int i = 0; i < 300; ++i) frame();  // warm: pools, batches and the first spins have grown
+    long before = ffbench::Allocations();
+    long frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["objects"] = static_cast<double>(engine.world.ObjectCount());
+}
+BENCHMARK(BM_FarmFrame)
+    ->ArgName("standing0_running1_spinning2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
