@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlPlatform.h"
@@ -36,10 +37,15 @@ void BM_FarmFrame(benchmark::State& state) {
     ff::RegisterGame(engine);
     engine.Start(ff::kFarmScene);
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);
+    long before = ffbench::Allocations();
+    long frames = 0;
     for (auto _ : state) {
         engine.Frame(1.0f / 60.0f);
         glFinish();  // count the GPU's work, not just the submission
+        ++frames;
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
     RenderStats stats = engine.LastRenderStats();
     state.counters["draw_calls"] = static_cast<double>(stats.drawCalls);
     state.counters["triangles"] = static_cast<double>(stats.triangles);

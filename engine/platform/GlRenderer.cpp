@@ -119,23 +119,15 @@ const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
     return &(meshes_[name] = std::move(built));
 }
 
+// A mesh keeps its batch from frame to frame (only the instances are cleared),
+// so a scene that runs draws without allocating.
 void GlRenderer::AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint, bool translucent) {
     translucent = translucent || tint.a < 0.999f || mesh == &shadowDisc_;
     auto& batches = translucent ? translucent_ : opaque_;
     auto& index = translucent ? translucentIndex_ : opaqueIndex_;
-    std::size_t& used = translucent ? translucentUsed_ : opaqueUsed_;
-    auto found = index.find(mesh);
-    std::size_t slot;
-    if (found == index.end()) {
-        slot = used++;
-        if (slot == batches.size()) batches.emplace_back();
-        batches[slot].mesh = mesh;
-        batches[slot].instances.clear();
-        index.emplace(mesh, slot);
-    } else {
-        slot = found->second;
-    }
-    batches[slot].instances.push_back({matrix, tint});
+    auto [found, added] = index.try_emplace(mesh, batches.size());
+    if (added) batches.push_back({mesh, {}});
+    batches[found->second].instances.push_back({matrix, tint});
 }
 
 void GlRenderer::AddShadow(const ModelData& model, const glm::mat4& objectMatrix) {
@@ -155,9 +147,8 @@ void GlRenderer::CollectAnimated(const MeshRenderer& renderer, const ModelData& 
 }
 
 void GlRenderer::Collect() {
-    opaqueUsed_ = translucentUsed_ = 0;
-    opaqueIndex_.clear();
-    translucentIndex_.clear();
+    for (auto* batches : {&opaque_, &translucent_})
+        for (Batch& batch : *batches) batch.instances.clear();
     MeshRenderer::All().ForEach([&](MeshRenderer& r) {
         if (r.model.empty() || r.tint.a <= 0.0f) return;
         const ModelMeshes* meshes = MeshesFor(r.model);
@@ -223,9 +214,8 @@ void GlRenderer::AppendRibbon(const TrailRenderer& trail, double now) {
     }
 }
 
-void GlRenderer::DrawBatches(std::vector<Batch>& batches, std::size_t used) {
-    for (std::size_t i = 0; i < used; ++i) {
-        Batch& batch = batches[i];
+void GlRenderer::DrawBatches(std::vector<Batch>& batches) {
+    for (Batch& batch : batches) {
         if (batch.instances.empty() || batch.mesh->vertexCount == 0) continue;
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(Instance)),
@@ -316,11 +306,11 @@ void GlRenderer::Draw(World& world) {
         glDisable(GL_CULL_FACE);  // the primitives are closed; both windings are kept for mirrored parts
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        DrawBatches(opaque_, opaqueUsed_);
+        DrawBatches(opaque_);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawBatches(translucent_, translucentUsed_);
+        DrawBatches(translucent_);
         glDepthMask(GL_TRUE);
         glBindVertexArray(0);
     }

@@ -65,7 +65,7 @@ private:
     void CollectTrails();
     void AppendRibbon(const TrailRenderer& trail, double now);
     void AddShadow(const ModelData& model, const glm::mat4& objectMatrix);
-    void DrawBatches(std::vector<Batch>& batches, std::size_t used);
+    void DrawBatches(std::vector<Batch>& batches);
 
     const ModelLibrary* models_ = nullptr;
     UiPainter* ui_ = nullptr;
@@ -77,8 +77,7 @@ private:
     MeshData trailScratch_;           // reused, so a swing allocates nothing once warm
     std::unordered_map<std::string, ModelMeshes> meshes_;
     std::vector<Batch> opaque_, translucent_;
-    std::size_t opaqueUsed_ = 0, translucentUsed_ = 0;
-    std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, translucentIndex_;
+    std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, translucentIndex_;  // mesh → its batch
     std::vector<glm::mat4> partScratch_;
     int width_ = 1280, height_ = 720;
     RenderStats stats_;

@@ -32,8 +32,10 @@ void CollectCanvases(std::vector<CanvasEntry>& out) {
         int order = canvas->sortOrder + (canvas->mode == CanvasMode::ScreenSpace ? (1 << 20) : 0);
         out.push_back({canvas, order});
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const CanvasEntry& a, const CanvasEntry& b) { return a.order > b.order; });
+    // A stable insertion sort: a scene has few canvases, and std::stable_sort
+    // would allocate its buffer every frame.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1].order < out[j].order; --j) std::swap(out[j - 1], out[j]);
 }
 
 namespace {
