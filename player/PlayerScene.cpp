@@ -19,6 +19,7 @@
 #include "player/Navigation.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 
 namespace ff {
@@ -255,22 +256,70 @@ engine::GameObject& MakeDeathScreen(engine::World& world, engine::GameObject& ca
     return screen;
 }
 
-void MakeCameraButtons(engine::World& world, engine::GameObject& canvas) {
-    auto withCamera = [&world](auto action) {
-        return [&world, action] {
+// The camera controls sit in the bottom tray.
+void MakeCameraButtons(engine::World& world, engine::GameObject& tray) {
+    auto withCamera = [](auto action) {
+        return [action] {
             if (engine::Camera* camera = engine::Camera::Main()) action(camera->gameObject());
         };
     };
-    (void)world;
-    MakeButton(world, canvas, "Aci", "View", {60.0f, 300.0f}, {96.0f, 56.0f}, withCamera([](engine::GameObject& c) {
+    const glm::vec2 size{96.0f, 56.0f};
+    MakeButton(world, tray, "Aci", "View", {70.0f, 50.0f}, size, withCamera([](engine::GameObject& c) {
                    if (auto* follow = c.GetComponent<CameraFollow>()) follow->aciDegistir();
                }));
-    MakeButton(world, canvas, "ZoomIn", "+", {60.0f, 370.0f}, {96.0f, 56.0f}, withCamera([](engine::GameObject& c) {
+    MakeButton(world, tray, "ZoomIn", "+", {180.0f, 50.0f}, size, withCamera([](engine::GameObject& c) {
                    if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(true);
                }));
-    MakeButton(world, canvas, "ZoomOut", "-", {60.0f, 440.0f}, {96.0f, 56.0f}, withCamera([](engine::GameObject& c) {
+    MakeButton(world, tray, "ZoomOut", "-", {290.0f, 50.0f}, size, withCamera([](engine::GameObject& c) {
                    if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(false);
                }));
+}
+
+// A tray: a panel that slides in from a screen edge, with its toggle (an arrow
+// on a tab) outside the panel so it stays on screen when the tray is away.
+struct Tray {
+    engine::GameObject* panel;
+    engine::GameObject* arrow;
+};
+
+Tray MakeTray(engine::World& world, engine::GameObject& canvas, const char* name, const char* toggle, bool fromBottom,
+              glm::vec2 size, std::function<void()> onToggle) {
+    engine::GameObject& panel = world.CreateObject(name, &canvas.transform());
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, fromBottom ? 0.0f : 1.0f};
+    rect.pivot = {0.5f, fromBottom ? 1.0f : 0.0f};  // the edge that faces the screen's middle
+    rect.sizeDelta = size;
+    auto& look = panel.AddComponent<engine::Image>();
+    look.color = {0.12f, 0.16f, 0.1f, 0.55f};
+    look.cornerRadius = 14.0f;
+    float tabY = fromBottom ? -24.0f : size.y + 24.0f;
+    engine::Button& tab = MakeButton(world, panel, toggle, "", {size.x * 0.5f, tabY}, {72.0f, 40.0f}, std::move(onToggle));
+    engine::GameObject& arrow = world.CreateObject(fromBottom ? "trayImage" : "trayImage2", &tab.gameObject().transform());
+    auto& arrowRect = arrow.AddComponent<engine::RectTransform>();
+    arrowRect.sizeDelta = {26.0f, 18.0f};
+    auto& head = arrow.AddComponent<engine::Image>();
+    head.arrow = true;
+    head.raycastTarget = false;
+    return {&panel, &arrow};
+}
+
+// The bottom tray (camera controls) starts open; the top tray (leaving the
+// game) starts closed. Open, an arrow points the way the tray goes away.
+void MakeTrays(engine::World& world, engine::GameObject& canvas, ButtonController& b) {
+    Tray bottom = MakeTray(world, canvas, "TrayItself", "TrayButton", true, {360.0f, 100.0f}, [&b] { b.TrayOnOff(); });
+    bottom.panel->GetComponent<engine::RectTransform>()->anchoredPosition.y = 250.0f;
+    bottom.arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    MakeCameraButtons(world, *bottom.panel);
+    b.TrayItself = bottom.panel->Handle();
+    b.trayImage = bottom.arrow->Handle();
+
+    Tray top = MakeTray(world, canvas, "TrayItself2", "TrayButton2", false, {260.0f, 100.0f}, [&b] { b.TrayOnOff2(); });
+    top.arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    MakeButton(world, *top.panel, "Quit", "Save and quit", {130.0f, 50.0f}, {220.0f, 56.0f}, [] {
+        if (SaveSystem* saves = SaveSystem::instance) saves->QuitGame();
+    });
+    b.TrayItself2 = top.panel->Handle();
+    b.trayImage2 = top.arrow->Handle();
 }
 
 void MakeController(engine::World& world, engine::GameObject& canvas, engine::GameObject& farmer, int bound) {
@@ -307,8 +356,7 @@ engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas
     scripts.AddComponent<Harvest>().SetEnabled(false);
     scripts.AddComponent<TilledLandKoy>().SetEnabled(false);
     RigCamera(world, farmer);
-    MakeButtons(world, canvas, farmer, townButton);
-    MakeCameraButtons(world, canvas);
+    MakeTrays(world, canvas, MakeButtons(world, canvas, farmer, townButton));
     BuildDeveloperPanel(world, canvas, *farmer.GetComponent<PlayerController>());
     return farmer;
 }

@@ -13,7 +13,9 @@
 //     health bar "PlayerHealthBar" and the action bar "ProgressBar";
 //   - Navigation on `scripts`, and the hidden harvest and tilled-land modes;
 //   - on the main camera: CameraFollow on the farmer and Clamper;
-//   - on `canvas`: the joystick "Joystick", the camera buttons "Aci", "ZoomIn", "ZoomOut",
+//   - on `canvas`: the joystick "Joystick", the bottom tray "TrayItself" (toggle
+//     "TrayButton", arrow "trayImage") with the camera buttons "Aci", "ZoomIn",
+//     "ZoomOut", the top tray "TrayItself2" ("TrayButton2", "trayImage2") with "Quit",
 //     the ButtonController with "ToolsAc", "ToolsKapa", "Hoe", "Axe", "Orak",
 //     "Sword", "Mallet", "Attack1".."Attack3" (locks "SkillLocked1"/"SkillLocked2"),
 //     "Cancel", the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD",

@@ -50,6 +50,28 @@ bool ToScreen(const Canvas& canvas, const UiRectArea& area, float pixelScale, Sc
     return true;
 }
 
+// An image turned about its centre: a sprite or panel as a quad, or the arrowhead.
+void PaintTurnedImage(const Image& image, const ScreenRect& r, float degrees, ImU32 color, ImDrawList& list,
+                      const std::unordered_map<std::string, unsigned>& sprites) {
+    ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
+    float a = glm::radians(degrees), cs = std::cos(a), sn = std::sin(a);
+    // Counter-clockwise on screen, where y points down.
+    auto turned = [&](float x, float y) { return ImVec2{c.x + x * cs + y * sn, c.y - x * sn + y * cs}; };
+    float hx = (r.max.x - r.min.x) * 0.5f, hy = (r.max.y - r.min.y) * 0.5f;
+    if (image.arrow) {
+        list.AddTriangleFilled(turned(0.0f, -hy), turned(hx, hy), turned(-hx, hy), color);
+        return;
+    }
+    ImVec2 tl = turned(-hx, -hy), tr = turned(hx, -hy), br = turned(hx, hy), bl = turned(-hx, hy);
+    auto sprite = image.sprite.empty() ? sprites.end() : sprites.find(image.sprite);
+    if (sprite == sprites.end()) {
+        list.AddQuadFilled(tl, tr, br, bl, color);
+        return;
+    }
+    list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), tl, tr, br, bl,
+                      {0, 1}, {1, 1}, {1, 0}, {0, 0}, color);  // render targets are stored bottom up
+}
+
 }  // namespace
 
 std::string FindDefaultFont() {
@@ -142,6 +164,12 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
         }
         auto tone = [&](glm::vec4 c) { return ToColor({c.r * shade, c.g * shade, c.b * shade, c.a * alpha * fade}); };
         if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) {
+            // The turn as seen on screen: where the object's own x axis points.
+            glm::vec3 side = object.transform().LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+            float turn = glm::degrees(std::atan2(side.y, side.x));
+            if (image->arrow || std::fabs(turn) > 0.01f) {
+                PaintTurnedImage(*image, r, turn, tone(image->color), list, sprites_);
+            } else {
             float rounding = image->cornerRadius * r.scale;
             ImVec2 max = r.max;
             if (image->fillAmount < 1.0f) max.x = r.min.x + (r.max.x - r.min.x) * std::max(0.0f, image->fillAmount);
@@ -151,6 +179,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
                                      {0, 1}, {1, 0}, tone(image->color), rounding);  // render targets are stored bottom up
             else if (max.x > r.min.x)
                 list.AddRectFilled(r.min, max, tone(image->color), rounding);
+            }
         }
         if (auto* slider = object.GetComponent<Slider>()) {
             float t = std::clamp(slider->NormalizedValue(), 0.0f, 1.0f);

@@ -24,6 +24,9 @@ class Image : public Graphic {
     std::string sprite;         // picture name; empty draws a plain panel
     float cornerRadius = 0.0f;  // rounded panels, in canvas pixels
     float fillAmount = 1.0f;    // 0..1, horizontal fill (bars)
+    bool arrow = false;         // an upward arrowhead in its rectangle instead of a panel (tray toggles)
+    // An image turns with its object's own z rotation (degrees, counter-clockwise),
+    // about its rectangle's centre; rounded corners are dropped while turned.
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -87,4 +87,26 @@ TEST_F(EffectsRenderTest, AWorldCanvasOnASceneObjectFloatsOverIt) {
     EXPECT_TRUE(IsRed(PixelAt({640, 360})));
 }
 
+// The tray toggles' arrowhead, drawn up and then turned half a turn; a point
+// near the bottom corner of the arrow is inside only while it points up.
+TEST_F(EffectsRenderTest, AnArrowImageTurnsWithItsObject) {
+    GameObject& canvas = engine.world.CreateObject("Hud");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Fill();
+    GameObject& arrow = engine.world.CreateObject("trayImage", &canvas.transform());
+    auto& rect = arrow.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.sizeDelta = {200, 200};
+    auto& head = arrow.AddComponent<Image>();
+    head.arrow = true;
+    head.color = {1, 0, 0, 1};
+    const glm::vec2 nearBottomRight{640 + 50, 360 + 80};
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(IsRed(PixelAt(nearBottomRight))) << "pointing up, its wide base is at the bottom";
+    arrow.transform().SetLocalEulerAngles({0, 0, 180});
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(IsRed(PixelAt(nearBottomRight))) << "turned, its point is at the bottom";
+    EXPECT_TRUE(IsRed(PixelAt({640 + 50, 360 - 80})));
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+// The two trays of the heads-up controls, as the farmer's scene builds them:
+// the bottom tray (camera controls) starts open and slides between 250 and 0;
+// the top tray starts closed and slides 160 down and back; each arrow turns.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+#include "player/ButtonController.h"
+#include "player/PlayerScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneKit.h"
+
+namespace ff {
+namespace {
+
+class TrayTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        engine.scenes.Register(kFarmScene, {"Tiny",
+                                            [](engine::World& world) {
+                                                engine::GameObject& scripts = world.CreateObject("Scripts");
+                                                engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
+                                                BuildPlayer(world, canvas, scripts, "ToTown", 10);
+                                            },
+                                            {}});
+        ASSERT_TRUE(engine.Start(kFarmScene));
+        engine.Frame(1.0f / 60.0f);
+    }
+    void Press(const char* button) {
+        engine.world.Find(button)->GetComponent<engine::Button>()->Click();
+        for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // the tray tweens take 0.3 s
+    }
+    float Y(const char* panel) {
+        return engine.world.Find(panel)->GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    }
+    // The arrow's turn on screen, in degrees: 0 points up, 180 down.
+    float Turn(const char* arrow) {
+        glm::vec3 side = engine.world.Find(arrow)->transform().LocalRotation() * glm::vec3(1, 0, 0);
+        return std::fabs(glm::degrees(std::atan2(side.y, side.x)));
+    }
+
+    engine::Engine engine;
+};
+
+TEST_F(TrayTest, TheBottomTrayStartsOpenAndSlidesBetweenItsTwoPlaces) {
+    EXPECT_TRUE(ButtonController::instance->trayAcik);
+    EXPECT_FLOAT_EQ(Y("TrayItself"), 250.0f);
+    EXPECT_NEAR(Turn("trayImage"), 180.0f, 0.5f);
+    Press("TrayButton");
+    EXPECT_FALSE(ButtonController::instance->trayAcik);
+    EXPECT_NEAR(Y("TrayItself"), 0.0f, 0.01f);
+    EXPECT_NEAR(Turn("trayImage"), 0.0f, 0.5f);
+    Press("TrayButton");
+    EXPECT_NEAR(Y("TrayItself"), 250.0f, 0.01f);
+    EXPECT_NEAR(Turn("trayImage"), 180.0f, 0.5f);
+}
+
+TEST_F(TrayTest, TheTopTrayStartsClosedAndMovesBy160EachWay) {
+    EXPECT_FALSE(ButtonController::instance->trayAcik2);
+    float closed = Y("TrayItself2");
+    Press("TrayButton2");
+    EXPECT_TRUE(ButtonController::instance->trayAcik2);
+    EXPECT_NEAR(Y("TrayItself2"), closed - 160.0f, 0.01f);
+    EXPECT_NEAR(Turn("trayImage2"), 0.0f, 0.5f);
+    Press("TrayButton2");
+    EXPECT_NEAR(Y("TrayItself2"), closed, 0.01f);
+    EXPECT_NEAR(Turn("trayImage2"), 180.0f, 0.5f);
+}
+
+}  // namespace
+}  // namespace ff
