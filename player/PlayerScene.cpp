@@ -235,6 +235,8 @@ engine::GameObject& Panel(engine::World& world, engine::GameObject& parent, cons
 engine::GameObject& MakeDeathScreen(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& screen = world.CreateObject("DeathEkrani", &canvas.transform());
     screen.AddComponent<engine::RectTransform>().Fill();
+    // Invisible, but it takes every tap from the moment the screen shows, while the panels still slide in.
+    screen.AddComponent<engine::Image>().color = glm::vec4(0.0f);
     auto& death = screen.AddComponent<DeathScript>();
     death.SiyahArka = Panel(world, screen, "SiyahArka", {0.0f, 0.0f, 0.0f, 0.85f}).Handle();
     engine::GameObject& back = Panel(world, screen, "Arka", {0.25f, 0.08f, 0.08f, 0.9f});
@@ -340,7 +342,11 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.skins = {glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
     pc.Xmin = pc.Zmin = -bound;
     pc.Xmax = pc.Zmax = bound;
-    pc.DeathEkrani = MakeDeathScreen(world, canvas).Handle();
+    // The death screen has a canvas of its own above the heads-up controls, so
+    // nothing else shows through it or takes a tap while the farmer is dead.
+    engine::GameObject& deathCanvas = MakeScreenCanvas(world, "DeathCanvas");
+    deathCanvas.GetComponent<engine::Canvas>()->sortOrder = 10;
+    pc.DeathEkrani = MakeDeathScreen(world, deathCanvas).Handle();
 }
 
 }  // namespace

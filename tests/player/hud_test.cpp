@@ -1,6 +1,7 @@
-// The two trays of the heads-up controls, as the farmer's scene builds them:
-// the bottom tray (camera controls) starts open and slides between 250 and 0;
-// the top tray starts closed and slides 160 down and back; each arrow turns.
+// The farmer's heads-up controls as its scene builds them: the bottom tray
+// (camera controls) starts open and slides between 250 and 0; the top tray
+// starts closed and slides 160 down and back; each arrow turns. The death
+// screen lies over every control and takes their taps.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,7 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiControls.h"
 #include "player/ButtonController.h"
+#include "player/DeathScript.h"
+#include "player/PlayerController.h"
 #include "player/PlayerScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
@@ -16,7 +21,7 @@
 namespace ff {
 namespace {
 
-class TrayTest : public ::testing::Test {
+class HudTest : public ::testing::Test {
    protected:
     void SetUp() override {
         engine.scenes.Register(kFarmScene, {"Tiny",
@@ -45,7 +50,7 @@ class TrayTest : public ::testing::Test {
     engine::Engine engine;
 };
 
-TEST_F(TrayTest, TheBottomTrayStartsOpenAndSlidesBetweenItsTwoPlaces) {
+TEST_F(HudTest, TheBottomTrayStartsOpenAndSlidesBetweenItsTwoPlaces) {
     EXPECT_TRUE(ButtonController::instance->trayAcik);
     EXPECT_FLOAT_EQ(Y("TrayItself"), 250.0f);
     EXPECT_NEAR(Turn("trayImage"), 180.0f, 0.5f);
@@ -58,7 +63,7 @@ TEST_F(TrayTest, TheBottomTrayStartsOpenAndSlidesBetweenItsTwoPlaces) {
     EXPECT_NEAR(Turn("trayImage"), 180.0f, 0.5f);
 }
 
-TEST_F(TrayTest, TheTopTrayStartsClosedAndMovesBy160EachWay) {
+TEST_F(HudTest, TheTopTrayStartsClosedAndMovesBy160EachWay) {
     EXPECT_FALSE(ButtonController::instance->trayAcik2);
     float closed = Y("TrayItself2");
     Press("TrayButton2");
@@ -68,6 +73,19 @@ TEST_F(TrayTest, TheTopTrayStartsClosedAndMovesBy160EachWay) {
     Press("TrayButton2");
     EXPECT_NEAR(Y("TrayItself2"), closed, 0.01f);
     EXPECT_NEAR(Turn("trayImage2"), 180.0f, 0.5f);
+}
+
+TEST_F(HudTest, TheDeathScreenCoversTheControlsAndTakesTheirTaps) {
+    engine::GameObject* tools = engine.world.Find("ToolsAc");
+    glm::vec2 at;
+    ASSERT_TRUE(engine::EventSystem::ScreenCenterOf(*tools, at));
+    ASSERT_EQ(&engine.events.HitTest(at)->gameObject(), tools) << "alive, the tools button takes the tap";
+    PlayerController::instance->DeathEkrani.Get()->SetActive(true);
+    engine.Frame(1.0f / 60.0f);
+    engine::Graphic* hit = engine.events.HitTest(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(&hit->gameObject(), tools);
+    EXPECT_NE(hit->gameObject().GetComponentInParent<DeathScript>(), nullptr) << hit->gameObject().Name();
 }
 
 }  // namespace
