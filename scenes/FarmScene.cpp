@@ -3,14 +3,8 @@
 // camera, and trees, rocks and grass in the strip outside the fence. The
 // camera looks down on it at 45 degrees.
 #include "engine/scene/World.h"
-#include "economy/EconomyScene.h"
-#include "guidance/Sounds.h"
-#include "player/PlayerScene.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "scenes/OyuncuDatalari.h"
-#include "scenes/SahneDegistir.h"
-#include "scenes/SaveSystem.h"
+#include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 
@@ -43,17 +37,9 @@ SceneLayout& Layout() {
 void BuildFarmScene(engine::World& world) {
     MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 15.0f, 2.0f});  // over the yard in front of the farmhouse
 
-    engine::GameObject& scripts = MakeScripts(world);
-    scripts.GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
-    SahneDegistir& toTown = scripts.AddComponent<SahneDegistir>();
-    toTown.targetScene = kTownScene;
-
-    engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-    BuildSounds(world);  // before the economy: its credits play through the sound player
-    MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f},
-               [&toTown] { toTown.SahneyiDegistir(toTown.targetScene); });
-    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown", kFarmerBound);
-    BuildEconomy(world, canvas, Content().items, &farmer);
+    PlayingScene scene = BeginPlayingScene(world, true);
+    MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene);
+    AddFarmer(world, scene, "ToTown", kFarmerBound);
 }
 
 }  // namespace

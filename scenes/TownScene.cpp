@@ -2,14 +2,8 @@
 // animals) in a row facing the camera, trees and rocks around the square, and
 // the way back to the farm.
 #include "engine/scene/World.h"
-#include "economy/EconomyScene.h"
-#include "guidance/Sounds.h"
-#include "player/PlayerScene.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "scenes/OyuncuDatalari.h"
-#include "scenes/SahneDegistir.h"
-#include "scenes/SaveSystem.h"
+#include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 
@@ -46,19 +40,11 @@ SceneLayout& Layout() {
 void BuildTownScene(engine::World& world) {
     MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 14.0f, -14.0f});
 
-    engine::GameObject& scripts = MakeScripts(world);
-    scripts.GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
-    SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
-    toFarm.targetScene = kFarmScene;
-
-    engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-    BuildSounds(world);  // before the economy: its credits play through the sound player
-    MakeButton(world, canvas, "ToFarm", "Farm", {1180.0f, 150.0f}, {160.0f, 64.0f},
-               [&toFarm] { toFarm.SahneyiDegistir(toFarm.targetScene); });
+    PlayingScene scene = BeginPlayingScene(world, true);
+    MakeSceneChangeButton(world, scene, "ToFarm", "Farm", kFarmScene);
     // The farmer walks the square to the shopkeepers; the town never restores
     // where it stood, so it always arrives in the middle.
-    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToFarm", kFarmerBound);
-    BuildEconomy(world, canvas, Content().items, &farmer);
+    AddFarmer(world, scene, "ToFarm", kFarmerBound);
 }
 
 }  // namespace

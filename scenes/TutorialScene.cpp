@@ -3,12 +3,8 @@
 // end marks the tutorial done and goes to the farm through the loader.
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
-#include "economy/EconomyScene.h"
-#include "guidance/Sounds.h"
-#include "player/PlayerScene.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SahneDegistir.h"
+#include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/SceneLoader.h"
@@ -36,33 +32,20 @@ SceneLayout& Layout() {
     return layout;
 }
 
-// The town button exists but starts hidden: the quests keep the player on
-// this farm, and only cancelling a placement brings the button back.
-void MakeTownButton(engine::World& world, engine::GameObject& canvas, engine::GameObject& scripts) {
-    SahneDegistir& toTown = scripts.AddComponent<SahneDegistir>();
-    toTown.targetScene = kTownScene;
-    MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f},
-               [&toTown] { toTown.SahneyiDegistir(toTown.targetScene); })
-        .gameObject()
-        .SetActive(false);
-}
-
 void BuildTutorialScene(engine::World& world) {
     MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 14.0f, -14.0f});
 
-    engine::GameObject& scripts = MakeScripts(world);
-    SceneLoader& loader = scripts.AddComponent<SceneLoader>();
-
-    engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-    BuildSounds(world);
-    MakeButton(world, canvas, "FinishTutorial", "Finish tutorial", {640.0f, 50.0f}, {260.0f, 64.0f},
+    PlayingScene scene = BeginPlayingScene(world, false);
+    SceneLoader& loader = scene.scripts->AddComponent<SceneLoader>();
+    MakeButton(world, *scene.canvas, "FinishTutorial", "Finish tutorial", {640.0f, 50.0f}, {260.0f, 64.0f},
                [&loader] {
                    engine::Engine::Get().preferences.SetInt("TutorBitti", 1);
                    loader.LoadThatScene(kFarmScene);
                });
-    MakeTownButton(world, canvas, scripts);
-    engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown", kFarmerBound);
-    BuildEconomy(world, canvas, Content().items, &farmer);
+    // The town button exists but starts hidden: the quests keep the player on
+    // this farm, and only cancelling a placement brings the button back.
+    MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene).SetActive(false);
+    AddFarmer(world, scene, "ToTown", kFarmerBound);
 }
 
 }  // namespace

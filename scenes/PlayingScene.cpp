@@ -1,0 +1,40 @@
+// The shared parts of the farm, the town and the tutorial.
+#include "scenes/PlayingScene.h"
+
+#include "economy/EconomyScene.h"
+#include "guidance/Sounds.h"
+#include "player/PlayerScene.h"
+#include "scenes/GameContent.h"
+#include "scenes/OyuncuDatalari.h"
+#include "scenes/SahneDegistir.h"
+#include "scenes/SaveSystem.h"
+#include "scenes/SceneKit.h"
+
+namespace ff {
+
+PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress) {
+    PlayingScene scene;
+    scene.scripts = &MakeScripts(world);
+    if (keepsProgress)
+        scene.scripts->GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
+    scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
+    BuildSounds(world);  // before the economy: its credits play through the sound player
+    return scene;
+}
+
+engine::GameObject& MakeSceneChangeButton(engine::World& world, PlayingScene& scene, std::string name,
+                                          std::string caption, int targetScene) {
+    SahneDegistir& change = scene.scripts->AddComponent<SahneDegistir>();
+    change.targetScene = targetScene;
+    return MakeButton(world, *scene.canvas, std::move(name), std::move(caption), {1180.0f, 150.0f},
+                      {160.0f, 64.0f}, [&change] { change.SahneyiDegistir(change.targetScene); })
+        .gameObject();
+}
+
+engine::GameObject& AddFarmer(engine::World& world, PlayingScene& scene, const std::string& townButton, int bound) {
+    engine::GameObject& farmer = BuildPlayer(world, *scene.canvas, *scene.scripts, townButton, bound);
+    BuildEconomy(world, *scene.canvas, Content().items, &farmer);
+    return farmer;
+}
+
+}  // namespace ff
