@@ -73,6 +73,8 @@ void Input::QueueKey(std::string_view name, bool down) {
     queue_.push_back({Event::Key, down, {}, std::string(name)});
 }
 
+void Input::QueueKeyRepeat(std::string_view name) { queue_.push_back({Event::KeyRepeat, true, {}, std::string(name)}); }
+
 void Input::QueueText(std::string_view utf8) { queuedText_.append(utf8); }
 
 void Input::SetVirtualStick(glm::vec2 axes) { stick_ = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
@@ -99,6 +101,11 @@ void Input::BeginFrame() {
                 if (e.down && !key.held) key.down = true;
                 if (!e.down && key.held) key.up = true;
                 key.held = e.down;
+                break;
+            }
+            case Event::KeyRepeat: {
+                KeyState& key = KeyFor(e.key);
+                key.down = key.held;
                 break;
             }
         }

@@ -44,6 +44,8 @@ class Input {
     void QueuePointer(bool down, glm::vec2 position);
     void QueuePointerMove(glm::vec2 position);
     void QueueKey(std::string_view name, bool down);
+    // The keyboard repeating a held key: it reads as pressed again this frame.
+    void QueueKeyRepeat(std::string_view name);
     void QueueText(std::string_view utf8);
     void SetVirtualStick(glm::vec2 axes);
 
@@ -56,7 +58,7 @@ class Input {
         bool held = false, down = false, up = false;
     };
     struct Event {
-        enum Kind { Pointer, Move, Key } kind;
+        enum Kind { Pointer, Move, Key, KeyRepeat } kind;
         bool down;
         glm::vec2 position;
         std::string key;

@@ -173,7 +173,12 @@ bool SdlPlatform::PumpEvents(Engine& engine) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (e.key.repeat) break;
+                if (e.key.repeat) {
+                    // Held backspace keeps deleting while a field is typed into.
+                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE && engine.input.TextEditing())
+                        engine.input.QueueKeyRepeat("backspace");
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F3 && e.type == SDL_KEYDOWN) overlayToggled_ = true;
                 engine.input.QueueKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;

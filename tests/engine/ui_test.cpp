@@ -248,6 +248,24 @@ TEST_F(TextInputTest, ATappedFieldTakesTheTypedTextTheFirstKeyReplacingWhatItSho
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(TextInputTest, AHeldBackspaceKeepsDeletingAsTheKeyboardRepeatsIt) {
+    Tap({150, 120});
+    Type("12345");
+    engine.input.QueueKey("backspace", true);
+    Frames(1);
+    for (int i = 0; i < 2; ++i) {
+        Frames(1);  // held without a repeat: nothing more goes
+        engine.input.QueueKeyRepeat("backspace");
+        Frames(1);
+    }
+    EXPECT_EQ(field.text, "12");
+    engine.input.QueueKey("backspace", false);
+    Frames(1);
+    engine.input.QueueKeyRepeat("backspace");  // a late repeat after the release does nothing
+    Frames(1);
+    EXPECT_EQ(field.text, "12");
+}
+
 TEST_F(TextInputTest, ReturnOrKeypadEnterEndsTheEditAndClearsTheSelection) {
     for (const char* key : {"return", "keypad enter"}) {
         ended.clear();
