@@ -151,7 +151,7 @@ engine::GameObject& SkillLock(engine::World& world, engine::Button& skill, const
     engine::GameObject& lock = world.CreateObject(name, &skill.gameObject().transform());
     lock.AddComponent<engine::RectTransform>().Fill();
     auto& cover = lock.AddComponent<engine::Image>();
-    cover.color = {0.1f, 0.1f, 0.1f, 0.75f};
+    cover.color = {0.12f, 0.14f, 0.12f, 0.94f};  // the counter reads clean over the skill's caption
     cover.cornerRadius = 12.0f;
     cover.raycastTarget = true;  // catches the tap while the skill cools down
     lock.SetActive(false);
