@@ -1,4 +1,4 @@
-// Scene wiring of the farmer: the farm and tutorial builders call these.
+// Scene wiring of the farmer: the farm, town and tutorial builders call these.
 //
 //   engine::GameObject& farmer = BuildPlayer(world, canvas, scripts, "ToTown", 23);
 //   RegisterPlayerDump();   // once per run
@@ -13,14 +13,9 @@
 //     health bar "PlayerHealthBar" and the action bar "ProgressBar";
 //   - Navigation on `scripts`, and the hidden harvest and tilled-land modes;
 //   - on the main camera: CameraFollow on the farmer and Clamper;
-//   - on `canvas`: the joystick "Joystick", the bottom tray "TrayItself" (toggle
-//     "TrayButton", arrow "trayImage") with the camera buttons "Aci", "ZoomIn",
-//     "ZoomOut", the top tray "TrayItself2" ("TrayButton2", "trayImage2") with "Quit",
-//     the ButtonController with "ToolsAc", "ToolsKapa", "Hoe", "Axe", "Orak",
-//     "Sword", "Mallet", "Attack1".."Attack3" (locks "SkillLocked1"/"SkillLocked2"),
-//     "Cancel", the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD",
-//     and the hidden developer panel "DeveloperPanel" (player/DeveloperPanel.h).
-// The town button is the canvas's control named `townButton`, the backpack button "InventoryButton".
+//   - on `canvas`: the heads-up controls (player/PlayerHud.h) and the hidden
+//     developer panel "DeveloperPanel" (player/DeveloperPanel.h).
+// The town button is the canvas's control named `townButton`.
 // The farmer stays within `bound` metres of the origin along both ground axes.
 #pragma once
 

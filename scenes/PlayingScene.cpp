@@ -31,7 +31,8 @@ engine::GameObject& MakeSceneChangeButton(engine::World& world, PlayingScene& sc
         .gameObject();
 }
 
-engine::GameObject& AddFarmer(engine::World& world, PlayingScene& scene, const std::string& townButton, int bound) {
+engine::GameObject& AddFarmer(engine::World& world, PlayingScene& scene, const std::string& townButton,
+                              int bound) {
     engine::GameObject& farmer = BuildPlayer(world, *scene.canvas, *scene.scripts, townButton, bound);
     BuildEconomy(world, *scene.canvas, Content().items, &farmer);
     return farmer;

@@ -29,6 +29,7 @@ engine::GameObject& MakeSceneChangeButton(engine::World& world, PlayingScene& sc
 
 // The farmer (kept within `bound` of the origin) and the economy on it; the
 // button named `townButton` is the one the tool bar shows and hides.
-engine::GameObject& AddFarmer(engine::World& world, PlayingScene& scene, const std::string& townButton, int bound);
+engine::GameObject& AddFarmer(engine::World& world, PlayingScene& scene, const std::string& townButton,
+                              int bound);
 
 }  // namespace ff

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Slots.h"
@@ -23,9 +22,9 @@ class TrailRenderer : public Component {
     };
     static constexpr int kCapacity = 160;  // past this many edges the oldest go first
 
-    float time = 0.0f;                 // seconds an edge stays
-    glm::vec3 from{0.0f};              // the ribbon's near edge point, in the object's space
-    glm::vec3 to{0.0f, 1.0f, 0.0f};    // its far edge point
+    float time = 0.0f;               // seconds an edge stays
+    glm::vec3 from{0.0f};            // the ribbon's near edge point, in the object's space
+    glm::vec3 to{0.0f, 1.0f, 0.0f};  // its far edge point
     glm::vec4 color{1.0f, 1.0f, 1.0f, 0.55f};
 
     // Records the edge under `world` (the object's drawn world matrix) at `now`
