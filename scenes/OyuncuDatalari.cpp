@@ -39,9 +39,17 @@ void OyuncuDatalari::ApplyCash() {
 }
 
 // The experience display is redrawn with the gold, once both hold their values.
+// Play never makes a level below 1 or a requirement below 1; a record that
+// has one is damaged, and the level-up rule would loop on it, so the scene's
+// experience stays.
 void OyuncuDatalari::ApplyExperience() {
     XP* xp = XP::instance;
     if (!xp) return;
+    if (Level < 1 || MaxXP < 1) {
+        engine::Log::Warning("OyuncuDatalari: the saved level " + std::to_string(Level) + " and requirement " +
+                             std::to_string(MaxXP) + " cannot come from play; the experience is not loaded");
+        return;
+    }
     xp->currentXP = XPa;
     xp->currentLevel = Level;
     xp->MaxXP = MaxXP;

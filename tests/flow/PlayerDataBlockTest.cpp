@@ -9,6 +9,7 @@
 
 #include "economy/Envanter.h"
 #include "economy/ItemDatabase.h"
+#include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "scenes/GameScenes.h"
@@ -133,6 +134,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"StoredBuilding", 1, 1, 3, true, 1, 1, 3, true, false},
                       SlotCase{"CodeNotInTheCatalogue", 77, 6, 0, false, 500, 0, 0, false, true}),
     [](const ::testing::TestParamInfo<SlotCase>& p) { return std::string(p.param.name); });
+
+// ---- experience ----------------------------------------------------------------------
+
+TEST_F(PlayerDataBlockTest, ARecordWithARequirementOrLevelBelowOneKeepsTheScenesExperience) {
+    struct Case {
+        int level, maxXP;
+        bool loads;
+    };
+    for (Case c : {Case{3, 32, true}, Case{3, 0, false}, Case{0, 32, false}, Case{2, -2147483647, false}}) {
+        engine::GameObject& manager = engine.world.CreateObject("XP");
+        XP& xp = manager.AddComponent<XP>();
+        xp.currentXP = 1;
+        xp.MaxXP = 2;
+        xp.currentLevel = 1;
+        OyuncuDatalari& block = MakeBlock();
+        block.XPa = 7;
+        block.Level = c.level;
+        block.MaxXP = c.maxXP;
+        Frames(1);
+        EXPECT_EQ(xp.MaxXP, c.loads ? c.maxXP : 2) << c.level << "/" << c.maxXP;
+        EXPECT_EQ(xp.currentLevel, c.loads ? c.level : 1);
+        EXPECT_EQ(log.Contains("cannot come from play"), !c.loads);
+        xp.XPKazan(5);  // a credit after the load still ends
+        engine.world.Destroy(manager);
+        Frames(1);
+        log.TakeLines();
+    }
+}
 
 }  // namespace
 }  // namespace ff
