@@ -82,8 +82,8 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
         burst(hud);
         while (hud.LiveOrbs() > 0) hud.Frame();
     }
-    long before = ffbench::Allocations();
-    long frames = 0, flights = 0;
+    ffbench::AllocationsPerFrame allocations;
+    long flights = 0;
     double worst = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -92,15 +92,14 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
             ++flights;
         }
         hud.Frame();
-        ++frames;
+        allocations.Frame();
         worst = std::max(
             worst,
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = allocations.Value();
     state.counters["worst_frame_us"] = worst;
-    state.counters["frames_per_flight"] = static_cast<double>(frames) / static_cast<double>(flights);
+    state.counters["frames_per_flight"] = static_cast<double>(allocations.Frames()) / static_cast<double>(flights);
 }
 
 void BM_GoldSaleOf1000(benchmark::State& state) {
@@ -130,14 +129,12 @@ BENCHMARK(BM_MachineOutputOf50)->Unit(benchmark::kMicrosecond);
 void BM_HudAtRest(benchmark::State& state) {
     FarmHud hud;
     for (int i = 0; i < 60; ++i) hud.Frame();
-    long before = ffbench::Allocations();
-    long frames = 0;
+    ffbench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         hud.Frame();
-        ++frames;
+        allocations.Frame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = allocations.Value();
 }
 BENCHMARK(BM_HudAtRest)->Unit(benchmark::kMicrosecond);
 

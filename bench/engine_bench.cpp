@@ -98,14 +98,12 @@ struct Scene {
 
 void RunFrames(benchmark::State& state, Scene& scene) {
     for (int i = 0; i < 120; ++i) scene.engine->Frame(1.0f / 60.0f);  // warm up
-    long before = ffbench::Allocations();
-    long frames = 0;
+    ffbench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         scene.engine->Frame(1.0f / 60.0f);
-        ++frames;
+        allocations.Frame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = allocations.Value();
 }
 
 void BM_FullFrame(benchmark::State& state) {

@@ -47,14 +47,12 @@ void BM_FarmFrame(benchmark::State& state) {
         buttons->Attack3();
     };
     for (int i = 0; i < 300; ++i) frame();  // warm: pools, batches and the first spins have grown
-    long before = ffbench::Allocations();
-    long frames = 0;
+    ffbench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         frame();
-        ++frames;
+        allocations.Frame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = allocations.Value();
     state.counters["objects"] = static_cast<double>(engine.world.ObjectCount());
 }
 BENCHMARK(BM_FarmFrame)

@@ -37,15 +37,13 @@ void BM_FarmFrame(benchmark::State& state) {
     ff::RegisterGame(engine);
     engine.Start(ff::kFarmScene);
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);
-    long before = ffbench::Allocations();
-    long frames = 0;
+    ffbench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         engine.Frame(1.0f / 60.0f);
         glFinish();  // count the GPU's work, not just the submission
-        ++frames;
+        allocations.Frame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(ffbench::Allocations() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = allocations.Value();
     RenderStats stats = engine.LastRenderStats();
     state.counters["draw_calls"] = static_cast<double>(stats.drawCalls);
     state.counters["triangles"] = static_cast<double>(stats.triangles);
