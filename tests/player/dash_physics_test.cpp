@@ -8,9 +8,9 @@
 #include "engine/scene/World.h"
 #include "player/ButtonController.h"
 #include "player/PlayerController.h"
-#include "player/PlayerScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
+#include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
 namespace {
@@ -19,19 +19,14 @@ constexpr float kObstacleAt = 2.5f;  // metres ahead of the farmer (+Z)
 
 // A ground, the farmer at the origin facing +Z, and one obstacle across its path.
 engine::SceneDefinition DashScene(const char* obstacleTag) {
-    return {"Dash", [obstacleTag](engine::World& world) {
-                MakeGround(world, {20.0f, 20.0f}, "ground_farm");
-                engine::GameObject& scripts = world.CreateObject("Scripts");
-                scripts.SetTag("Scripts");
-                engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-                BuildPlayer(world, canvas, scripts, "ToTown", 10);
-                engine::GameObject& obstacle = world.CreateObject("Obstacle");
-                obstacle.SetTag(obstacleTag);
-                obstacle.transform().SetPosition({0.0f, 0.0f, kObstacleAt});
-                obstacle.AddComponent<engine::Collider>().shape =
-                    engine::Collider::Box({4.0f, 2.0f, 0.4f}, {0.0f, 1.0f, 0.0f});
-            },
-            {}};
+    return test::TinyFarmerScene([obstacleTag](engine::World& world) {
+        MakeGround(world, {20.0f, 20.0f}, "ground_farm");
+        engine::GameObject& obstacle = world.CreateObject("Obstacle");
+        obstacle.SetTag(obstacleTag);
+        obstacle.transform().SetPosition({0.0f, 0.0f, kObstacleAt});
+        obstacle.AddComponent<engine::Collider>().shape =
+            engine::Collider::Box({4.0f, 2.0f, 0.4f}, {0.0f, 1.0f, 0.0f});
+    });
 }
 
 float DashEndZ(const char* obstacleTag) {
@@ -52,9 +47,7 @@ TEST(DashInPhysics, AWallStopsTheDashWhereTheFarmerTouchesIt) {
     EXPECT_GT(z, kObstacleAt - 1.0f) << "it dashed up to the wall";
 }
 
-TEST(DashInPhysics, AZombieInTheWayDoesNotStopTheDash) {
-    EXPECT_NEAR(DashEndZ("BasicEnemy"), 5.0f, 0.05f);
-}
+TEST(DashInPhysics, AZombieInTheWayDoesNotStopTheDash) { EXPECT_NEAR(DashEndZ("BasicEnemy"), 5.0f, 0.05f); }
 
 }  // namespace
 }  // namespace ff

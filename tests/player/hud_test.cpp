@@ -14,9 +14,8 @@
 #include "player/ButtonController.h"
 #include "player/DeathScript.h"
 #include "player/PlayerController.h"
-#include "player/PlayerScene.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneKit.h"
+#include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
 namespace {
@@ -24,13 +23,7 @@ namespace {
 class HudTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        engine.scenes.Register(kFarmScene, {"Tiny",
-                                            [](engine::World& world) {
-                                                engine::GameObject& scripts = world.CreateObject("Scripts");
-                                                engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-                                                BuildPlayer(world, canvas, scripts, "ToTown", 10);
-                                            },
-                                            {}});
+        engine.scenes.Register(kFarmScene, test::TinyFarmerScene());
         ASSERT_TRUE(engine.Start(kFarmScene));
         engine.Frame(1.0f / 60.0f);
     }

@@ -8,25 +8,16 @@
 #include "engine/scene/World.h"
 #include "farming/TilledLandKoy.h"
 #include "player/ButtonController.h"
-#include "player/PlayerScene.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneKit.h"
+#include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
 namespace {
 
-void BuildTinyFarm(engine::World& world) {
-    engine::GameObject& scripts = world.CreateObject("Scripts");
-    scripts.SetTag("Scripts");
-    engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-    MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f}, [] {});
-    BuildPlayer(world, canvas, scripts, "ToTown", 10);
-}
-
 class TutorialRulesTest : public ::testing::TestWithParam<int> {
    protected:
     void SetUp() override {
-        engine.scenes.Register(GetParam(), {"Tiny", BuildTinyFarm, {}});
+        engine.scenes.Register(GetParam(), test::TinyFarmerScene());
         ASSERT_TRUE(engine.Start(GetParam()));
         engine.Frame(1.0f / 60.0f);
         buttons = ButtonController::instance;
