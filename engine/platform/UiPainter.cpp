@@ -164,9 +164,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
         }
         auto tone = [&](glm::vec4 c) { return ToColor({c.r * shade, c.g * shade, c.b * shade, c.a * alpha * fade}); };
         if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) {
-            // The turn as seen on screen: where the object's own x axis points.
-            glm::vec3 side = object.transform().LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-            float turn = glm::degrees(std::atan2(side.y, side.x));
+            float turn = image->TurnDegrees();
             if (image->arrow || std::fabs(turn) > 0.01f) {
                 PaintTurnedImage(*image, r, turn, tone(image->color), list, sprites_);
             } else {

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+float Image::TurnDegrees() const {
+    glm::vec3 side = transform().LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    return glm::degrees(std::atan2(side.y, side.x));
+}
+
 bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(gameObject());
 }

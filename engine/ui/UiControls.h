@@ -25,8 +25,12 @@ class Image : public Graphic {
     float cornerRadius = 0.0f;  // rounded panels, in canvas pixels
     float fillAmount = 1.0f;    // 0..1, horizontal fill (bars)
     bool arrow = false;         // an upward arrowhead in its rectangle instead of a panel (tray toggles)
-    // An image turns with its object's own z rotation (degrees, counter-clockwise),
-    // about its rectangle's centre; rounded corners are dropped while turned.
+
+    // An image turns with its object's own rotation about z, about its
+    // rectangle's centre; rounded corners are dropped while turned. The turn,
+    // in degrees counter-clockwise (-180..180), is read from where the object's
+    // x axis points, so any rotation that looks the same reads the same.
+    float TurnDegrees() const;
 };
 
 enum class TextAlign { Left, Center, Right };

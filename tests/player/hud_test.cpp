@@ -4,13 +4,13 @@
 // screen lies over every control and takes their taps.
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiRect.h"
 #include "player/ButtonController.h"
 #include "player/DeathScript.h"
 #include "player/PlayerController.h"
@@ -36,8 +36,7 @@ class HudTest : public ::testing::Test {
     }
     // The arrow's turn on screen, in degrees: 0 points up, 180 down.
     float Turn(const char* arrow) {
-        glm::vec3 side = engine.world.Find(arrow)->transform().LocalRotation() * glm::vec3(1, 0, 0);
-        return std::fabs(glm::degrees(std::atan2(side.y, side.x)));
+        return std::fabs(engine.world.Find(arrow)->GetComponent<engine::Image>()->TurnDegrees());
     }
 
     engine::Engine engine;
