@@ -12,7 +12,7 @@
 //   6. the farmer's place (farm only, when a place was loaded)
 //   7. gold and its cap, the gold and experience displays
 //   8. then it destroys its own object.
-// A manager the scene does not have is skipped (the town has no farmer).
+// A manager the scene does not have is skipped.
 //
 // The block's Start comes before the farmer's own Start, so the health bar the
 // farmer sets up shows the loaded health and a farmer saved dead opens with the

@@ -80,8 +80,9 @@ void DescribeSlots(const Inventory& inventory, OyuncuData& record) {
     }
 }
 
-// A scene without the farmer (the town) keeps the health and death the file
-// already holds, so a visit there neither heals nor revives the farmer.
+// A scene with the backpack but without the farmer (none of the game's scenes
+// today; the farm, the town and the tutorial all have one) keeps the health
+// and death the file already holds, so a visit there neither heals nor revives him.
 void DescribeFarmer(const std::string& folder, OyuncuData& record) {
     if (PlayerController* farmer = PlayerController::instance) {
         record.Health = farmer->health;
