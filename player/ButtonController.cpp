@@ -128,18 +128,22 @@ void ButtonController::HoePickle() {
     if (gameObject().SceneIndex() == kFarmScene) SetMode(TilledLandKoy::Instance, false);
 }
 
-void ButtonController::AxePickle() {
-    if (!axeAcik) {
+// The axe and the mallet have no action of their own to switch: taking one
+// only shows it in hand and sets the pose.
+void ButtonController::TogglePlainTool(bool& open, int model) {
+    if (!open) {
         boollariKapat();
         Sounds::Click();
-        TakeTool(1, "ToolActive");
-        axeAcik = true;
+        TakeTool(model, "ToolActive");
+        open = true;
         return;
     }
     Sounds::ButonKapa();
     PutAwayPoses();
-    axeAcik = false;
+    open = false;
 }
+
+void ButtonController::AxePickle() { TogglePlainTool(axeAcik, 1); }
 
 void ButtonController::OrakPickle() {
     if (!orakAcik) {
@@ -176,18 +180,7 @@ void ButtonController::SwordPickle() {
     swordAcik = false;
 }
 
-void ButtonController::MalletPickle() {
-    if (!malletAcik) {
-        boollariKapat();
-        Sounds::Click();
-        TakeTool(4, "ToolActive");
-        malletAcik = true;
-        return;
-    }
-    Sounds::ButonKapa();
-    PutAwayPoses();
-    malletAcik = false;
-}
+void ButtonController::MalletPickle() { TogglePlainTool(malletAcik, 4); }
 
 void ButtonController::Pickleme() {
     boollariKapat();

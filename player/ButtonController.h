@@ -71,6 +71,7 @@ class ButtonController : public engine::Component {
     void HideTools();
     void TakeTool(int model, const char* pose);
     void PutAwayPoses();
+    void TogglePlainTool(bool& open, int model);
     bool CanAttack() const;
     bool InTutorial() const;
     void SetTrailTime(float seconds);

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiRect.h"
+#include "farming/Harvest.h"
 #include "player/ButtonController.h"
 #include "player/DeathScript.h"
 #include "player/PlayerController.h"
@@ -65,6 +66,47 @@ TEST_F(HudTest, TheTopTrayStartsClosedAndMovesBy160EachWay) {
     Press("TrayButton2");
     EXPECT_NEAR(Y("TrayItself2"), closed, 0.01f);
     EXPECT_NEAR(Turn("trayImage2"), 180.0f, 0.5f);
+}
+
+// Each tool button against the others: taking a tool shows exactly its model
+// in hand, with its pose; taking the next one puts it away; pressing the tool
+// in hand again puts it away. Only the sickle switches the harvest mode on.
+TEST_F(HudTest, EachToolTakenShowsOnlyItsModelInHandAndPressedAgainPutsItAway) {
+    struct Tool {
+        engine::ObjectHandle ButtonController::*button;
+        const char* inHand;
+        bool ButtonController::*open;
+        const char* pose;
+    };
+    const Tool tools[] = {{&ButtonController::Hoe, "HandHoe", &ButtonController::hoeAcik, "HoeActive"},
+                          {&ButtonController::Axe, "HandAxe", &ButtonController::axeAcik, "ToolActive"},
+                          {&ButtonController::Orak, "HandSickle", &ButtonController::orakAcik, "ToolActive"},
+                          {&ButtonController::Sword, "HandSword", &ButtonController::swordAcik, "SwordActive"},
+                          {&ButtonController::Mallet, "HandMallet", &ButtonController::malletAcik, "ToolActive"}};
+    ButtonController& b = *ButtonController::instance;
+    engine::Animator& pose = *PlayerController::instance->animator;
+    auto click = [&](const Tool& tool) {
+        b.ToolsAcc();  // the tool bar, which the sword bar replaces, holds every tool button
+        (b.*tool.button).Get()->GetComponent<engine::Button>()->Click();
+    };
+    auto shownInHand = [&](const char* name) {
+        engine::GameObject* model = PlayerController::Oyuncu.Get()->FindChild(name);
+        return model && model->ActiveSelf();
+    };
+    for (const Tool& tool : tools) {
+        click(tool);
+        for (const Tool& other : tools) {
+            EXPECT_EQ(b.*other.open, &other == &tool) << other.inHand << " after taking " << tool.inHand;
+            EXPECT_EQ(shownInHand(other.inHand), &other == &tool) << other.inHand << " after taking " << tool.inHand;
+        }
+        EXPECT_TRUE(pose.GetBool(tool.pose)) << tool.inHand;
+        EXPECT_FALSE(pose.GetBool("NoActive")) << tool.inHand;
+        EXPECT_EQ(Harvest::instance->Enabled(), &tool == &tools[2]) << tool.inHand;
+    }
+    click(tools[4]);  // the mallet in hand, pressed again
+    for (const Tool& tool : tools) EXPECT_FALSE(shownInHand(tool.inHand)) << tool.inHand;
+    EXPECT_FALSE(b.malletAcik);
+    EXPECT_TRUE(pose.GetBool("NoActive"));
 }
 
 TEST_F(HudTest, TheDeathScreenCoversTheControlsAndTakesTheirTaps) {
