@@ -18,17 +18,16 @@
 #include <memory>
 #include <new>
 
-#include "economy/EconomyScene.h"
+#include "bench/AllocationCounter.h"
+#include "common/Sounds.h"
 #include "economy/GOLD.h"
 #include "economy/ItemDatabase.h"
 #include "economy/ProgressReset.h"
 #include "economy/XP.h"
-#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
-#include "guidance/Sounds.h"
-
+#include "scenes/EconomyScene.h"
 
 namespace {
 
@@ -99,7 +98,8 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
     }
     state.counters["allocs_per_frame"] = allocations.Value();
     state.counters["worst_frame_us"] = worst;
-    state.counters["frames_per_flight"] = static_cast<double>(allocations.Frames()) / static_cast<double>(flights);
+    state.counters["frames_per_flight"] =
+        static_cast<double>(allocations.Frames()) / static_cast<double>(flights);
 }
 
 void BM_GoldSaleOf1000(benchmark::State& state) {

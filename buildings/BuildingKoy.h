@@ -1,19 +1,15 @@
-// BuildingKoy: the building placement mode; while enabled, the chosen building's ghost follows the touched ground.
-// The farmer's tool buttons switch it on and off; the mode publishes itself so
-// that the walk-to-target can watch its ghost.
+// BuildingKoy: the building placement mode; while enabled, the chosen
+// building's ghost follows the touched ground. The farmer's buttons switch it
+// off through the published tool modes, and the walk-to-target watches its ghost.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "common/ToolModes.h"
 
 namespace ff {
 
-class BuildingKoy : public engine::Component {
+class BuildingKoy : public ModeKeeperOf<BuildingKoy, FarmMode::Building> {
    public:
-    static BuildingKoy* Instance;
-    engine::ObjectHandle gecici;  // the ghost being placed
-
-    void Awake() override;
-    void OnDestroy() override;
+    static inline BuildingKoy*& Instance = instance;
 };
 
 }  // namespace ff

@@ -1,12 +1,31 @@
-# The game itself: one library built from the subsystem folders, so that the
-# executable, the tests and the benchmarks share one copy of the game code.
-set(FF_GAME_DIRS scenes economy player farming buildings zombies guidance services)
-set(FF_GAME_SOURCES)
-foreach(dir ${FF_GAME_DIRS})
-  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  list(APPEND FF_GAME_SOURCES ${dir_sources})
+# The game: one library per folder, lowest layer first. Each links only the
+# layers below it and is compiled against their folders alone
+# (cmake/Layers.cmake), so a folder that includes one above it fails to build:
+#   engine, common, economy, player, farming, buildings, zombies, services,
+#   guidance, scenes (then app, tests, benchmarks and tools, which see all).
+# ff_game is all of them, for the executable, the tests and the benchmarks.
+set(FF_GAME_LAYERS common economy player farming buildings zombies services guidance scenes)
+
+set(visible engine)
+set(previous ff_engine)
+foreach(layer ${FF_GAME_LAYERS})
+  list(APPEND visible ${layer})
+  ff_layer_root(root ${layer} ${visible})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
+  if(sources)
+    add_library(ff_${layer} STATIC ${sources})
+    target_include_directories(ff_${layer} PUBLIC ${root})
+    target_link_libraries(ff_${layer} PUBLIC ${previous} PRIVATE ff_flags)
+  else()
+    # Headers only, so far.
+    add_library(ff_${layer} INTERFACE)
+    target_include_directories(ff_${layer} INTERFACE ${root})
+    target_link_libraries(ff_${layer} INTERFACE ${previous})
+  endif()
+  set(previous ff_${layer})
 endforeach()
-add_library(ff_game STATIC ${FF_GAME_SOURCES})
-target_include_directories(ff_game PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(ff_game PUBLIC ff_engine PRIVATE ff_flags)
-target_compile_definitions(ff_game PUBLIC FF_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+target_compile_definitions(ff_common PUBLIC FF_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+
+add_library(ff_game INTERFACE)
+target_include_directories(ff_game INTERFACE ${CMAKE_SOURCE_DIR})
+target_link_libraries(ff_game INTERFACE ff_scenes)

@@ -10,7 +10,7 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 file(GLOB FF_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/platform/*.cpp)
 add_library(ff_platform STATIC ${FF_PLATFORM_SOURCES})
-target_include_directories(ff_platform PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(ff_platform PUBLIC ${engine_root})
 target_link_libraries(ff_platform
   PUBLIC ff_engine
   PRIVATE ff_flags PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB Threads::Threads)

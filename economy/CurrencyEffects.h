@@ -2,9 +2,9 @@
 // its pick-up sound at the start of a credit, and a burst of orbs at a place.
 #pragma once
 
+#include "common/Sounds.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
-#include "guidance/Sounds.h"
 
 namespace engine {
 class ParticleEmitter;

@@ -1,19 +1,15 @@
-// TilledLandKoy: the hoe's tilled-land placement mode; while enabled, a ghost plot follows the touched ground.
-// The farmer's tool buttons switch it on and off; the mode publishes itself so
-// that the walk-to-target can watch its ghost.
+// TilledLandKoy: the hoe's tilled-land placement mode; while enabled, a ghost
+// plot follows the touched ground. The farmer's tool buttons switch it on and
+// off through the published tool modes, and the walk-to-target watches its ghost.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "common/ToolModes.h"
 
 namespace ff {
 
-class TilledLandKoy : public engine::Component {
+class TilledLandKoy : public ModeKeeperOf<TilledLandKoy, FarmMode::TilledLand> {
    public:
-    static TilledLandKoy* Instance;
-    engine::ObjectHandle gecici;  // the ghost being placed
-
-    void Awake() override;
-    void OnDestroy() override;
+    static inline TilledLandKoy*& Instance = instance;
 };
 
 }  // namespace ff

@@ -4,20 +4,19 @@
 #include <cmath>
 #include <string>
 
-#include "buildings/BuildingKoy.h"
+#include "common/AnimatorParams.h"
+#include "common/SceneIds.h"
+#include "common/Sounds.h"
+#include "common/Tags.h"
+#include "common/ToolModes.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/UiRect.h"
-#include "farming/Harvest.h"
-#include "farming/TilledLandKoy.h"
-#include "guidance/Sounds.h"
 #include "player/PlayerController.h"
-#include "scenes/GameScenes.h"
 
 namespace ff {
 
 ButtonController* ButtonController::instance = nullptr;
-engine::ObjectHandle ButtonController::TheGhost;
 engine::TweenHandle ButtonController::atilma;
 
 namespace {
@@ -26,10 +25,6 @@ constexpr float kTraySeconds = 0.3f;
 
 void SetShown(engine::ObjectHandle handle, bool shown) {
     if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
-}
-
-void SetMode(engine::Component* mode, bool on) {
-    if (mode) mode->SetEnabled(on);
 }
 
 engine::Animator* FarmerAnimator() {
@@ -71,12 +66,13 @@ void ButtonController::Awake() {
     instance = this;
     // The backpack button may be laid out after the buttons; it is found by its name then.
     if (!Inventory)
-        if (engine::GameObject* backpack = gameObject().FindChild("InventoryButton")) Inventory = backpack->Handle();
+        if (engine::GameObject* backpack = gameObject().FindChild("InventoryButton"))
+            Inventory = backpack->Handle();
 }
 
 void ButtonController::Start() {
     HideTools();
-    SetPose("NoActive", true);
+    SetPose(kAnimNoActive, true);
 }
 
 void ButtonController::OnDestroy() {
@@ -89,8 +85,8 @@ bool ButtonController::InTutorial() const { return gameObject().SceneIndex() == 
 
 void ButtonController::boollariKapat() {
     swordAcik = malletAcik = hoeAcik = orakAcik = axeAcik = false;
-    SetMode(Harvest::instance, false);
-    SetMode(TilledLandKoy::Instance, false);
+    ToolModes::Switch(FarmMode::Harvest, false);
+    ToolModes::Switch(FarmMode::TilledLand, false);
 }
 
 void ButtonController::HideTools() {
@@ -100,32 +96,33 @@ void ButtonController::HideTools() {
 void ButtonController::TakeTool(int model, const char* pose) {
     HideTools();
     SetShown(Aletler[static_cast<std::size_t>(model)], true);
-    for (const char* each : {"HoeActive", "SwordActive", "ToolActive"}) SetPose(each, std::string(each) == pose);
-    SetPose("NoActive", false);
+    for (const char* each : {kAnimHoeActive, kAnimSwordActive, kAnimToolActive})
+        SetPose(each, std::string(each) == pose);
+    SetPose(kAnimNoActive, false);
 }
 
 void ButtonController::PutAwayPoses() {
     HideTools();
-    SetPose("HoeActive", false);
-    SetPose("SwordActive", false);
-    SetPose("ToolActive", false);
-    SetPose("NoActive", true);
+    SetPose(kAnimHoeActive, false);
+    SetPose(kAnimSwordActive, false);
+    SetPose(kAnimToolActive, false);
+    SetPose(kAnimNoActive, true);
 }
 
 void ButtonController::HoePickle() {
     if (!hoeAcik) {
         boollariKapat();
         Sounds::Click();
-        TakeTool(0, "HoeActive");
+        TakeTool(0, kAnimHoeActive);
         hoeAcik = true;
         int scene = gameObject().SceneIndex();
-        if (scene == kFarmScene || scene == kTutorialScene) SetMode(TilledLandKoy::Instance, true);
+        if (scene == kFarmScene || scene == kTutorialScene) ToolModes::Switch(FarmMode::TilledLand, true);
         return;
     }
     Sounds::ButonKapa();
     PutAwayPoses();
     hoeAcik = false;
-    if (gameObject().SceneIndex() == kFarmScene) SetMode(TilledLandKoy::Instance, false);
+    if (gameObject().SceneIndex() == kFarmScene) ToolModes::Switch(FarmMode::TilledLand, false);
 }
 
 // The axe and the mallet have no action of their own to switch: taking one
@@ -134,7 +131,7 @@ void ButtonController::TogglePlainTool(bool& open, int model) {
     if (!open) {
         boollariKapat();
         Sounds::Click();
-        TakeTool(model, "ToolActive");
+        TakeTool(model, kAnimToolActive);
         open = true;
         return;
     }
@@ -148,13 +145,13 @@ void ButtonController::AxePickle() { TogglePlainTool(axeAcik, 1); }
 void ButtonController::OrakPickle() {
     if (!orakAcik) {
         boollariKapat();
-        SetMode(Harvest::instance, true);
+        ToolModes::Switch(FarmMode::Harvest, true);
         Sounds::Click();
-        TakeTool(2, "ToolActive");
+        TakeTool(2, kAnimToolActive);
         orakAcik = true;
         return;
     }
-    SetMode(Harvest::instance, false);
+    ToolModes::Switch(FarmMode::Harvest, false);
     Sounds::ButonKapa();
     PutAwayPoses();
     orakAcik = false;
@@ -168,7 +165,7 @@ void ButtonController::SwordPickle() {
         Sounds::Click();
         for (engine::ObjectHandle attack : Attacks) SetShown(attack, true);
         SetShown(Sword, true);
-        TakeTool(3, "SwordActive");
+        TakeTool(3, kAnimSwordActive);
         swordAcik = true;
         return;
     }
@@ -223,11 +220,10 @@ void ButtonController::BirSeyKoyulacak() {
 void ButtonController::CancelButton() {
     HepsiniKapat();
     for (engine::ObjectHandle b : {Town, Inventory, ToolsAc}) SetShown(b, true);
-    if (engine::GameObject* scripts = gameObject().GetWorld().FindWithTag("Scripts"))
-        if (auto* placement = scripts->GetComponent<BuildingKoy>()) placement->SetEnabled(false);
+    ToolModes::Switch(FarmMode::Building, false);
     SetShown(PlayerController::ProgressBar, false);
     if (engine::GameObject* ghost = TheGhost.Get()) ghost->GetWorld().Destroy(*ghost);
-    SetPose("Build", false);
+    SetPose(kAnimBuild, false);
     if (Sounds::instance)
         if (engine::AudioSource* source = Sounds::instance->Source.Get()) {
             source->Stop();
@@ -275,7 +271,7 @@ void ButtonController::Attack1() {
     if (!CanAttack()) return;
     Sounds::Play(&Sounds::Slash1);
     StartSequence(TrailOnOff(1.0f));
-    if (engine::Animator* animator = FarmerAnimator()) animator->SetTrigger("Attack1");
+    if (engine::Animator* animator = FarmerAnimator()) animator->SetTrigger(kAnimAttack1);
 }
 
 void ButtonController::Attack2() {
@@ -286,7 +282,7 @@ void ButtonController::Attack2() {
     StartSequence(AlevOnOff(0.3f));
     StartSequence(CarpanDegis(3.0f, 0.3f));
     LaunchPlayer();
-    if (engine::Animator* animator = FarmerAnimator()) animator->SetTrigger("Attack2");
+    if (engine::Animator* animator = FarmerAnimator()) animator->SetTrigger(kAnimAttack2);
 }
 
 void ButtonController::Attack3() {
@@ -303,7 +299,8 @@ void ButtonController::LaunchPlayer() {
     engine::GameObject* farmer = PlayerController::Oyuncu.Get();
     if (!farmer) return;
     engine::Transform& t = farmer->transform();
-    atilma = engine::Engine::Get().tweens.Move(t, t.Position() + t.Forward() * launchDistance, launchDuration);
+    atilma =
+        engine::Engine::Get().tweens.Move(t, t.Position() + t.Forward() * launchDistance, launchDuration);
 }
 
 void ButtonController::SetTrailTime(float seconds) {
@@ -340,9 +337,9 @@ engine::Sequence ButtonController::CarpanDegis(float multiplier, float seconds) 
 }
 
 engine::Sequence ButtonController::Attack3R() {
-    SetPose("Attack3", true);
+    SetPose(kAnimAttack3, true);
     co_await engine::WaitSeconds{2.0f};
-    SetPose("Attack3", false);
+    SetPose(kAnimAttack3, false);
 }
 
 engine::Sequence ButtonController::Cooldown(int seconds, engine::ObjectHandle lockObject,

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "common/Selection.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tween.h"
@@ -16,13 +17,13 @@ namespace ff {
 class ButtonController : public engine::Component {
    public:
     static ButtonController* instance;
-    static engine::ObjectHandle TheGhost;  // the building ghost being placed
-    static engine::TweenHandle atilma;     // the running dash
+    static inline engine::ObjectHandle& TheGhost = Selection::TheGhost;  // the building ghost being placed
+    static engine::TweenHandle atilma;                                   // the running dash
 
     engine::ObjectHandle Cancel, Town, Inventory, ToolsAc, ToolsKapa;
     engine::ObjectHandle Hoe, Axe, Orak, Sword, Mallet;
     std::array<engine::ObjectHandle, 3> Attacks;
-    std::array<engine::ObjectHandle, 5> Aletler;  // hoe, axe, sickle, sword, mallet in hand
+    std::array<engine::ObjectHandle, 5> Aletler;    // hoe, axe, sickle, sword, mallet in hand
     engine::Ref<engine::TrailRenderer> swordTrail;  // its time is set per attack; 0 draws none
     engine::ObjectHandle Wind, SwordSpinWind;
     bool swordAcik = false, malletAcik = false, hoeAcik = false, orakAcik = false, axeAcik = false;
@@ -80,7 +81,8 @@ class ButtonController : public engine::Component {
     engine::Sequence SpinWindOnOff(float seconds);
     engine::Sequence CarpanDegis(float multiplier, float seconds);
     engine::Sequence Attack3R();
-    engine::Sequence Cooldown(int seconds, engine::ObjectHandle lockObject, engine::Ref<engine::Text> counter);
+    engine::Sequence Cooldown(int seconds, engine::ObjectHandle lockObject,
+                              engine::Ref<engine::Text> counter);
 };
 
 }  // namespace ff

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "common/EnemyTargets.h"
+#include "common/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "guidance/Sounds.h"
 #include "player/PlayerController.h"
-#include "zombies/ZombieScript.h"
 
 namespace ff {
 
@@ -60,8 +60,9 @@ void CameraFollow::ZombieGoster() {
 }
 
 engine::Sequence CameraFollow::Tour() {
-    for (std::size_t i = 0; i < ZombieScript::Zombiler.size(); ++i) {
-        target = ZombieScript::Zombiler[i]->Object();
+    // By index: zombies that die during the tour leave the list, and new ones join its end.
+    for (std::size_t i = 0; i < LiveZombies::objects.size(); ++i) {
+        target = LiveZombies::objects[i];
         co_await engine::WaitSeconds{kSecondsPerZombie};
     }
     target = PlayerController::Oyuncu;

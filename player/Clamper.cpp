@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "common/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "guidance/Sounds.h"
 
 namespace ff {
 

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "common/AnimatorParams.h"
+#include "common/Sounds.h"
+#include "common/WorldEvents.h"
 #include "engine/Engine.h"
-#include "guidance/Sounds.h"
 #include "player/HealthScript.h"
 #include "player/PlayerController.h"
-#include "zombies/ZombieScript.h"
 
 namespace ff {
 
@@ -81,10 +82,11 @@ void DeathScript::RespawnWith(float health, float bar, float barSeconds) {
     player->isDead = false;
     player->health = health;
     if (player->healthbar) TweenBar(player->healthbar, bar, barSeconds);
-    if (engine::GameObject* farmer = PlayerController::Oyuncu.Get()) farmer->transform().SetPosition(glm::vec3(0.0f));
-    if (player->animator) player->animator->SetBool("IsDead", false);
+    if (engine::GameObject* farmer = PlayerController::Oyuncu.Get())
+        farmer->transform().SetPosition(glm::vec3(0.0f));
+    if (player->animator) player->animator->SetBool(kAnimIsDead, false);
     if (player->OyuncuRB) player->OyuncuRB->SetKinematic(false);
-    for (ZombieScript* zombie : ZombieScript::Zombiler) zombie->TargetHesapla();
+    WorldEvents::farmerRespawned.Emit();
     gameObject().SetActive(false);
 }
 

@@ -5,9 +5,9 @@
 
 #include <charconv>
 
+#include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
-#include "scenes/SceneKit.h"
 
 namespace ff {
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/Tags.h"
 #include "engine/scene/World.h"
 #include "player/PlayerController.h"
 
@@ -17,7 +18,7 @@ namespace ff {
 class DeveloperPanel : public engine::Component {
    public:
     static constexpr const char* kToggleKey = "f2";
-    static constexpr const char* kPreference = "DeveloperPanel";
+    static constexpr const char* kPreference = kPrefDeveloperPanel;
 
     engine::ObjectHandle panel;  // the "DeveloperPanel" object
     engine::Ref<PlayerController> controller;

@@ -3,13 +3,11 @@
 
 #include <algorithm>
 
+#include "common/EnemyTargets.h"
+#include "common/WorldEvents.h"
 #include "engine/Engine.h"
-#include "zombies/EnemyTargets.h"
-#include "zombies/ZombieScript.h"
 
 namespace ff {
-
-std::vector<engine::Ref<engine::Slider>> HealthScript::healthBars;
 
 namespace {
 
@@ -48,8 +46,7 @@ void HealthScript::OnDestroy() {
     if (!list) return;
     const engine::ObjectHandle self = gameObject().Handle();
     std::erase(*list, self);
-    for (ZombieScript* zombie : ZombieScript::Zombiler)
-        if (zombie->target == self) zombie->TargetHesapla();
+    WorldEvents::targetGone.Emit(self);
 }
 
 void HealthScript::HasarYe(int yenecek) {

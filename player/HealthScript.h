@@ -3,10 +3,10 @@
 // zombies' target lists by priority. Also the registry of every health bar.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "common/EnemyTargets.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
@@ -15,7 +15,7 @@ namespace ff {
 
 class HealthScript : public engine::Component {
    public:
-    static std::vector<engine::Ref<engine::Slider>> healthBars;  // every live health bar
+    static inline std::vector<engine::Ref<engine::Slider>>& healthBars = HealthBars::healthBars;
 
     engine::Ref<engine::Slider> HealthBar;
     float Health = 100.0f;

@@ -1,8 +1,8 @@
 // The walk sequence: start the agent, watch for cancels, stop on arrival.
 #include "player/Navigation.h"
 
-#include "buildings/BuildingKoy.h"
-#include "farming/TilledLandKoy.h"
+#include "common/AnimatorParams.h"
+#include "common/ToolModes.h"
 
 namespace ff {
 
@@ -13,22 +13,21 @@ float Navigation::kalanMesafe = 2.0f;
 
 namespace {
 
-glm::vec3 GhostOf(engine::Component* mode, engine::ObjectHandle ghost) {
-    engine::GameObject* object = ghost.Get();
-    return mode && mode->Enabled() && object ? object->transform().Position() : glm::vec3(0.0f);
-}
+constexpr FarmMode kGhostModes[] = {FarmMode::Building, FarmMode::TilledLand};
 
-bool GhostMoved(engine::Component* mode, engine::ObjectHandle ghost, glm::vec3 remembered) {
-    if (!mode || !mode->Enabled()) return false;
-    glm::vec3 delta = GhostOf(mode, ghost) - remembered;
-    return glm::dot(delta, delta) >= 1e-10f;
-}
-
+// Where the ghost of the enabled placement mode stands as a walk begins (the
+// tilled-land ghost when both modes are on).
 glm::vec3 RememberedGhost() {
     glm::vec3 ghost(0.0f);
-    if (BuildingKoy* b = BuildingKoy::Instance; b && b->Enabled()) ghost = GhostOf(b, b->gecici);
-    if (TilledLandKoy* t = TilledLandKoy::Instance; t && t->Enabled()) ghost = GhostOf(t, t->gecici);
+    for (FarmMode mode : kGhostModes)
+        if (ToolModes::IsOn(mode)) ghost = ToolModes::GhostPosition(mode);
     return ghost;
+}
+
+bool GhostMoved(FarmMode mode, glm::vec3 remembered) {
+    if (!ToolModes::IsOn(mode)) return false;
+    glm::vec3 delta = ToolModes::GhostPosition(mode) - remembered;
+    return glm::dot(delta, delta) >= 1e-10f;
 }
 
 }  // namespace
@@ -42,15 +41,14 @@ void Navigation::OnDestroy() {
 void Navigation::MoveTo(engine::ObjectHandle Target) { StartSequence(HedefeYuru(Target)); }
 
 void Navigation::SetRunning(bool running) {
-    if (animator) animator->SetBool("IsRunning", running);
+    if (animator) animator->SetBool(kAnimIsRunning, running);
 }
 
 bool Navigation::Cancelled(glm::vec3 ghost) const {
-    if (engine::Joystick* stick = joystick.Get(); stick && (stick->Horizontal() != 0.0f || stick->Vertical() != 0.0f))
+    if (engine::Joystick* stick = joystick.Get();
+        stick && (stick->Horizontal() != 0.0f || stick->Vertical() != 0.0f))
         return true;
-    BuildingKoy* b = BuildingKoy::Instance;
-    TilledLandKoy* t = TilledLandKoy::Instance;
-    return (b && GhostMoved(b, b->gecici, ghost)) || (t && GhostMoved(t, t->gecici, ghost));
+    return GhostMoved(FarmMode::Building, ghost) || GhostMoved(FarmMode::TilledLand, ghost);
 }
 
 engine::Sequence Navigation::HedefeYuru(engine::ObjectHandle Target) {
@@ -72,7 +70,8 @@ engine::Sequence Navigation::HedefeYuru(engine::ObjectHandle Target) {
             isWalking = false;
             co_return;
         }
-        if (glm::distance(agent->transform().Position(), target->transform().Position()) <= kalanMesafe) break;
+        if (glm::distance(agent->transform().Position(), target->transform().Position()) <= kalanMesafe)
+            break;
         co_await engine::NextFrame();
     }
     yeterinceYakin = true;

@@ -1,6 +1,7 @@
 // The farmer's contact rules.
 #include "player/Player.h"
 
+#include "common/Tags.h"
 #include "engine/scene/GameObject.h"
 #include "player/ButtonController.h"
 #include "player/PlayerController.h"
@@ -8,12 +9,12 @@
 namespace ff {
 
 void Player::Touching(engine::GameObject& other) {
-    if (!other.CompareTag("Zemin") && !other.CompareTag("BasicEnemy")) ButtonController::atilma.Kill();
-    if (other.CompareTag("Zemin") || other.CompareTag("Building")) PlayerController::isGrounded = true;
+    if (!other.CompareTag(kTagZemin) && !other.CompareTag(kTagBasicEnemy)) ButtonController::atilma.Kill();
+    if (other.CompareTag(kTagZemin) || other.CompareTag(kTagBuilding)) PlayerController::isGrounded = true;
 }
 
 void Player::OnCollisionExit(engine::GameObject& other) {
-    if (other.CompareTag("Zemin") || other.CompareTag("Building")) PlayerController::isGrounded = false;
+    if (other.CompareTag(kTagZemin) || other.CompareTag(kTagBuilding)) PlayerController::isGrounded = false;
 }
 
 }  // namespace ff

@@ -5,18 +5,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
+#include "common/AnimatorParams.h"
+#include "common/SceneIds.h"
+#include "common/Sounds.h"
+#include "common/Tags.h"
+#include "common/WorldEvents.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "guidance/Sounds.h"
 #include "player/ButtonController.h"
 #include "player/HealthScript.h"
 #include "player/Navigation.h"
-#include "scenes/GameScenes.h"
-#include "zombies/ZombieScript.h"
 
 namespace ff {
 
@@ -66,12 +67,12 @@ bool ParseTuningNumber(const std::string& text, float& value) {
 }
 
 void PlayerController::Awake() {
-    skinKodu = engine::Engine::Get().preferences.GetInt("SkinCode", 0);
+    skinKodu = engine::Engine::Get().preferences.GetInt(kPrefSkinCode, 0);
     AnaCanvas = AnaCanvass;
     instance = this;
-    if (gameObject().CompareTag("Oyuncu"))
+    if (gameObject().CompareTag(kTagOyuncu))
         Oyuncu = gameObject().Handle();
-    else if (engine::GameObject* tagged = gameObject().GetWorld().FindWithTag("Oyuncu"))
+    else if (engine::GameObject* tagged = gameObject().GetWorld().FindWithTag(kTagOyuncu))
         Oyuncu = tagged->Handle();
     joysticc = joystick;
     ProgressBar = ProgressB;
@@ -87,7 +88,7 @@ void PlayerController::Start() {
     }
     if (isDead) {
         if (engine::GameObject* screen = DeathEkrani.Get()) screen->SetActive(true);
-        if (animator) animator->SetBool("IsDead", true);
+        if (animator) animator->SetBool(kAnimIsDead, true);
     }
 }
 
@@ -123,13 +124,14 @@ void PlayerController::FixedUpdate() {
     float h = 0.0f, v = 0.0f;
     if (ReadInput(h, v)) {
         SetWalkingSound(true);
-        if (animator) animator->SetBool("IsRunning", true);
+        if (animator) animator->SetBool(kAnimIsRunning, true);
         glm::vec3 d = IsometricDirection(h, v);
-        if (isGrounded && OyuncuRB) OyuncuRB->SetVelocity(d * OyuncuHizi * engine::Time::FixedDeltaTime() * 100.0f);
+        if (isGrounded && OyuncuRB)
+            OyuncuRB->SetVelocity(d * OyuncuHizi * engine::Time::FixedDeltaTime() * 100.0f);
         RotatePlayerTowardsMovement(d);
     } else if (!Navigation::isWalking) {
         SetWalkingSound(false);
-        if (animator) animator->SetBool("IsRunning", false);
+        if (animator) animator->SetBool(kAnimIsRunning, false);
     }
     Clamp();
 }
@@ -195,7 +197,7 @@ void PlayerController::HasarYe(int yenecek) {
 
 void PlayerController::Die() {
     isDead = true;
-    if (animator) animator->SetBool("IsDead", true);
+    if (animator) animator->SetBool(kAnimIsDead, true);
     StartSequence(ColorTransition(kHurtRed, kWhite, 1.0f));
     if (OyuncuRB) OyuncuRB->SetKinematic(true);
     engine::ObjectHandle screen = DeathEkrani;
@@ -206,15 +208,15 @@ void PlayerController::Die() {
         TweenBar(healthbar, health / maxhealth, 0.4f).OnComplete(showScreen);
     else
         showScreen();
-    for (ZombieScript* zombie : ZombieScript::Zombiler) StartSequence(ZombieEat(zombie));
+    WorldEvents::farmerDied.Emit();
 }
 
 engine::Sequence PlayerController::Hurt(float seconds) {
-    if (animator) animator->SetBool("IsHurt", true);
+    if (animator) animator->SetBool(kAnimIsHurt, true);
     HasarCooldownda = true;
     for (float elapsed = 0.0f; elapsed < seconds; elapsed += engine::Time::DeltaTime())
         co_await engine::NextFrame();
-    if (animator) animator->SetBool("IsHurt", false);
+    if (animator) animator->SetBool(kAnimIsHurt, false);
     HasarCooldownda = false;
 }
 
@@ -227,20 +229,6 @@ engine::Sequence PlayerController::ColorTransition(glm::vec4 from, glm::vec4 to,
     }
     for (const auto& mesh : renderer)
         if (mesh) mesh->tint = to;
-}
-
-engine::Sequence PlayerController::ZombieEat(engine::Ref<ZombieScript> zombie) {
-    if (!zombie || !zombie->target || zombie->target != Oyuncu) co_return;
-    co_await engine::WaitSeconds{engine::Engine::Get().random.Range(2.0f, 3.0f)};
-    if (!zombie) co_return;
-    if (engine::Animator* a = zombie->animator.Get()) {
-        a->SetBool("IsEating", true);
-        a->SetBool("IsAttacking", false);
-    }
-    co_await engine::WaitSeconds{3.0f};
-    if (!zombie) co_return;
-    if (engine::Animator* a = zombie->animator.Get()) a->SetBool("IsEating", false);
-    zombie->TargetHesapla();
 }
 
 void PlayerController::OnAnimationEvent(std::string_view name) {

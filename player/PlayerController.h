@@ -4,10 +4,9 @@
 // death and the shared handles other parts of the game reach it by.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -16,17 +15,15 @@
 
 namespace ff {
 
-class ZombieScript;
-
 class PlayerController : public engine::Component {
    public:
     static PlayerController* instance;
-    static engine::ObjectHandle Oyuncu;                 // the object tagged "Oyuncu"
-    static engine::Ref<engine::Joystick> joysticc;      // polled by timed actions to cancel
-    static engine::ObjectHandle ProgressBar;            // the action bar over the farmer
+    static engine::ObjectHandle Oyuncu;             // the object tagged "Oyuncu"
+    static engine::Ref<engine::Joystick> joysticc;  // polled by timed actions to cancel
+    static engine::ObjectHandle ProgressBar;        // the action bar over the farmer
     static engine::Ref<engine::Slider> ProgressBarSlider;
-    static engine::ObjectHandle AnaCanvas;              // the main heads-up canvas
-    static bool isGrounded;                             // touching ground or a building
+    static engine::ObjectHandle AnaCanvas;  // the main heads-up canvas
+    static bool isGrounded;                 // touching ground or a building
 
     static constexpr float kTurnRate = 500.0f;  // degrees per second
 
@@ -70,7 +67,6 @@ class PlayerController : public engine::Component {
     void Die();
     engine::Sequence Hurt(float seconds);
     engine::Sequence ColorTransition(glm::vec4 from, glm::vec4 to, float duration);
-    engine::Sequence ZombieEat(engine::Ref<ZombieScript> zombie);
 };
 
 // The walking direction for stick axes h (right) and v (up): the stick's up is

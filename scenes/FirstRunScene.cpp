@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/Diller.h"
+#include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
-#include "guidance/Diller.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
 #include "scenes/SceneKit.h"
@@ -66,10 +67,10 @@ void AddSkinRow(engine::World& world, engine::GameObject& canvas) {
     for (int i = 0; i < 4; ++i)
         row->Add(MakeButton(world, canvas, "Skin" + std::to_string(i), std::to_string(i + 1),
                             {370.0f + 180.0f * static_cast<float>(i), 420.0f}, {150.0f, 96.0f}, [row, i] {
-                                engine::Engine::Get().preferences.SetInt("SkinCode", i);
+                                engine::Engine::Get().preferences.SetInt(kPrefSkinCode, i);
                                 row->Choose(static_cast<std::size_t>(i));
                             }));
-    row->Choose(static_cast<std::size_t>(engine::Engine::Get().preferences.GetInt("SkinCode", 0)));
+    row->Choose(static_cast<std::size_t>(engine::Engine::Get().preferences.GetInt(kPrefSkinCode, 0)));
 }
 
 void BuildFirstRunScene(engine::World& world) {

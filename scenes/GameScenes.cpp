@@ -2,10 +2,10 @@
 // the state dump (the loader's target and the save manager's flags).
 #include "scenes/GameScenes.h"
 
-#include "economy/EconomyScene.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
-#include "player/PlayerScene.h"
+#include "scenes/EconomyScene.h"
+#include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
 

@@ -1,7 +1,8 @@
-// The game's scenes by build index — the only scene identity the game uses —
-// and the one call that hands the whole game to an engine.
+// The game's scenes by build index (common/SceneIds.h) and the one call that
+// hands the whole game to an engine.
 #pragma once
 
+#include "common/SceneIds.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -9,12 +10,6 @@ class Engine;
 }
 
 namespace ff {
-
-constexpr int kLoaderScene = 0;
-constexpr int kFarmScene = 1;
-constexpr int kTownScene = 2;
-constexpr int kTutorialScene = 4;
-constexpr int kFirstRunScene = 5;
 
 // Each scene's builder and preparation steps, one file each (LoaderScene.cpp, ...).
 engine::SceneDefinition LoaderScene();

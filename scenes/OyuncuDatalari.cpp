@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/Tags.h"
+#include "common/records/RecordTransform.h"
 #include "economy/CASH.h"
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
@@ -14,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
-#include "scenes/save/RecordTransform.h"
 
 namespace ff {
 
@@ -46,8 +47,9 @@ void OyuncuDatalari::ApplyExperience() {
     XP* xp = XP::instance;
     if (!xp) return;
     if (Level < 1 || MaxXP < 1) {
-        engine::Log::Warning("OyuncuDatalari: the saved level " + std::to_string(Level) + " and requirement " +
-                             std::to_string(MaxXP) + " cannot come from play; the experience is not loaded");
+        engine::Log::Warning("OyuncuDatalari: the saved level " + std::to_string(Level) +
+                             " and requirement " + std::to_string(MaxXP) +
+                             " cannot come from play; the experience is not loaded");
         return;
     }
     xp->currentXP = XPa;
@@ -57,7 +59,7 @@ void OyuncuDatalari::ApplyExperience() {
 
 // The skin is the wardrobe's choice in the preference, never the one in the record.
 void OyuncuDatalari::ApplyFarmer() {
-    skinKodu = engine::Engine::Get().preferences.GetInt("SkinCode", 0);
+    skinKodu = engine::Engine::Get().preferences.GetInt(kPrefSkinCode, 0);
     PlayerController* farmer = PlayerController::instance;
     if (!farmer) return;
     if (farmer->Started())

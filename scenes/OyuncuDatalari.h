@@ -27,9 +27,9 @@
 
 #include <cstddef>
 
+#include "common/records/SaveRecords.h"
 #include "economy/Slot.h"
 #include "engine/scene/World.h"
-#include "scenes/save/SaveRecords.h"
 
 namespace ff {
 

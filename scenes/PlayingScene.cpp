@@ -1,11 +1,11 @@
 // The shared parts of the farm, the town and the tutorial.
 #include "scenes/PlayingScene.h"
 
-#include "economy/EconomyScene.h"
-#include "guidance/Sounds.h"
-#include "player/PlayerScene.h"
+#include "common/Sounds.h"
+#include "scenes/EconomyScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/OyuncuDatalari.h"
+#include "scenes/PlayerScene.h"
 #include "scenes/SahneDegistir.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"

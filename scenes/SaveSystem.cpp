@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/Diller.h"
+#include "common/Tags.h"
+#include "common/records/RecordTransform.h"
 #include "economy/CASH.h"
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
@@ -19,10 +22,8 @@
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
-#include "guidance/Diller.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
-#include "scenes/save/RecordTransform.h"
 
 namespace ff {
 
@@ -41,13 +42,14 @@ int TemplateCodeOf(const FruitData& r) { return r.cropKodu; }
 int TemplateCodeOf(const DecorData& r) { return r.decorKodu; }
 int TemplateCodeOf(const ZombieData&) { return 0; }
 
-// The record of a registered object. Each object kind's component describes
-// itself (crops, saplings, fruit trees, decor, buildings with their machines,
-// zombies); a kind whose component is not part of the game yet cannot be
-// described, and then the save of that kind writes nothing and keeps the old files.
+// The record of the registered object at `index`, described by its kind's own
+// folder. None for an object that has gone, or of a kind that registered no
+// way to describe it: then the save of that kind writes nothing and keeps the old files.
 template <class Record>
-std::optional<Record> DescribeObject(engine::ObjectHandle) {
-    return std::nullopt;
+std::optional<Record> DescribeObject(const std::vector<engine::ObjectHandle>& list, std::size_t index) {
+    engine::GameObject* object = list[index].Get();
+    if (!object || !SavedKindOf<Record>().Registered()) return std::nullopt;
+    return SavedKindOf<Record>().describe(*object, index);
 }
 
 // Whole seconds from `exit` to now on the local wall clock, truncated toward
@@ -112,7 +114,7 @@ std::optional<OyuncuData> DescribePlayer(const std::string& folder) {
     record.GOLD = GOLD::instance->currentGOLD;
     record.MaxGOLD = GOLD::instance->MaxGOLD;
     DescribeFarmer(folder, record);
-    record.skinKodu = engine::Engine::Get().preferences.GetInt("SkinCode", 0);
+    record.skinKodu = engine::Engine::Get().preferences.GetInt(kPrefSkinCode, 0);
     record.CASH = CASH::instance->currentCASH;
     return record;
 }
@@ -239,7 +241,7 @@ void SaveSystem::SaveKind(const std::vector<engine::ObjectHandle>& list) {
         return;
     }
     SaveList<Record>(Folder(), scene, list.size(),
-                     [&](std::size_t i) { return DescribeObject<Record>(list[i]); });
+                     [&](std::size_t i) { return DescribeObject<Record>(list, i); });
 }
 
 template <class Record>
@@ -249,9 +251,12 @@ void SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
         int code = TemplateCodeOf(record);
         if (code < 0 || code >= static_cast<int>(templates.size())) return;
         const engine::Template& templ = templates[static_cast<std::size_t>(code)];
-        // Stage, timers, level, machine and health are set on the new object by
-        // its kind's component; the object registers itself as it wakes.
-        if (templ) world.Instantiate(templ, PositionOf(record.position), RotationOf(record.rotation));
+        if (!templ) return;
+        // The object registers itself as it wakes; its kind then gives it the
+        // record's state before its first frame.
+        engine::GameObject& made =
+            world.Instantiate(templ, PositionOf(record.position), RotationOf(record.rotation));
+        if (const SavedKind<Record>& kind = SavedKindOf<Record>(); kind.restore) kind.restore(made, record);
     });
     if (report.countFile == FileState::Damaged)
         heldBack_[static_cast<std::size_t>(ListKindOf<Record>())] = true;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/WorldRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -38,11 +39,14 @@ class SaveSystem : public engine::Component {
     static inline int offlineTime = 0;  // whole seconds between the saved exit time and the last farm begin
     bool isApplicationPaused = false;   // the last pause state the app reported
 
-    // The world registry. Objects add themselves when created or shown and remove
-    // themselves when destroyed; objects that are fixed scene content never join.
-    // binaSlots is parallel to binalar: entry i of both belongs to one building.
-    static inline std::vector<engine::ObjectHandle> crops, saplings, fruits, decors, binalar, binaSlots,
-        zombiler;
+    // The world registry (common/WorldRegistry.h) under the names the game knows it by.
+    static inline std::vector<engine::ObjectHandle>& crops = WorldRegistry::crops;
+    static inline std::vector<engine::ObjectHandle>& saplings = WorldRegistry::saplings;
+    static inline std::vector<engine::ObjectHandle>& fruits = WorldRegistry::fruits;
+    static inline std::vector<engine::ObjectHandle>& decors = WorldRegistry::decors;
+    static inline std::vector<engine::ObjectHandle>& binalar = WorldRegistry::binalar;
+    static inline std::vector<engine::ObjectHandle>& binaSlots = WorldRegistry::binaSlots;
+    static inline std::vector<engine::ObjectHandle>& zombiler = WorldRegistry::zombiler;
 
     // Templates the load steps re-create objects from; index = the record's code (scene data).
     std::vector<engine::Template> BuildTemplates, CropTemplates, SaplingTemplates, FruitTemplates,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,7 @@ constexpr float kLoadedProgress = 0.9f;  // an asynchronous load reports this wh
 
 void SceneLoader::Awake() {
     instance = this;
-    if (sifirla) engine::Engine::Get().preferences.SetInt("TutorBitti", tutorbitsinmi);
+    if (sifirla) engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, tutorbitsinmi);
 }
 
 void SceneLoader::OnDestroy() {
@@ -35,7 +36,7 @@ void SceneLoader::Start() {
     }
     engine::Engine& engine = engine::Engine::Get();
     if (engine.scenes.ActiveSceneIndex() != kLoaderScene) return;
-    bool tutorialDone = engine.preferences.GetInt("TutorBitti", 0) == 1;
+    bool tutorialDone = engine.preferences.GetInt(kPrefTutorBitti, 0) == 1;
     StartSequence(Loading(tutorialDone ? toLoad : kFirstRunScene));
 }
 

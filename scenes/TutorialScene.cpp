@@ -1,6 +1,7 @@
 // The tutorial scene (4): a small fenced farm where the old farmer's quests
 // take the player through the first actions. It loads and saves nothing; its
 // end marks the tutorial done and goes to the farm through the loader.
+#include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "scenes/GameScenes.h"
@@ -39,7 +40,7 @@ void BuildTutorialScene(engine::World& world) {
     SceneLoader& loader = scene.scripts->AddComponent<SceneLoader>();
     MakeButton(world, *scene.canvas, "FinishTutorial", "Finish tutorial", {640.0f, 50.0f}, {260.0f, 64.0f},
                [&loader] {
-                   engine::Engine::Get().preferences.SetInt("TutorBitti", 1);
+                   engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
                    loader.LoadThatScene(kFarmScene);
                });
     // The town button exists but starts hidden: the quests keep the player on

@@ -1,11 +1,14 @@
-// A zombie's list entry and its target choice.
+// A zombie's list entries, its target choice and its reactions to the world.
 #include "zombies/ZombieScript.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>
 
+#include "common/AnimatorParams.h"
+#include "common/EnemyTargets.h"
+#include "common/WorldEvents.h"
+#include "engine/Engine.h"
 #include "player/PlayerController.h"
-#include "zombies/EnemyTargets.h"
 
 namespace ff {
 
@@ -41,8 +44,36 @@ void ZombieScript::TargetHesapla() {
 void ZombieScript::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
     Zombiler.push_back(this);
+    LiveZombies::objects.push_back(gameObject().Handle());
+    ListenToTheWorld();
 }
 
-void ZombieScript::OnDestroy() { std::erase(Zombiler, this); }
+void ZombieScript::OnDestroy() {
+    std::erase(Zombiler, this);
+    std::erase(LiveZombies::objects, gameObject().Handle());
+    WorldEvents::farmerDied.Disconnect(this);
+    WorldEvents::farmerRespawned.Disconnect(this);
+    WorldEvents::targetGone.Disconnect(this);
+}
+
+void ZombieScript::ListenToTheWorld() {
+    WorldEvents::farmerDied.Connect(this, [this] { StartSequence(ZombieEat()); });
+    WorldEvents::farmerRespawned.Connect(this, [this] { TargetHesapla(); });
+    WorldEvents::targetGone.Connect(this, [this](engine::ObjectHandle gone) {
+        if (target == gone) TargetHesapla();
+    });
+}
+
+engine::Sequence ZombieScript::ZombieEat() {
+    if (!target || target != PlayerController::Oyuncu) co_return;
+    co_await engine::WaitSeconds{engine::Engine::Get().random.Range(2.0f, 3.0f)};
+    if (animator) {
+        animator->SetBool(kAnimIsEating, true);
+        animator->SetBool(kAnimIsAttacking, false);
+    }
+    co_await engine::WaitSeconds{kEatSeconds};
+    if (animator) animator->SetBool(kAnimIsEating, false);
+    TargetHesapla();
+}
 
 }  // namespace ff

@@ -1,6 +1,8 @@
-// A zombie's part that the farmer's side talks to: the list of live zombies,
-// the zombie's current target and its choice of a new one. The chase, bite
-// and wave behaviour build on this with the zombie work.
+// A zombie: the list of live zombies, its current target and its choice of a
+// new one, and how it reacts to what happens to the farmer and to its target
+// (it eats the dead farmer, and chooses again when the farmer comes back or
+// its target is destroyed). The chase, bite and wave behaviour build on this
+// with the zombie work.
 #pragma once
 
 #include <vector>
@@ -14,6 +16,8 @@ class ZombieScript : public engine::Component {
    public:
     static std::vector<ZombieScript*> Zombiler;  // live zombies, in the order they came
 
+    static constexpr float kEatSeconds = 3.0f;  // how long a zombie eats the dead farmer
+
     engine::ObjectHandle target;  // what this zombie walks to and bites; none when idle
     engine::Ref<engine::Animator> animator;
 
@@ -23,6 +27,12 @@ class ZombieScript : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+
+   private:
+    void ListenToTheWorld();
+    // A zombie that was after the farmer when he died waits 2..3 s, eats him
+    // for kEatSeconds, then looks for something else.
+    engine::Sequence ZombieEat();
 };
 
 }  // namespace ff

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 namespace ff::nrbf {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 namespace ff::nrbf::format {
 

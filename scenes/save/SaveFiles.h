@@ -42,7 +42,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 namespace ff {
 

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 namespace ff {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Sounds.h"
 #include "economy/CASH.h"
-#include "economy/EconomyScene.h"
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
 #include "economy/ItemDatabase.h"
@@ -19,7 +19,7 @@
 #include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
-#include "guidance/Sounds.h"
+#include "scenes/EconomyScene.h"
 
 namespace economytest {
 

@@ -5,10 +5,10 @@
 
 #include <map>
 
+#include "common/ShowSound.h"
+#include "common/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "guidance/ShowSound.h"
-#include "guidance/Sounds.h"
 
 namespace {
 

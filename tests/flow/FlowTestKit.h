@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "common/Diller.h"
+#include "common/records/SaveRecords.h"
+#include "economy/Inventory.h"
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
-#include "economy/Inventory.h"
 #include "engine/runner/StateDump.h"
-#include "guidance/Diller.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
-#include "scenes/save/SaveRecords.h"
 
 namespace ff::test {
 

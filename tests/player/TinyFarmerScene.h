@@ -9,7 +9,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "player/PlayerScene.h"
+#include "scenes/PlayerScene.h"
 #include "scenes/SceneKit.h"
 
 namespace ff::test {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/EnemyTargets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,6 @@
 #include "player/Navigation.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
-#include "zombies/EnemyTargets.h"
 #include "zombies/ZombieScript.h"
 
 namespace ff {

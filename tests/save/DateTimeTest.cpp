@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 namespace ff {
 namespace {

@@ -2,9 +2,6 @@
 // writes, a scratch folder per test, and comparing records bit for bit.
 #pragma once
 
-#include "tests/ScratchFolder.h"
-#include "tests/TestFiles.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/records/SaveRecords.h"
 #include "scenes/save/Nrbf.h"
-#include "scenes/save/SaveRecords.h"
+#include "tests/ScratchFolder.h"
+#include "tests/TestFiles.h"
 
 namespace ff::test {
 

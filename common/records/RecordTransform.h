@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 namespace ff {
 

@@ -1,5 +1,5 @@
 // Storage of the zombie target lists.
-#include "zombies/EnemyTargets.h"
+#include "common/EnemyTargets.h"
 
 namespace ff {
 

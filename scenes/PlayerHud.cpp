@@ -1,10 +1,12 @@
 // The farmer's heads-up controls: the joystick, the tool bar, the sword bar
 // with its skill locks, the placement cancel, the two trays and the death screen.
-#include "player/PlayerHud.h"
+#include "scenes/PlayerHud.h"
 
 #include <functional>
 #include <utility>
 
+#include "common/Ads.h"
+#include "common/Tags.h"
 #include "engine/render/Camera.h"
 #include "player/ButtonController.h"
 #include "player/CameraFollow.h"
@@ -163,7 +165,7 @@ engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& canvas)
 ButtonController& MakeButtonBars(engine::World& world, engine::GameObject& canvas,
                                  const std::string& townButton) {
     auto& b = canvas.AddComponent<ButtonController>();
-    canvas.SetTag("Butonlar");
+    canvas.SetTag(kTagButonlar);
     if (engine::GameObject* town = canvas.FindChild(townButton)) b.Town = town->Handle();
     if (engine::GameObject* backpack = canvas.FindChild("InventoryButton")) b.Inventory = backpack->Handle();
     MakeToolButtons(world, canvas, b);
@@ -189,7 +191,13 @@ engine::GameObject& MakeDeathScreen(engine::World& world) {
     engine::Button& free = MakeButton(world, back, "Respawn", "Respawn", {520.0f, 470.0f}, {220.0f, 72.0f},
                                       [&death] { death.Respawn(); });
     MakeButton(world, back, "RespawnAD", "Watch ad: full health", {800.0f, 470.0f}, {300.0f, 72.0f},
-               [&death] { death.RespawnAD(); });
+               [&death] {
+                   // Without an ads layer in the scene the button keeps its promise at once.
+                   if (AdsFace* ads = AdsFace::instance)
+                       ads->ShowRewardedAd2();
+                   else
+                       death.RespawnAD();
+               });
     engine::GameObject& block = world.CreateObject("BlockingButon", &free.gameObject().transform());
     block.AddComponent<engine::RectTransform>().Fill();
     auto& cover = block.AddComponent<engine::Image>();

@@ -1,9 +1,10 @@
 // Building the economy's managers, orb emitters and HUD, and its dump writers.
-#include "economy/EconomyScene.h"
+#include "scenes/EconomyScene.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/ShowSound.h"
 #include "economy/CASH.h"
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
@@ -13,7 +14,6 @@
 #include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
-#include "guidance/ShowSound.h"
 
 namespace ff {
 

@@ -1,5 +1,5 @@
 // The sound player: clip lookup, the five sources and the play operations.
-#include "guidance/Sounds.h"
+#include "common/Sounds.h"
 
 #include <string>
 

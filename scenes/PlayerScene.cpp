@@ -1,9 +1,11 @@
 // Building the farmer, what it holds, its camera and controller, and the dump.
-#include "player/PlayerScene.h"
+#include "scenes/PlayerScene.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "common/AnimatorParams.h"
+#include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,14 +19,13 @@
 #include "player/DeveloperPanel.h"
 #include "player/Navigation.h"
 #include "player/Player.h"
-#include "player/PlayerHud.h"
 #include "player/PlayerController.h"
+#include "scenes/PlayerHud.h"
 #include "scenes/SceneKit.h"
 
 namespace ff {
 
 namespace {
-
 
 std::shared_ptr<const engine::AnimatorController> FarmerClips() {
     using engine::AnimatorRule;
@@ -38,13 +39,13 @@ std::shared_ptr<const engine::AnimatorController> FarmerClips() {
                 {"Hurt", 0.4f, false, {}},
                 {"Death", 1.5f, false, {}},
                 {"Build", 0.8f, true, {}}};
-    c->rules = {{AnimatorRule::When::BoolTrue, "IsDead", "Death"},
-                {AnimatorRule::When::Trigger, "Attack1", "Slash"},
-                {AnimatorRule::When::Trigger, "Attack2", "Dash"},
-                {AnimatorRule::When::BoolTrue, "Attack3", "Spin"},
-                {AnimatorRule::When::BoolTrue, "IsHurt", "Hurt"},
-                {AnimatorRule::When::BoolTrue, "Build", "Build"},
-                {AnimatorRule::When::BoolTrue, "IsRunning", "Run"}};
+    c->rules = {{AnimatorRule::When::BoolTrue, kAnimIsDead, "Death"},
+                {AnimatorRule::When::Trigger, kAnimAttack1, "Slash"},
+                {AnimatorRule::When::Trigger, kAnimAttack2, "Dash"},
+                {AnimatorRule::When::BoolTrue, kAnimAttack3, "Spin"},
+                {AnimatorRule::When::BoolTrue, kAnimIsHurt, "Hurt"},
+                {AnimatorRule::When::BoolTrue, kAnimBuild, "Build"},
+                {AnimatorRule::When::BoolTrue, kAnimIsRunning, "Run"}};
     c->defaultClip = "Idle";
     return c;
 }
@@ -67,7 +68,8 @@ engine::ObjectHandle ToolInHand(engine::World& world, engine::GameObject& farmer
     return tool.Handle();
 }
 
-engine::ObjectHandle Effect(engine::World& world, engine::GameObject& farmer, const char* name, glm::vec4 color) {
+engine::ObjectHandle Effect(engine::World& world, engine::GameObject& farmer, const char* name,
+                            glm::vec4 color) {
     engine::GameObject& effect = Child(world, farmer, name, {0.0f, 0.6f, 0.0f});
     auto& particles = effect.AddComponent<engine::ParticleEmitter>();
     particles.rate = 80.0f;
@@ -80,9 +82,10 @@ engine::ObjectHandle Effect(engine::World& world, engine::GameObject& farmer, co
 
 engine::GameObject& MakeFarmer(engine::World& world) {
     engine::GameObject& farmer = world.CreateObject("Farmer");
-    farmer.SetTag("Oyuncu");
+    farmer.SetTag(kTagOyuncu);
     farmer.AddComponent<engine::MeshRenderer>().model = "farmer";
-    farmer.AddComponent<engine::Collider>().shape = engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
+    farmer.AddComponent<engine::Collider>().shape =
+        engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
     farmer.AddComponent<engine::Rigidbody>().freezeRotation = true;
     auto& agent = farmer.AddComponent<engine::NavMeshAgent>();
     agent.speed = 5.0f;
@@ -95,7 +98,7 @@ engine::GameObject& MakeFarmer(engine::World& world) {
 engine::GameObject* FindMainCamera(engine::World& world) {
     engine::GameObject* found = nullptr;
     world.ForEachObject([&](engine::GameObject& o) {
-        if (!found && o.CompareTag("MainCamera") && o.GetComponent<engine::Camera>()) found = &o;
+        if (!found && o.CompareTag(kTagMainCamera) && o.GetComponent<engine::Camera>()) found = &o;
     });
     return found;
 }
@@ -116,7 +119,8 @@ void RigCamera(engine::World& world, engine::GameObject& farmer) {
 
 void MakeHand(engine::World& world, engine::GameObject& farmer, ButtonController& b) {
     b.Aletler = {ToolInHand(world, farmer, "HandHoe", "hoe"), ToolInHand(world, farmer, "HandAxe", "axe"),
-                 ToolInHand(world, farmer, "HandSickle", "sickle"), ToolInHand(world, farmer, "HandSword", "sword"),
+                 ToolInHand(world, farmer, "HandSickle", "sickle"),
+                 ToolInHand(world, farmer, "HandSword", "sword"),
                  ToolInHand(world, farmer, "HandMallet", "mallet")};
     // The trail runs along the blade, from the guard to the tip.
     auto& trail = b.Aletler[3].Get()->AddComponent<engine::TrailRenderer>();
@@ -125,7 +129,7 @@ void MakeHand(engine::World& world, engine::GameObject& farmer, ButtonController
     trail.color = {0.85f, 0.93f, 1.0f, 0.6f};
     b.swordTrail = &trail;
     engine::GameObject& hit = Child(world, farmer, "SwordHit", {0.0f, 0.9f, 0.9f});
-    hit.SetTag("Sword");
+    hit.SetTag(kTagSword);
     auto& volume = hit.AddComponent<engine::Collider>();
     volume.shape = engine::Collider::Box({1.6f, 1.2f, 1.4f});
     volume.isTrigger = true;
@@ -142,15 +146,19 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.renderer = {farmer.GetComponent<engine::MeshRenderer>()};
     pc.joystick = &MakeJoystick(world, canvas);
     // The health bar and the action bar float over the farmer's head.
-    engine::GameObject& bars = MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.45f, 0.0f}, {200.0f, 60.0f}, 0.01f);
-    engine::Slider& health = MakeProgressSlider(world, bars, "PlayerHealthBar", {100.0f, 18.0f}, {130.0f, 16.0f});
+    engine::GameObject& bars =
+        MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.45f, 0.0f}, {200.0f, 60.0f}, 0.01f);
+    engine::Slider& health =
+        MakeProgressSlider(world, bars, "PlayerHealthBar", {100.0f, 18.0f}, {130.0f, 16.0f});
     health.gameObject().FindChild("Fill")->GetComponent<engine::Image>()->color = {0.85f, 0.22f, 0.2f, 1.0f};
     pc.healthbar = &health;
-    engine::Slider& progress = MakeProgressSlider(world, bars, "ProgressBar", {100.0f, 44.0f}, {170.0f, 18.0f});
+    engine::Slider& progress =
+        MakeProgressSlider(world, bars, "ProgressBar", {100.0f, 44.0f}, {170.0f, 18.0f});
     progress.gameObject().SetActive(false);
     pc.ProgressB = progress.gameObject().Handle();
     pc.AnaCanvass = canvas.Handle();
-    pc.skins = {glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
+    pc.skins = {
+        glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
     pc.Xmin = pc.Zmin = -bound;
     pc.Xmax = pc.Zmax = bound;
     pc.DeathEkrani = MakeDeathScreen(world).Handle();
@@ -206,23 +214,22 @@ void DumpButtons(nlohmann::json& root) {
     ButtonController* b = ButtonController::instance;
     if (!b) return;
     auto counter = [](const engine::Ref<engine::Text>& t) { return t ? t->text : std::string(); };
-    root["ButtonController"] = {
-        {"hoeAcik", b->hoeAcik},
-        {"axeAcik", b->axeAcik},
-        {"orakAcik", b->orakAcik},
-        {"swordAcik", b->swordAcik},
-        {"malletAcik", b->malletAcik},
-        {"isAttacking", b->isAttacking},
-        {"HasarCarpani", b->HasarCarpani},
-        {"Sayac1", counter(b->Sayac1)},
-        {"Sayac2", counter(b->Sayac2)},
-        {"SkillLocked1", Shown(b->SkillLocked1)},
-        {"SkillLocked2", Shown(b->SkillLocked2)},
-        {"shown",
-         {{"standard", Shown(b->ToolsAc)},
-          {"tools", Shown(b->ToolsKapa)},
-          {"sword", Shown(b->Attacks[0])},
-          {"cancel", Shown(b->Cancel)}}}};
+    root["ButtonController"] = {{"hoeAcik", b->hoeAcik},
+                                {"axeAcik", b->axeAcik},
+                                {"orakAcik", b->orakAcik},
+                                {"swordAcik", b->swordAcik},
+                                {"malletAcik", b->malletAcik},
+                                {"isAttacking", b->isAttacking},
+                                {"HasarCarpani", b->HasarCarpani},
+                                {"Sayac1", counter(b->Sayac1)},
+                                {"Sayac2", counter(b->Sayac2)},
+                                {"SkillLocked1", Shown(b->SkillLocked1)},
+                                {"SkillLocked2", Shown(b->SkillLocked2)},
+                                {"shown",
+                                 {{"standard", Shown(b->ToolsAc)},
+                                  {"tools", Shown(b->ToolsKapa)},
+                                  {"sword", Shown(b->Attacks[0])},
+                                  {"cancel", Shown(b->Cancel)}}}};
 }
 
 }  // namespace

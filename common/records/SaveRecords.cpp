@@ -1,6 +1,6 @@
 // Date-time conversions between the local wall clock and the ticks the exit
 // time is saved as, and the class names of save records.
-#include "scenes/save/SaveRecords.h"
+#include "common/records/SaveRecords.h"
 
 #include <ctime>
 #include <optional>

@@ -1,5 +1,5 @@
 // Opening and closing sounds of a panel.
-#include "guidance/ShowSound.h"
+#include "common/ShowSound.h"
 
 #include "engine/scene/GameObject.h"
 

@@ -1,5 +1,5 @@
 // The language index, shared by every scene for the whole run.
-#include "guidance/Diller.h"
+#include "common/Diller.h"
 
 namespace ff {
 

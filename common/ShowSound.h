@@ -3,7 +3,7 @@
 // that source was playing.
 #pragma once
 
-#include "guidance/Sounds.h"
+#include "common/Sounds.h"
 
 namespace ff {
 

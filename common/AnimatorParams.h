@@ -1,0 +1,25 @@
+// Names of the animator parameters the game sets on the farmer and the
+// zombies; the clips' rules and the code that drives them share these.
+#pragma once
+
+namespace ff {
+
+// The farmer
+constexpr const char* kAnimIsRunning = "IsRunning";
+constexpr const char* kAnimIsDead = "IsDead";
+constexpr const char* kAnimIsHurt = "IsHurt";
+constexpr const char* kAnimBuild = "Build";
+constexpr const char* kAnimAttack1 = "Attack1";  // trigger: the slash
+constexpr const char* kAnimAttack2 = "Attack2";  // trigger: the dash
+constexpr const char* kAnimAttack3 = "Attack3";  // the spin, held while it lasts
+// The farmer's pose for what is in hand
+constexpr const char* kAnimHoeActive = "HoeActive";
+constexpr const char* kAnimSwordActive = "SwordActive";
+constexpr const char* kAnimToolActive = "ToolActive";
+constexpr const char* kAnimNoActive = "NoActive";
+
+// Zombies
+constexpr const char* kAnimIsEating = "IsEating";
+constexpr const char* kAnimIsAttacking = "IsAttacking";
+
+}  // namespace ff

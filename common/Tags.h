@@ -1,0 +1,26 @@
+// The tags the game compares colliders and objects against, and the names of
+// the preference keys. Gameplay code names them only through these constants,
+// so a typo is a compile error rather than a rule that silently never fires.
+#pragma once
+
+namespace ff {
+
+// ---- tags ------------------------------------------------------------------------------
+constexpr const char* kTagOyuncu = "Oyuncu";          // the player object
+constexpr const char* kTagZemin = "Zemin";            // ground
+constexpr const char* kTagCrop = "Crop";              // crops
+constexpr const char* kTagTree = "Tree";              // trees
+constexpr const char* kTagBuilding = "Building";      // buildings
+constexpr const char* kTagBasicEnemy = "BasicEnemy";  // zombies
+constexpr const char* kTagSword = "Sword";            // the sword's hit volume
+constexpr const char* kTagTreeGhost = "TreeGhost";    // a sapling ghost
+constexpr const char* kTagScripts = "Scripts";        // the scene's script object
+constexpr const char* kTagButonlar = "Butonlar";      // the button canvas
+constexpr const char* kTagMainCamera = "MainCamera";  // the camera the world is seen through
+
+// ---- preference keys (integers in the key-value store) ---------------------------------
+constexpr const char* kPrefTutorBitti = "TutorBitti";          // 1 once the tutorial is finished
+constexpr const char* kPrefSkinCode = "SkinCode";              // the chosen character skin
+constexpr const char* kPrefDeveloperPanel = "DeveloperPanel";  // 1 shows the "Dev" button on a phone
+
+}  // namespace ff
