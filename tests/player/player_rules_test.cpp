@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/AnimatorParams.h"
 #include "common/EnemyTargets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -282,6 +283,39 @@ TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesT
     EXPECT_EQ(atFence.target, fence.Handle());
     EXPECT_FALSE(idle.target);
     EXPECT_EQ(listed(), 0);
+}
+
+TEST_F(PlayerRulesTest, ZombiesAfterTheFarmerEatHimWhenHeDiesAndAllChooseAgainWhenHeIsBack) {
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    engine::GameObject& barn = world.CreateObject("Barn");
+    barn.AddComponent<HealthScript>().prio = 0;
+    auto zombie = [&](engine::ObjectHandle target) -> ZombieScript& {
+        engine::GameObject& object = world.CreateObject("Zombie");
+        object.AddComponent<engine::Animator>();
+        ZombieScript& z = object.AddComponent<ZombieScript>();
+        z.target = target;
+        return z;
+    };
+    ZombieScript& hungry = zombie(PlayerController::Oyuncu);
+    ZombieScript& busy = zombie(barn.Handle());
+    world.EndCreation();
+    auto eating = [](ZombieScript& z) { return z.animator->GetBool(kAnimIsEating); };
+
+    pc->health = 5.0f;
+    pc->HasarYe(10);
+    Seconds(1.9f);
+    EXPECT_FALSE(eating(hungry)) << "a zombie waits 2 to 3 s before it eats";
+    Seconds(1.2f);
+    EXPECT_TRUE(eating(hungry));
+    EXPECT_FALSE(eating(busy)) << "only zombies that were after the farmer eat";
+    Seconds(ZombieScript::kEatSeconds);
+    EXPECT_FALSE(eating(hungry));
+    EXPECT_EQ(hungry.target, barn.Handle()) << "done eating, it goes for what is left";
+
+    deathScreen->GetComponent<DeathScript>()->Respawn();
+    EXPECT_EQ(hungry.target, PlayerController::Oyuncu);
+    EXPECT_EQ(busy.target, PlayerController::Oyuncu) << "every zombie chooses again when the farmer is back";
 }
 
 TEST_F(PlayerRulesTest, AZombieTourWithNoZombiesReturnsToTheFarmerAtOnceAndTweensTheViewBack) {
