@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/runner/StateDump.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiControls.h"
 
 namespace engine {
@@ -148,19 +149,17 @@ void ScriptRunner::Tap(float x, float y, float holdSeconds) {
     RunFrames(1);
 }
 
-// Like a tap on the control: a button clicks, an input field takes the selection for typing.
+// A tap at the control's centre, as a player's finger would: a button clicks,
+// an input field takes the selection for typing, and a control that is
+// covered (a lock over a skill, a panel over a button) refuses, as it does for
+// the player.
 bool ScriptRunner::Press(GameObject& object) {
-    ObjectHandle handle = object.Handle();
-    if (object.GetComponent<Button>()) {
-        engine_.mainThread.Post([handle] {
-            if (GameObject* o = handle.Get()) o->GetComponent<Button>()->Click();
-        });
-        return true;
-    }
-    if (!object.GetComponent<InputField>()) return false;
-    engine_.mainThread.Post([handle, this] {
-        if (GameObject* o = handle.Get()) engine_.events.SetSelected(o);
-    });
+    if (!object.GetComponent<Button>() && !object.GetComponent<InputField>()) return false;
+    glm::vec2 centre;
+    if (!EventSystem::ScreenCenterOf(object, centre)) return false;
+    engine_.input.QueuePointer(true, centre);
+    RunFrames(1);
+    engine_.input.QueuePointer(false, centre);
     return true;
 }
 

@@ -79,9 +79,12 @@ Graphic* HitIn(Canvas& canvas, GameObject& object, glm::vec2 screen) {
     return nullptr;
 }
 
+// A tap belongs to the control whose own graphic was hit. Any other graphic
+// that takes taps (a lock or a cover laid over a control, even as its child)
+// keeps the tap for itself, so a control shown as covered refuses it; the
+// decorative parts of a control (captions, arrows, fills, knobs) take no taps.
 Selectable* ControlOf(Graphic* graphic) {
-    if (!graphic) return nullptr;
-    return graphic->gameObject().GetComponentInParent<Selectable>();
+    return graphic ? graphic->GetComponent<Selectable>() : nullptr;
 }
 
 float AlongTrack(Selectable& control, glm::vec2 screen, bool vertical) {

@@ -97,9 +97,21 @@ void InputField::EndEdit() {
 
 glm::vec2 Joystick::Axes() const {
     if (!IsActiveAndEnabled()) return {0.0f, 0.0f};
-    glm::vec2 axes = dragging_ ? drag_ : Engine::Get().input.VirtualStick();
+    glm::vec2 axes = dragging_ ? drag_ : UndraggedAxes();
     if (glm::length(axes) < deadZone) return {0.0f, 0.0f};
     return axes;
+}
+
+// Without a finger on it the stick follows a controller's stick (or a script),
+// else the movement keys, so a desktop plays with either and the knob shows
+// whichever moves the farmer.
+glm::vec2 Joystick::UndraggedAxes() const {
+    const Input& input = Engine::Get().input;
+    glm::vec2 stick = input.VirtualStick();
+    if (stick != glm::vec2(0.0f)) return stick;
+    glm::vec2 keys{input.GetAxis("Horizontal"), input.GetAxis("Vertical")};
+    float length = glm::length(keys);
+    return length > 1.0f ? keys / length : keys;  // a diagonal is no faster than a straight line
 }
 
 float Joystick::Horizontal() const { return Axes().x; }

@@ -132,6 +132,7 @@ class Joystick : public Selectable {
 
    private:
     glm::vec2 Axes() const;
+    glm::vec2 UndraggedAxes() const;
     glm::vec2 drag_{0.0f};
     bool dragging_ = false;
 };

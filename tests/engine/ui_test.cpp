@@ -1,6 +1,8 @@
 // The retained UI: layout, hit testing, buttons, sliders, the joystick and
 // typing into text fields.
 #include "EngineTestKit.h"
+#include <cmath>
+
 #include "engine/ui/UiControls.h"
 
 using namespace engine;
@@ -82,6 +84,22 @@ TEST_F(UiTest, ADisabledButtonOrAnOffGroupTakesThePointerButDoesNotClick) {
     EXPECT_TRUE(engine.events.IsPointerOverControl());
 }
 
+TEST_F(UiTest, ACoverOverAButtonEvenItsOwnChildKeepsTheTapAndItsCaptionDoesNot) {
+    GameObject& b = Control("Skill", {100, 100}, {200, 100});
+    int clicks = 0;
+    b.AddComponent<Button>().onClick = [&] { ++clicks; };
+    GameObject& caption = engine.world.CreateObject("Caption", &b.transform());
+    caption.AddComponent<RectTransform>().Fill();
+    caption.AddComponent<Text>().text = "Dash";
+    GameObject& lock = Control("Lock", {0, 0}, {200, 100}, &b);  // laid over the whole button
+    Frames(1);
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 0) << "a control shown as locked refuses the tap";
+    lock.SetActive(false);
+    Tap({150, 150});
+    EXPECT_EQ(clicks, 1) << "through its caption once the lock is gone";
+}
+
 TEST_F(UiTest, TheWorldIsTouchedOnlyWhereNoControlIs) {
     Control("hud", {0, 0}, {100, 100});
     Frames(1);
@@ -131,6 +149,32 @@ TEST_F(UiTest, TheJoystickFollowsADragAndOtherwiseTheVirtualStick) {
     Frames(1);
     EXPECT_FALSE(stick.Dragging());
     EXPECT_FLOAT_EQ(stick.Horizontal(), 0.5f);
+}
+
+TEST_F(UiTest, WithoutAFingerOrAControllerTheJoystickFollowsTheMovementKeys) {
+    struct Case {
+        const char* keys[2];
+        glm::vec2 axes;
+    };
+    GameObject& j = Control("Joystick", {100, 500}, {200, 200});
+    Joystick& stick = j.AddComponent<Joystick>();
+    Frames(1);
+    const float d = std::sqrt(0.5f);
+    for (Case c : {Case{{"w", nullptr}, {0.0f, 1.0f}}, Case{{"left", nullptr}, {-1.0f, 0.0f}},
+                   Case{{"d", "s"}, {d, -d}}}) {
+        for (const char* key : c.keys)
+            if (key) engine.input.QueueKey(key, true);
+        Frames(1);
+        EXPECT_NEAR(stick.Horizontal(), c.axes.x, 1e-5f) << c.keys[0];
+        EXPECT_NEAR(stick.Vertical(), c.axes.y, 1e-5f) << c.keys[0];
+        engine.input.SetVirtualStick({0.25f, 0.0f});
+        EXPECT_FLOAT_EQ(stick.Horizontal(), 0.25f) << "a controller's stick comes first";
+        engine.input.SetVirtualStick({0.0f, 0.0f});
+        for (const char* key : c.keys)
+            if (key) engine.input.QueueKey(key, false);
+        Frames(1);
+        EXPECT_EQ(stick.Direction(), glm::vec2(0.0f));
+    }
 }
 
 TEST_F(UiTest, ControlsOnAWorldCanvasAreHitThroughTheCamera) {

@@ -58,4 +58,16 @@ TEST(PlayerScriptTest, TheDeveloperPanelSetsTheFarmersSpeedAndTheGameSpeedAndRej
     EXPECT_EQ(rejections(lines[3]), 2);
 }
 
+TEST(PlayerScriptTest, ATapOnASkillWhoseLockCountsDownStartsNothingAndKeepsTheCount) {
+    auto dumps = Dumps("frames 5\npress ToolsAc\npress Sword\npress Attack2\nwait 1.5\ndump\n"
+                       "press Attack2\nframes 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto& locked = dumps[0]["ButtonController"];
+    ASSERT_EQ(locked["SkillLocked1"], true);
+    ASSERT_EQ(locked["Sayac1"], "4");
+    const auto& after = dumps[1]["ButtonController"];
+    EXPECT_EQ(after["isAttacking"], false) << "the dash did not start again";
+    EXPECT_EQ(after["Sayac1"], "4") << "the cooldown did not restart";
+}
+
 }  // namespace
