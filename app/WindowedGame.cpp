@@ -35,6 +35,13 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
 
 }  // namespace
 
+bool StartScene(engine::Engine& engine, int index) {
+    if (engine.Start(index)) return true;
+    std::cerr << "furrowfield: there is no scene with build index " << index
+              << " (the scenes are 0 loader, 1 farm, 2 town, 4 tutorial, 5 first run)\n";
+    return false;
+}
+
 std::string SoundFolder(const CommandLine& options) {
     return options.assetFolder.empty() ? std::string(FF_BUILT_ASSET_DIR) + "/sounds" : options.assetFolder + "/sounds";
 }
@@ -48,15 +55,16 @@ void LoadSounds(const CommandLine& options, engine::AudioSystem& audio) {
 
 namespace {
 
-// Runs the script with the window drawing every frame, then writes the screenshot.
-int RunScriptedScreenshot(const CommandLine& options, engine::Engine& engine, engine::ScriptRunner& runner,
+// Runs the script with the window drawing every frame, then writes the
+// screenshot when one was asked for; the script's dumps go to standard output.
+int RunScriptInWindow(const CommandLine& options, engine::Engine& engine, engine::ScriptRunner& runner,
                           engine::SdlPlatform& platform, engine::GlRenderer& renderer, engine::UiPainter& ui) {
     glm::ivec2 size = platform.FramebufferSize();
     renderer.SetViewport(size.x, size.y);
     ui.frameSeconds = options.frameSeconds;
     int status = runner.Run();
     std::string error;
-    if (status == 0 && !platform.WritePng(options.screenshotPath, error)) {
+    if (status == 0 && !options.screenshotPath.empty() && !platform.WritePng(options.screenshotPath, error)) {
         std::cerr << "furrowfield: " << error << "\n";
         status = 1;
     }
@@ -105,8 +113,8 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     }
     for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
     RegisterGame(engine);
-    if (!engine.Start(options.startScene)) return 2;
-    if (runner) return RunScriptedScreenshot(options, engine, *runner, platform, renderer, ui);
+    if (!StartScene(engine, options.startScene)) return 2;
+    if (runner) return RunScriptInWindow(options, engine, *runner, platform, renderer, ui);
 
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !engine.QuitRequested(); ++frame) {

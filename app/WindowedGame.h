@@ -7,19 +7,24 @@
 
 namespace ff {
 
-// With `script` (screenshots only), the headless runner's script drives the
-// game in the window, and the screenshot is taken when it ends.
+// With `script`, the headless runner's script drives the game in the window
+// (its dumps go to standard output) and the game quits when it ends, after
+// taking the screenshot if one was asked for.
 int RunWindowed(const CommandLine& options, const std::string* script = nullptr);
 
 }  // namespace ff
 
 namespace engine {
 class AudioSystem;
+class Engine;
 }
 
 namespace ff {
 
 // The game's clips (generated at build time) into the engine's audio system.
 void LoadSounds(const CommandLine& options, engine::AudioSystem& audio);
+
+// Starts the scene of the command line, or says why it cannot (there is no such scene).
+bool StartScene(engine::Engine& engine, int index);
 
 }  // namespace ff

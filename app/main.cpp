@@ -52,7 +52,7 @@ int RunHeadless(const ff::CommandLine& options) {
     }
     for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
     ff::RegisterGame(engine);
-    if (!engine.Start(options.startScene)) return 2;
+    if (!ff::StartScene(engine, options.startScene)) return 2;
     return runner.Run();
 }
 
@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
     }
     if (!LoadContentOrSay(options)) return 2;
     if (options.headless) return RunHeadless(options);
-    // A screenshot may follow a script: the picture is taken when the script ends.
+    // A script plays in the window too; a screenshot after it shows the frame it ended on.
     std::string script;
-    bool scripted = !options.screenshotPath.empty() && !options.scriptPath.empty();
+    bool scripted = !options.scriptPath.empty();
     if (scripted && !ReadScript(options, script)) return 2;
     return ff::RunWindowed(options, scripted ? &script : nullptr);
 }

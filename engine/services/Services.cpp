@@ -1,6 +1,8 @@
 // Data folder, wall clock and main-thread queue.
 #include "engine/services/Services.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -12,10 +14,15 @@ std::string DefaultDataFolder() {
     return "furrowfield-data";
 }
 
+// Saturates at what the clock can name (about the years 1678..2262), so a huge
+// offset reads as the edge of time instead of overflowing into another century.
 WallClock::TimePoint WallClock::Now() const {
-    auto offset = std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(offsetSeconds_));
-    return (frozen_ ? frozenAt_ : std::chrono::system_clock::now()) + offset;
+    using Duration = TimePoint::duration;
+    const TimePoint base = frozen_ ? frozenAt_ : std::chrono::system_clock::now();
+    const double limit = std::chrono::duration<double>(Duration::max()).count() * 0.999;
+    const double since = std::chrono::duration<double>(base.time_since_epoch()).count() + offsetSeconds_;
+    const double clamped = std::clamp(since, -limit, limit);
+    return TimePoint(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(clamped)));
 }
 
 void WallClock::Freeze(TimePoint at) {
@@ -25,7 +32,11 @@ void WallClock::Freeze(TimePoint at) {
 
 void WallClock::Thaw() { frozen_ = false; }
 
-void WallClock::Advance(double seconds) { offsetSeconds_ += seconds; }
+// The offset stays exact and finite (Now saturates what it reads), so a step
+// back after a huge step returns to where the clock was.
+void WallClock::Advance(double seconds) {
+    if (std::isfinite(offsetSeconds_ + seconds)) offsetSeconds_ += seconds;
+}
 
 void MainThreadQueue::Post(std::function<void()> callback) {
     std::lock_guard lock(mutex_);

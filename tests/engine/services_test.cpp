@@ -77,6 +77,24 @@ TEST_F(AppEventTest, TheWallClockMovesWhenTestsAskIt) {
     EXPECT_NEAR(moved, 90.7, 0.5);
 }
 
+TEST_F(AppEventTest, AHugeStepOfTheWallClockSaturatesAndAStepBackReturns) {
+    using namespace std::chrono;
+    const auto now = engine.clock.Now();
+    const double year = 365.2425 * 86400.0;
+    for (double step : {1e12, -1e12, 1e300}) {
+        WallClock clock;
+        clock.Freeze(now);
+        clock.Advance(step);
+        double years = duration<double>(clock.Now().time_since_epoch()).count() / year + 1970.0;
+        if (step > 0)
+            EXPECT_GT(years, 2200.0) << "forward, not into the past, for " << step;
+        else
+            EXPECT_LT(years, 1700.0) << "back, not into the future, for " << step;
+        clock.Advance(-step);
+        EXPECT_NEAR(duration<double>(clock.Now() - now).count(), 0.0, 1.0) << step;
+    }
+}
+
 TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
     Random a(42), b(42), c(43);
     bool differs = false;
