@@ -2,6 +2,9 @@
 // before its first frame, and the template the farm and the town make it from.
 #include "scenes/OyuncuDatalari.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/Tags.h"
@@ -19,10 +22,39 @@
 
 namespace ff {
 
+namespace {
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kSmallestGoldCap = 50;           // the cap after a progress reset; play never goes lower
+constexpr float kHealthWithoutFarmer = 100.0f;  // the farmer's full health when the scene has none
+
+std::string Shown(int value) { return std::to_string(value); }
+std::string Shown(float value) { return std::isnan(value) ? "NaN" : std::to_string(value); }
+
+// A record that reads but holds a value play never makes (a hand-edited or
+// damaged file) is put back into the value's range, with one warning that
+// names the field, so the HUD never shows "2147483647/-1". NaN counts as the
+// top of the range.
+template <class T>
+void KeepInRange(const std::string& field, T& value, T low, T high) {
+    T kept = value;
+    if constexpr (std::is_floating_point_v<T>)
+        if (std::isnan(value)) value = high;
+    value = std::clamp(value, low, high);
+    if (!(value == kept))  // also when a NaN was replaced
+        engine::Log::Warning("OyuncuDatalari: the saved " + field + " " + Shown(kept) +
+                             " is outside what play makes; loaded as " + Shown(value));
+}
+
+bool Finite(const Position& p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
+
+}  // namespace
+
 // The wave countdown (step 1) belongs to the wave controller, which is not
 // part of the game yet; until it is, the position save keeps the countdown
 // that is on disk, so zombieTimer stays with the block unused.
 void OyuncuDatalari::Start() {
+    KeepValuesInRange();
     ApplyCash();
     ApplyExperience();
     ApplyFarmer();
@@ -30,6 +62,19 @@ void OyuncuDatalari::Start() {
     ApplyPlace();
     ApplyGold();
     gameObject().GetWorld().Destroy(gameObject());
+}
+
+void OyuncuDatalari::KeepValuesInRange() {
+    KeepInRange("CASH", kesh, 0, kMaxInt);
+    KeepInRange("XP", XPa, 0, kMaxInt);
+    KeepInRange("MaxGOLD", MaxGOLD, kSmallestGoldCap, kMaxInt);
+    KeepInRange("GOLD", GOLDa, 0, MaxGOLD);
+    const PlayerController* farmer = PlayerController::instance;
+    KeepInRange("Health", Health, 0.0f, farmer ? farmer->maxhealth : kHealthWithoutFarmer);
+    if (positionLoaded && !Finite(position)) {
+        engine::Log::Warning("OyuncuDatalari: the saved position is not a place; the farmer stays where he is");
+        positionLoaded = false;
+    }
 }
 
 void OyuncuDatalari::ApplyCash() {
@@ -85,8 +130,12 @@ void OyuncuDatalari::ApplyBackpack() {
 // damaged one) empties the slot instead of holding an item that does not exist.
 Slot OyuncuDatalari::SavedSlot(std::size_t i) const {
     const int code = envanterKodları[i];
-    if (code == kEmptySlotCode)
-        return Slot{nullptr, envanterMiktarlari[i], envanterLevelleri[i], envanterDoluMu[i]};
+    const std::string slot = "backpack slot " + std::to_string(i);
+    if (code == kEmptySlotCode) {
+        int count = envanterMiktarlari[i];
+        KeepInRange(slot + " count", count, 0, 0);
+        return Slot{nullptr, count, envanterLevelleri[i], envanterDoluMu[i]};
+    }
     const Item* item = database ? database->ByCode(code) : nullptr;
     if (!item) {
         engine::Log::Warning("OyuncuDatalari: backpack slot " + std::to_string(i) + " holds item code " +
@@ -94,7 +143,11 @@ Slot OyuncuDatalari::SavedSlot(std::size_t i) const {
                              ", which is not in the catalogue; the slot is left empty");
         return Slot{};
     }
-    return Slot{item, envanterMiktarlari[i], envanterLevelleri[i], envanterDoluMu[i]};
+    int count = envanterMiktarlari[i], level = envanterLevelleri[i];
+    KeepInRange(slot + " count", count, 1, std::max(item->StackLimit, 1));
+    KeepInRange(slot + " level", level, 0, kMaxInt);
+    // A slot is full exactly at its item's stack limit.
+    return Slot{item, count, level, count == item->StackLimit};
 }
 
 // The player object is the one carrying the backpack; only the farm restores its place.

@@ -56,6 +56,7 @@ class OyuncuDatalari : public engine::Component {
     void Start() override;
 
    private:
+    void KeepValuesInRange();
     void ApplyCash();
     void ApplyExperience();
     void ApplyFarmer();

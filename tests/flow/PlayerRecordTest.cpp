@@ -75,6 +75,30 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
     EXPECT_EQ(engine->world.Find("OyuncuDatalari"), nullptr) << "the block is gone after its first frame";
 }
 
+TEST_F(PlayerRecordTest, ImpossibleSavedValuesLoadIntoTheirRangesEachWithOneWarningNamingTheField) {
+    OyuncuData saved = WellAlongPlayer();
+    saved.MaxGOLD = -1;
+    saved.GOLD = 2147483647;
+    saved.CASH = -7;
+    saved.envanterMiktarlari[0] = -4;   // wheat seeds
+    saved.envanterMiktarlari[5] = 999;  // a stack of wheat far past its limit
+    saved.Health = 1e30f;
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, saved));
+    Start(kFarmScene);
+    Frames(1);
+    EXPECT_EQ(GOLD::instance->MaxGOLD, 50);
+    EXPECT_EQ(GOLD::instance->currentGOLD, 50);
+    EXPECT_EQ(CASH::instance->currentCASH, 0);
+    EXPECT_EQ(SlotAt(0).ItemCount, 1);
+    EXPECT_EQ(SlotAt(5).ItemCount, SlotAt(5).item->StackLimit);
+    EXPECT_TRUE(SlotAt(5).isFull);
+    EXPECT_EQ(Farmer().health, Farmer().maxhealth);
+    for (const char* field : {"MaxGOLD -1", "GOLD 2147483647", "CASH -7", "backpack slot 0 count -4",
+                              "backpack slot 5 count 999", "Health"})
+        EXPECT_EQ(log->Count(std::string("the saved ") + field), 1) << field;
+    EXPECT_EQ(log->Count("the saved XP"), 0) << "values in range load as they are, silently";
+}
+
 TEST_F(PlayerRecordTest, TheTownHandsBackThePlayerButAlwaysPutsTheFarmerInTheSquare) {
     OyuncuData saved = WellAlongPlayer();
     saved.isDead = true;
