@@ -76,12 +76,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.screenshotPath = v;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
-            if (!ParseWhole(v, out.frames) || out.frames < 1) return error = "--frames needs a whole number >= 1", false;
+            if (!ParseWhole(v, out.frames) || out.frames < 1)
+                return error = "--frames needs a whole number >= 1", false;
         } else if (arg == "--size") {
             if (!value(v)) return false;
             auto x = v.find('x');
             if (x == std::string_view::npos || !ParseWhole(v.substr(0, x), out.windowWidth) ||
-                !ParseWhole(v.substr(x + 1), out.windowHeight) || out.windowWidth < 64 || out.windowHeight < 64)
+                !ParseWhole(v.substr(x + 1), out.windowHeight) || out.windowWidth < 64 ||
+                out.windowHeight < 64)
                 return error = "--size needs WIDTHxHEIGHT, got '" + std::string(v) + "'", false;
         } else if (arg == "--font") {
             if (!value(v)) return false;

@@ -3,13 +3,13 @@
 #include "app/WindowedGame.h"
 
 #include <chrono>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlPlatform.h"
@@ -43,14 +43,16 @@ bool StartScene(engine::Engine& engine, int index) {
 }
 
 std::string SoundFolder(const CommandLine& options) {
-    return options.assetFolder.empty() ? std::string(FF_BUILT_ASSET_DIR) + "/sounds" : options.assetFolder + "/sounds";
+    return options.assetFolder.empty() ? std::string(FF_BUILT_ASSET_DIR) + "/sounds"
+                                       : options.assetFolder + "/sounds";
 }
 
 void LoadSounds(const CommandLine& options, engine::AudioSystem& audio) {
     std::vector<std::string> errors;
     int loaded = engine::LoadClipFolder(SoundFolder(options), audio, errors);
     for (const std::string& e : errors) engine::Log::Error(e);
-    if (loaded == 0) engine::Log::Warning("No sounds in " + SoundFolder(options) + "; the game plays silently");
+    if (loaded == 0)
+        engine::Log::Warning("No sounds in " + SoundFolder(options) + "; the game plays silently");
 }
 
 namespace {
@@ -58,7 +60,7 @@ namespace {
 // Runs the script with the window drawing every frame, then writes the
 // screenshot when one was asked for; the script's dumps go to standard output.
 int RunScriptInWindow(const CommandLine& options, engine::Engine& engine, engine::ScriptRunner& runner,
-                          engine::SdlPlatform& platform, engine::GlRenderer& renderer, engine::UiPainter& ui) {
+                      engine::SdlPlatform& platform, engine::GlRenderer& renderer, engine::UiPainter& ui) {
     glm::ivec2 size = platform.FramebufferSize();
     renderer.SetViewport(size.x, size.y);
     ui.frameSeconds = options.frameSeconds;
@@ -138,7 +140,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         platform.Present();
     }
     engine.RequestQuit();
-    engine.Frame(0.0f);  // deliver the quit event: the game saves
+    engine.Frame(0.0f);           // deliver the quit event: the game saves
     engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
     return 0;
 }

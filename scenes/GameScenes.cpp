@@ -2,6 +2,7 @@
 // the state dump (the loader's target and the save manager's flags).
 #include "scenes/GameScenes.h"
 
+#include "common/Toast.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "scenes/EconomyScene.h"
@@ -24,6 +25,10 @@ void RegisterFlowDump() {
                               {"TutorBitti", SaveSystem::TutorBitti},
                               {"offlineTime", SaveSystem::offlineTime},
                               {"isApplicationPaused", paused}};
+    });
+    engine::StateDump::Register("toast", [](nlohmann::json& root) {
+        const std::string* text = Toast::Current();
+        root["toast"] = text ? nlohmann::json(*text) : nlohmann::json(nullptr);
     });
 }
 

@@ -33,6 +33,7 @@ void BuildLoaderScene(engine::World& world) {
     MakeLabel(world, canvas, "Title", "Furrowfield", {640.0f, 220.0f}, 84.0f);
     loader.loadingSlider =
         &MakeProgressSlider(world, canvas, "LoadingSlider", {640.0f, 600.0f}, {640.0f, 28.0f});
+    MakeToastView(world, canvas);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace ff {
 namespace {
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
-constexpr int kSmallestGoldCap = 50;           // the cap after a progress reset; play never goes lower
+constexpr int kSmallestGoldCap = 50;            // the cap after a progress reset; play never goes lower
 constexpr float kHealthWithoutFarmer = 100.0f;  // the farmer's full health when the scene has none
 
 std::string Shown(int value) { return std::to_string(value); }
@@ -72,7 +72,8 @@ void OyuncuDatalari::KeepValuesInRange() {
     const PlayerController* farmer = PlayerController::instance;
     KeepInRange("Health", Health, 0.0f, farmer ? farmer->maxhealth : kHealthWithoutFarmer);
     if (positionLoaded && !Finite(position)) {
-        engine::Log::Warning("OyuncuDatalari: the saved position is not a place; the farmer stays where he is");
+        engine::Log::Warning(
+            "OyuncuDatalari: the saved position is not a place; the farmer stays where he is");
         positionLoaded = false;
     }
 }

@@ -18,6 +18,7 @@ PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress) {
     if (keepsProgress)
         scene.scripts->GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
     scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
+    MakeToastView(world, *scene.canvas);
     BuildSounds(world);  // before the economy: its credits play through the sound player
     return scene;
 }

@@ -13,6 +13,7 @@
 
 #include "common/Diller.h"
 #include "common/Tags.h"
+#include "common/Toast.h"
 #include "common/records/RecordTransform.h"
 #include "economy/CASH.h"
 #include "economy/Envanter.h"
@@ -183,6 +184,7 @@ void SaveSystem::OnApplicationQuit() { SaveLifecycleSet(Trigger::Quit); }
 void SaveSystem::SaveLifecycleSet(Trigger trigger) {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
+    TakeWriteFailure();  // this set's writes are the ones to tell about
     SaveBuilding();
     SaveCrops();
     SaveSaplings();
@@ -197,6 +199,7 @@ void SaveSystem::SaveLifecycleSet(Trigger trigger) {
         SaveOfflineTime();
     }
     SaveSettings();
+    TellIfSavesFailed();
 }
 
 // Never writes the last-scene record: the next start opens the scene the app
@@ -204,6 +207,7 @@ void SaveSystem::SaveLifecycleSet(Trigger trigger) {
 void SaveSystem::OyuncuSave() {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
+    TakeWriteFailure();
     SavePlayer();
     if (scene == kFarmScene) {
         SaveBuilding();
@@ -216,6 +220,22 @@ void SaveSystem::OyuncuSave() {
         SaveOfflineTime();
     }
     SaveSettings();
+    TellIfSavesFailed();
+}
+
+// A save set that could not write (an unwritable data folder, a full disk)
+// would otherwise look like one that did, and the progress would be gone at
+// the next start. The player hears of it once, without play stopping; every
+// later save tries again, and after one that works a new failure is told again.
+void SaveSystem::TellIfSavesFailed() {
+    std::string reason = TakeWriteFailure();
+    if (reason.empty()) {
+        toldSaveFailure = false;
+        return;
+    }
+    if (toldSaveFailure) return;
+    toldSaveFailure = true;
+    Toast::Show("Progress can't be saved: " + reason);
 }
 
 void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }

@@ -37,6 +37,7 @@ class SaveSystem : public engine::Component {
     static inline bool TutorBitti =
         false;                          // the last-scene record's own flag (the loader reads the preference)
     static inline int offlineTime = 0;  // whole seconds between the saved exit time and the last farm begin
+    static inline bool toldSaveFailure = false;  // the player has heard that saves fail, since the last good one
     bool isApplicationPaused = false;   // the last pause state the app reported
 
     // The world registry (common/WorldRegistry.h) under the names the game knows it by.
@@ -105,6 +106,7 @@ class SaveSystem : public engine::Component {
 
     void LoadSceneBegin();
     void SaveLifecycleSet(Trigger trigger);
+    void TellIfSavesFailed();
     bool Report(std::string_view step) const;  // false when saves are off (no data folder)
     template <class Record>
     void SaveKind(const std::vector<engine::ObjectHandle>& list);

@@ -2,6 +2,7 @@
 #include "scenes/SceneKit.h"
 
 #include "common/Tags.h"
+#include "common/Toast.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -66,6 +67,19 @@ engine::GameObject& MakeScripts(engine::World& world) {
     scripts.SetTag(kTagScripts);
     scripts.AddComponent<SaveSystem>();
     return scripts;
+}
+
+void MakeToastView(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& label = MakeLabel(world, canvas, "Toast", "", {640.0f, 104.0f}, 26.0f);
+    label.GetComponent<engine::RectTransform>()->sizeDelta = {960.0f, 52.0f};
+    auto& strip = label.AddComponent<engine::Image>();
+    strip.color = {0.08f, 0.08f, 0.07f, 0.85f};  // light text on near black reads everywhere
+    strip.cornerRadius = 10.0f;
+    strip.raycastTarget = false;  // never in the way of a tap
+    label.SetActive(false);
+    auto& view = canvas.AddComponent<ToastView>();
+    view.label = label.GetComponent<engine::Text>();
+    view.panel = label.Handle();
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
@@ -39,10 +40,24 @@ std::string Joined(std::string_view folder, std::string_view name) {
     return path;
 }
 
+std::string& FirstWriteFailure() {
+    static std::string reason;
+    return reason;
+}
+
+// The system's own words for a failed write ("No space left on device"), without the paths.
+std::string PlainReason(const std::string& error) {
+    std::size_t colon = error.rfind(": ");
+    return colon == std::string::npos ? error : error.substr(colon + 2);
+}
+
 bool WriteRecordFile(const std::string& path, const SaveRecord& record, std::vector<std::uint8_t>& buffer) {
     nrbf::Write(record, buffer);
     engine::WriteResult result = engine::WriteFileAtomically(path, buffer);
-    if (!result.ok) engine::Log::Error("Could not save " + path + ": " + result.error);
+    if (!result.ok) {
+        engine::Log::Error("Could not save " + path + ": " + result.error);
+        if (FirstWriteFailure().empty()) FirstWriteFailure() = PlainReason(result.error);
+    }
     return result.ok;
 }
 
@@ -174,5 +189,7 @@ SingleLoad<SaveRecord> LoadSingleFile(const std::string& folder, SingleKind kind
     if (loaded.state == FileState::Missing) LogMissing(path);
     return loaded;
 }
+
+std::string TakeWriteFailure() { return std::exchange(FirstWriteFailure(), std::string()); }
 
 }  // namespace ff

@@ -121,6 +121,10 @@ struct ListLoadReport {
 // Returns false (after logging) when anything could not be written.
 bool SaveListKind(const std::string& folder, ListKind kind, int scene, std::span<const SaveRecord> records);
 
+// The reason the first file write failed since the last call, in the system's
+// words ("No space left on device"); empty when every write succeeded.
+std::string TakeWriteFailure();
+
 // Reads the count file, then each record file within the count, handing every
 // good record to `onRecord` in index order.
 ListLoadReport LoadListKind(const std::string& folder, ListKind kind, int scene,

@@ -1,5 +1,6 @@
 // What pausing, losing focus and quitting save, by scene, and which files that writes.
 #include "FlowTestKit.h"
+#include "common/Toast.h"
 
 namespace ff::test {
 namespace {
@@ -61,6 +62,45 @@ INSTANTIATE_TEST_SUITE_P(
         LifecycleCase{"FirstRunPause", kFirstRunScene, {AppEvent::Pause}, {}, true},
         LifecycleCase{"FirstRunQuit", kFirstRunScene, {AppEvent::Quit}, {}, false}),
     [](const ::testing::TestParamInfo<LifecycleCase>& p) { return std::string(p.param.name); });
+
+// The data folder is a path under a plain file, so every write fails as on a
+// broken or full disk until the test makes it a folder.
+TEST_F(FlowTest, SavesThatFailAreToldOnceWithoutStoppingPlayAndToldAgainAfterOneWorks) {
+    const std::string blocker = folder + "/blocked";
+    ASSERT_TRUE(engine::WriteFileAtomically(blocker, std::string_view("a file, not a folder")).ok);
+    const std::string root = folder;
+    folder = blocker + "/data";
+    Toast::Clear();
+    SaveSystem::toldSaveFailure = false;
+    Start(kFarmScene);
+    Frames(1);
+    Send(AppEvent::Pause);
+    ASSERT_NE(Toast::Current(), nullptr);
+    EXPECT_EQ(*Toast::Current(), "Progress can't be saved: Not a directory");
+    EXPECT_EQ(nlohmann::json(engine::StateDump::Build())["toast"],
+              "Progress can't be saved: Not a directory");
+    EXPECT_EQ(Active(), kFarmScene) << "play goes on";
+
+    Toast::Clear();
+    Send(AppEvent::Resume);
+    Send(AppEvent::Pause);
+    EXPECT_EQ(Toast::Current(), nullptr) << "told once";
+    EXPECT_TRUE(log->Contains("Could not save " + folder)) << "but it tried again";
+
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(folder);
+    Send(AppEvent::Resume);
+    Send(AppEvent::Pause);
+    EXPECT_EQ(Toast::Current(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(Path("Player.player")));
+    std::filesystem::remove_all(blocker);
+    ASSERT_TRUE(engine::WriteFileAtomically(blocker, std::string_view("blocked again")).ok);
+    Send(AppEvent::Resume);
+    Send(AppEvent::Pause);
+    EXPECT_NE(Toast::Current(), nullptr) << "a new failure after a good save is told again";
+    Toast::Clear();
+    folder = root;
+}
 
 TEST_F(FlowTest, ResumingOnlyLogsThatTheAppGoesOn) {
     Start(kFarmScene);
