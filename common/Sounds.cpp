@@ -28,6 +28,7 @@ constexpr NamedClip kClips[] = {
     {"Button2", &Sounds::Button2},
     {"RotateWind", &Sounds::RotateWind},
     {"Slash1", &Sounds::Slash1},
+    {"Swing", &Sounds::Swing},
     {"Harvest", &Sounds::Harvest},
     {"Collect", &Sounds::Collect},
     {"Sell", &Sounds::Sell},

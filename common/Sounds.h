@@ -47,6 +47,7 @@ class Sounds : public engine::Component {
          Collect = nullptr, Sell = nullptr, BinaLevelUp = nullptr, BinaBuilded = nullptr,
          BinaStored = nullptr, Deny = nullptr, Rotate = nullptr, Move = nullptr, Button3 = nullptr,
          Death = nullptr, SavasMusic = nullptr, AnaMusic = nullptr, GrassBreak = nullptr, Konusma = nullptr;
+    Clip Swing = nullptr;  // the blade's whoosh on every swing of an attack (the clips' "Swing" events)
     std::vector<Clip> swordClips, zombieHitClips, zombieToBuildingClips, chopClips, buildClips;
 
     static constexpr std::string_view kSwordClips = "Sword";

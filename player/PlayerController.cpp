@@ -232,7 +232,8 @@ engine::Sequence PlayerController::ColorTransition(glm::vec4 from, glm::vec4 to,
 }
 
 void PlayerController::OnAnimationEvent(std::string_view name) {
-    if (name == "Swing") Sounds::RandomSword();
+    // The sword clips are a zombie being hurt; a swing that hits nothing only cuts the air.
+    if (name == "Swing") Sounds::Play(&Sounds::Swing);
 }
 
 }  // namespace ff

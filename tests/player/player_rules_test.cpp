@@ -6,6 +6,7 @@
 
 #include "common/AnimatorParams.h"
 #include "common/EnemyTargets.h"
+#include "common/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -316,6 +317,15 @@ TEST_F(PlayerRulesTest, ZombiesAfterTheFarmerEatHimWhenHeDiesAndAllChooseAgainWh
     deathScreen->GetComponent<DeathScript>()->Respawn();
     EXPECT_EQ(hungry.target, PlayerController::Oyuncu);
     EXPECT_EQ(busy.target, PlayerController::Oyuncu) << "every zombie chooses again when the farmer is back";
+}
+
+TEST_F(PlayerRulesTest, ASwingCutsTheAirWithItsOwnWhooshNotTheSoundOfAHurtZombie) {
+    for (const char* clip : {"Swing", "Sword1", "Sword2"}) engine.audio.AddClip({clip, 44100, {}, 1.0f});
+    BuildSounds(engine.world);
+    for (int i = 0; i < 5; ++i) pc->OnAnimationEvent("Swing");
+    const auto& heard = engine.audio.Recorder().events;
+    ASSERT_EQ(heard.size(), 5u);
+    for (const engine::AudioEvent& event : heard) EXPECT_EQ(event.clip, "Swing");
 }
 
 TEST_F(PlayerRulesTest, AZombieTourWithNoZombiesReturnsToTheFarmerAtOnceAndTweensTheViewBack) {

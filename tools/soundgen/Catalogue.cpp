@@ -31,6 +31,7 @@ std::vector<ClipRecipe> Catalogue() {
         {"Button2", 0.5f, false, Button2},
         {"RotateWind", 0.8f, false, RotateWind},
         {"Slash1", 0.8f, false, Slash1},
+        {"Swing", 0.55f, false, Swing},
         {"Harvest", 0.8f, false, Harvest},
         {"Collect", 0.6f, false, Collect},
         {"Sell", 0.65f, false, Sell},

@@ -51,6 +51,13 @@ Buffer RotateWind() {
                   Curve({{0.0, 0.0}, {0.2, 0.8}, {0.45, 0.6}, {0.7, 1.0}, {1.0, 0.0}}), 2.0, 83);
 }
 
+// The blade cutting the air on every swing of an attack: shorter and softer
+// than the attacks' own openings, so a spin's repeated swings do not shout.
+Buffer Swing() {
+    return Whoosh(0.16, Curve::Pitch({{0.0, 1200.0}, {0.4, 3600.0}, {1.0, 1500.0}}),
+                  Curve({{0.0, 0.0}, {0.3, 1.0}, {1.0, 0.0}}), 1.4, 87);
+}
+
 Buffer Slash1() {
     Buffer out = Whoosh(0.24, Curve::Pitch({{0.0, 1800.0}, {0.3, 5200.0}, {1.0, 2400.0}}),
                         Curve({{0.0, 0.0}, {0.15, 1.0}, {1.0, 0.0}}), 1.8, 85);

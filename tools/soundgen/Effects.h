@@ -37,6 +37,7 @@ Buffer Walking();  // a seamless loop of running footsteps
 Buffer Wind();
 Buffer RotateWind();
 Buffer Slash1();
+Buffer Swing();
 Buffer Death();
 Buffer Sword(int index);
 Buffer ZombieHit(int index);
