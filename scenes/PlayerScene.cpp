@@ -50,6 +50,10 @@ std::shared_ptr<const engine::AnimatorController> FarmerClips() {
     return c;
 }
 
+// A farmer on foot stops within a step or two when the stick is let go: from a
+// run of 5 m/s he comes to rest about 0.2 m on.
+constexpr float kFarmerDrag = 20.0f;  // per second
+
 engine::GameObject& Child(engine::World& world, engine::GameObject& parent, const char* name, glm::vec3 at) {
     engine::GameObject& child = world.CreateObject(name, &parent.transform());
     child.transform().SetLocalPosition(at);
@@ -86,7 +90,9 @@ engine::GameObject& MakeFarmer(engine::World& world) {
     farmer.AddComponent<engine::MeshRenderer>().model = "farmer";
     farmer.AddComponent<engine::Collider>().shape =
         engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
-    farmer.AddComponent<engine::Rigidbody>().freezeRotation = true;
+    auto& body = farmer.AddComponent<engine::Rigidbody>();
+    body.freezeRotation = true;
+    body.drag = kFarmerDrag;
     auto& agent = farmer.AddComponent<engine::NavMeshAgent>();
     agent.speed = 5.0f;
     agent.SetEnabled(false);

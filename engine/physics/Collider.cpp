@@ -95,6 +95,7 @@ void PhysicsScene::MakeBody(Collider* c) {
         desc.mass = rb->mass;
         desc.useGravity = rb->useGravity;
         desc.freezeRotation = rb->freezeRotation;
+        desc.linearDamping = rb->drag;
     }
     c->syncedPosition_ = c->transform().Position();
     c->syncedRotation_ = c->transform().Rotation();

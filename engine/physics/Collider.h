@@ -50,6 +50,7 @@ class Rigidbody : public Component {
     float mass = 1.0f;
     bool useGravity = true;
     bool freezeRotation = true;
+    float drag = 0.0f;  // per second: how fast the speed it is left with dies away (BodyDesc::linearDamping)
 
     bool IsKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);

@@ -79,6 +79,8 @@ const char* DescProblem(const BodyDesc& desc, const glm::vec3& position, const g
     if (const char* problem = ShapeProblem(desc.shape)) return problem;
     if (desc.kind == BodyKind::Dynamic && !(std::isfinite(desc.mass) && desc.mass > 0.0f))
         return "a dynamic body needs a positive mass";
+    if (!(std::isfinite(desc.linearDamping) && desc.linearDamping >= 0.0f))
+        return "linear damping must be a finite number of at least 0";
     if (!IsFinite(position)) return "position is not finite";
     if (!IsUsableRotation(rotation)) return "rotation is not a usable quaternion";
     return nullptr;
@@ -185,7 +187,18 @@ struct PhysicsWorld::Impl {
     void LeaveWorld(Body& body);
     ContactEvent MakeEvent(ContactPhase phase, BodyId a, BodyId b) const;
     void CollectTouchingPairs();
+    void DampLeftSpeeds(float dt);
 };
+
+void PhysicsWorld::Impl::DampLeftSpeeds(float dt) {
+    btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        const Body& body = slots[static_cast<std::size_t>(moving[i]->getUserIndex())];
+        if (body.kind != BodyKind::Dynamic || body.desc.linearDamping <= 0.0f) continue;
+        moving[i]->setLinearVelocity(moving[i]->getLinearVelocity() *
+                                     std::exp(-body.desc.linearDamping * dt));
+    }
+}
 
 Body* PhysicsWorld::Impl::AllocateSlot() {
     std::uint32_t index = 0;
@@ -428,6 +441,7 @@ void PhysicsWorld::Step(float dt) {
     impl.events.insert(impl.events.end(), impl.pendingExits.begin(), impl.pendingExits.end());
     impl.pendingExits.clear();
     impl.world.stepSimulation(dt, 0);
+    impl.DampLeftSpeeds(dt);
     impl.CollectTouchingPairs();
     impl.contacts.EndStep([&impl](ContactPhase phase, BodyId a, BodyId b) {
         impl.events.push_back(impl.MakeEvent(phase, a, b));

@@ -36,7 +36,11 @@ struct BodyDesc {
     float mass = 1.0f;            // Dynamic only
     bool freezeRotation = false;  // Dynamic: no angular motion (characters)
     bool useGravity = true;       // Dynamic only
-    std::uint64_t userData = 0;   // handed back in events and ray hits
+    // Dynamic only, per second: the velocity left after a step shrinks by
+    // e^(-linearDamping x dt). Applied after the step, so a velocity set before
+    // each step is the one the body moves at, and a body let go slows down.
+    float linearDamping = 0.0f;
+    std::uint64_t userData = 0;  // handed back in events and ray hits
 };
 
 enum class ContactPhase { Enter, Stay, Exit };

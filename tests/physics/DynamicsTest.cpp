@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Grounds, FallingCube,
 TEST(HeldOnTheGround, TouchesTheGroundFromTheFirstStepOnAndNeverLetsGo) {
     for (float half : {10.0f, 10.5f, 30.0f}) {
         PhysicsWorld world;
-        const BodyId ground = world.AddBody(BoxDesc(BodyKind::Static, {half, 0.5f, half}), {0.0f, -0.5f, 0.0f},
-                                            kIdentity);
+        const BodyId ground =
+            world.AddBody(BoxDesc(BodyKind::Static, {half, 0.5f, half}), {0.0f, -0.5f, 0.0f}, kIdentity);
         BodyDesc farmer;
         farmer.shape.kind = engine::ShapeKind::Capsule;
         farmer.shape.radius = 0.35f;
@@ -77,7 +77,8 @@ TEST(HeldOnTheGround, TouchesTheGroundFromTheFirstStepOnAndNeverLetsGo) {
             StepAndTrace(world, ground, body, trace);
             world.SetTransform(body, glm::vec3(0.0f), kIdentity);
         }
-        EXPECT_TRUE(std::regex_match(trace, std::regex(R"(ES+)"))) << "ground half size " << half << ": " << trace;
+        EXPECT_TRUE(std::regex_match(trace, std::regex(R"(ES+)")))
+            << "ground half size " << half << ": " << trace;
     }
 }
 
@@ -177,6 +178,50 @@ INSTANTIATE_TEST_SUITE_P(Rotation, SlidingBall,
                          ::testing::Values(RotationCase{"Free", false, true},
                                            RotationCase{"Frozen", true, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A floating capsule (no gravity, nothing to touch), so only the damping acts.
+TEST(Damping, AVelocitySetEveryStepIsKeptAndOnceLetGoTheSpeedDiesAwayAsTheRateSays) {
+    struct Case {
+        float damping;
+        float coast;  // metres travelled after the last set velocity
+    };
+    const float v = 5.0f;
+    for (Case c : {Case{0.0f, v * 60 * kStep}, Case{20.0f, 0.0f}}) {
+        PhysicsWorld world;
+        BodyDesc desc;
+        desc.shape.kind = engine::ShapeKind::Capsule;
+        desc.shape.radius = 0.35f;
+        desc.shape.height = 1.8f;
+        desc.kind = BodyKind::Dynamic;
+        desc.useGravity = false;
+        desc.linearDamping = c.damping;
+        const BodyId body = world.AddBody(desc, {0.0f, 5.0f, 0.0f}, kIdentity);
+        for (int step = 0; step < 30; ++step) {
+            world.SetLinearVelocity(body, {v, 0.0f, 0.0f});
+            world.Step(kStep);
+        }
+        EXPECT_NEAR(PositionOf(world, body).x, v * 30 * kStep, 1e-3f) << "a set velocity moves at full speed";
+        const float letGo = PositionOf(world, body).x;
+        for (int step = 0; step < 60; ++step) world.Step(kStep);
+        const float coasted = PositionOf(world, body).x - letGo;
+        if (c.damping == 0.0f) {
+            EXPECT_NEAR(coasted, c.coast, 1e-3f);
+        } else {
+            const float r = std::exp(-c.damping * kStep);
+            EXPECT_NEAR(coasted, v * kStep * r / (1.0f - r), 1e-3f);
+            EXPECT_LT(coasted, 0.3f);
+        }
+    }
+}
+
+TEST(Damping, ANegativeOrNotANumberRateIsRefused) {
+    PhysicsWorld world;
+    for (float bad : {-1.0f, std::nanf("")}) {
+        BodyDesc desc = BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f));
+        desc.linearDamping = bad;
+        EXPECT_EQ(world.AddBody(desc, {0.0f, 0.0f, 0.0f}, kIdentity), 0u) << bad;
+    }
+}
 
 }  // namespace
 }  // namespace physics_test

@@ -1,25 +1,30 @@
 // The farmer through the real game: the on-screen joystick, driven by the
 // runner's virtual stick, walks the farmer along both isometric axes; the
 // developer panel, opened with F2 and typed into, tunes the speeds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "tests/GameScript.h"
 
 namespace {
 
-std::vector<nlohmann::json> Dumps(const std::string& script) { return fftest::RunGameScript(script, "player"); }
+std::vector<nlohmann::json> Dumps(const std::string& script) {
+    return fftest::RunGameScript(script, "player");
+}
 
 double At(const nlohmann::json& dump, int axis) { return dump["player"]["position"][axis].get<double>(); }
 
 TEST(PlayerScriptTest, TheJoystickWalksTheFarmerAlongBothIsometricAxes) {
-    auto dumps = Dumps("frames 5\ndump\nstick 1 0\nframes 60\ndump\nstick 0 1\nframes 60\ndump\nstick 0 0\nframes 30\ndump\n");
+    auto dumps = Dumps(
+        "frames 5\ndump\nstick 1 0\nframes 60\ndump\nstick 0 1\nframes 60\ndump\nstick 0 0\nframes "
+        "30\ndump\n");
     ASSERT_EQ(dumps.size(), 4u);
     const auto& start = dumps[0];
     ASSERT_TRUE(start["player"].is_object());
@@ -33,7 +38,8 @@ TEST(PlayerScriptTest, TheJoystickWalksTheFarmerAlongBothIsometricAxes) {
     EXPECT_GT(uz, 2.0);
     EXPECT_NEAR(ux, uz, 0.3);
     EXPECT_NEAR(dumps[2]["player"]["rotation"][1].get<double>(), 45.0, 1.0) << "facing where it walks";
-    for (const auto& dump : dumps) EXPECT_NEAR(At(dump, 1), 0.0, 1e-3) << "the farmer stays on the ground plane";
+    for (const auto& dump : dumps)
+        EXPECT_NEAR(At(dump, 1), 0.0, 1e-3) << "the farmer stays on the ground plane";
     EXPECT_EQ(dumps[3]["Navigation"]["isWalking"], false);
     EXPECT_EQ(dumps[3]["ButtonController"]["shown"]["standard"], true);
     EXPECT_EQ(dumps[3]["camera"]["degistiriciY"], 0.0);
@@ -59,8 +65,9 @@ TEST(PlayerScriptTest, TheDeveloperPanelSetsTheFarmersSpeedAndTheGameSpeedAndRej
 }
 
 TEST(PlayerScriptTest, ATapOnASkillWhoseLockCountsDownStartsNothingAndKeepsTheCount) {
-    auto dumps = Dumps("frames 5\npress ToolsAc\npress Sword\npress Attack2\nwait 1.5\ndump\n"
-                       "press Attack2\nframes 2\ndump\n");
+    auto dumps = Dumps(
+        "frames 5\npress ToolsAc\npress Sword\npress Attack2\nwait 1.5\ndump\n"
+        "press Attack2\nframes 2\ndump\n");
     ASSERT_EQ(dumps.size(), 2u);
     const auto& locked = dumps[0]["ButtonController"];
     ASSERT_EQ(locked["SkillLocked1"], true);
@@ -68,6 +75,14 @@ TEST(PlayerScriptTest, ATapOnASkillWhoseLockCountsDownStartsNothingAndKeepsTheCo
     const auto& after = dumps[1]["ButtonController"];
     EXPECT_EQ(after["isAttacking"], false) << "the dash did not start again";
     EXPECT_EQ(after["Sayac1"], "4") << "the cooldown did not restart";
+}
+
+TEST(PlayerScriptTest, LettingGoOfTheStickStopsTheFarmerWithinAFewStepsNotAfterACoast) {
+    auto dumps = Dumps("frames 5\nstick 1 0\nframes 60\ndump\nstick 0 0\nframes 120\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    double dx = At(dumps[1], 0) - At(dumps[0], 0), dz = At(dumps[1], 2) - At(dumps[0], 2);
+    EXPECT_LT(std::hypot(dx, dz), 0.3);
+    EXPECT_GT(At(dumps[0], 0), 2.0) << "it ran before the stick was let go";
 }
 
 }  // namespace
