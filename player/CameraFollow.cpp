@@ -30,11 +30,21 @@ void TweenMainFov(float to) {
 
 }  // namespace
 
+glm::vec3 CameraFollow::Wanted(const engine::GameObject& followed) const {
+    glm::vec3 t = followed.transform().Position();
+    return {t.x - X, t.y + Y - degistiriciY, t.z - Z};
+}
+
+// A loaded game puts the farmer at his saved place before the first frame; the
+// camera starts there too rather than gliding over from where the scene was built.
+void CameraFollow::Start() {
+    if (engine::GameObject* followed = target.Get()) transform().SetPosition(Wanted(*followed));
+}
+
 void CameraFollow::LateUpdate() {
     engine::GameObject* followed = target.Get();
     if (!followed) return;
-    glm::vec3 t = followed->transform().Position();
-    glm::vec3 wanted{t.x - X, t.y + Y - degistiriciY, t.z - Z};
+    glm::vec3 wanted = Wanted(*followed);
     glm::vec3 at = transform().Position();
     float share = std::clamp(smoothing * engine::Time::DeltaTime(), 0.0f, 1.0f);
     transform().SetPosition(at + (wanted - at) * share);

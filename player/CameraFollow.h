@@ -3,6 +3,8 @@
 // zombies one by one for the wave controller's camera button.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace ff {
@@ -19,9 +21,11 @@ class CameraFollow : public engine::Component {
     void ZombieGoster();
     void ZombieGosterme();
 
+    void Start() override;
     void LateUpdate() override;
 
    private:
+    glm::vec3 Wanted(const engine::GameObject& followed) const;
     engine::Sequence Tour();
 };
 

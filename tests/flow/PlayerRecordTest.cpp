@@ -10,6 +10,8 @@
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
 #include "economy/XP.h"
+#include "engine/render/Camera.h"
+#include "player/CameraFollow.h"
 #include "player/PlayerController.h"
 #include "scenes/GameContent.h"
 #include "scenes/save/SaveFiles.h"
@@ -73,6 +75,22 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
                     before["player"]["rotation"][axis].get<double>(), 1e-2);
     }
     EXPECT_EQ(engine->world.Find("OyuncuDatalari"), nullptr) << "the block is gone after its first frame";
+}
+
+TEST_F(PlayerRecordTest, AfterALoadTheCameraStartsOnTheFarmerAtHisSavedPlace) {
+    ASSERT_TRUE(SaveSingle<OyuncuData>(folder, WellAlongPlayer()));
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{18.0f, 0.0f, -12.0f}, {0, 0, 0, 1}, 0}));
+    Start(kFarmScene);
+    Frames(1);
+    ASSERT_EQ(Farmer().transform().Position(), glm::vec3(18.0f, 0.0f, -12.0f));
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto* follow = camera->GetComponent<CameraFollow>();
+    ASSERT_NE(follow, nullptr);
+    glm::vec3 offset = camera->transform().Position() - Farmer().transform().Position();
+    EXPECT_NEAR(offset.x, -follow->X, 1e-3f);
+    EXPECT_NEAR(offset.y, follow->Y, 1e-3f);
+    EXPECT_NEAR(offset.z, -follow->Z, 1e-3f);
 }
 
 TEST_F(PlayerRecordTest, ImpossibleSavedValuesLoadIntoTheirRangesEachWithOneWarningNamingTheField) {
