@@ -99,10 +99,10 @@ void PlayerController::OnDestroy() {
 
 void PlayerController::ApplySkin() {
     if (skinKodu < 0 || skinKodu >= static_cast<int>(skins.size())) return;
-    const glm::vec4 skin = skins[static_cast<std::size_t>(skinKodu)];
-    for (auto* list : {&renderer, &rendererSkinless})
-        for (const auto& mesh : *list)
-            if (mesh) mesh->tint = skin;
+    // Only the skinned parts change their look; the tint stays free for the hurt flash.
+    const std::string& skin = skins[static_cast<std::size_t>(skinKodu)];
+    for (const auto& mesh : renderer)
+        if (mesh) mesh->model = skin;
 }
 
 bool PlayerController::ReadInput(float& h, float& v) const {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/ui/UiControls.h"
 
 namespace ff {
+
+inline constexpr const char* kSkinModels[] = {"farmer", "farmer_green", "farmer_gold", "farmer_violet"};
 
 class PlayerController : public engine::Component {
    public:
@@ -42,7 +46,9 @@ class PlayerController : public engine::Component {
     bool isSleeping = false;
     engine::ObjectHandle DeathEkrani;
     int skinKodu = 0;
-    std::vector<glm::vec4> skins;  // the skin looks, indexed by skinKodu
+    // The four farmers a player tells apart at a glance (shirt, trousers, hat),
+    // as art-kit models indexed by skinKodu.
+    std::vector<std::string> skins{std::begin(kSkinModels), std::end(kSkinModels)};
     int Xmax = 1000, Xmin = -1000, Zmax = 1000, Zmin = -1000;
     bool PC = false;
     engine::Ref<engine::InputField> inputField;

@@ -163,8 +163,6 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     progress.gameObject().SetActive(false);
     pc.ProgressB = progress.gameObject().Handle();
     pc.AnaCanvass = canvas.Handle();
-    pc.skins = {
-        glm::vec4(1.0f), {1.0f, 0.9f, 0.8f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, {0.95f, 1.0f, 0.85f, 1.0f}};
     pc.Xmin = pc.Zmin = -bound;
     pc.Xmax = pc.Zmax = bound;
     pc.DeathEkrani = MakeDeathScreen(world).Handle();

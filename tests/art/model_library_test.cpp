@@ -92,6 +92,9 @@ const char* const kCrops[] = {"wheat", "carrot",   "corn",   "cabbage", "cucumbe
 const char* const kFruits[] = {"apple", "orange", "pear", "peach"};
 const char* const kTools[] = {"hoe", "axe", "sickle", "sword", "mallet"};
 const char* const kCharacters[] = {"farmer",
+                                   "farmer_green",
+                                   "farmer_gold",
+                                   "farmer_violet",
                                    "zombie",
                                    "old_farmer",
                                    "shopkeeper_seeds",
@@ -171,7 +174,7 @@ TEST_F(ArtKit, LoadsWithoutErrors) {
 
 TEST_F(ArtKit, HasEveryModelTheGameAsksFor) {
     std::vector<std::string> required = RequiredModels();
-    EXPECT_EQ(required.size(), 110u);
+    EXPECT_EQ(required.size(), 113u);
     for (const std::string& name : required) EXPECT_NE(library_->Find(name), nullptr) << name;
 }
 

@@ -155,7 +155,7 @@ TEST_P(SkinTest, TheLoadedFarmerWearsTheSkinOfThePreferenceNotTheOneInTheRecord)
     Frames(1);
     EXPECT_EQ(Farmer().skinKodu, GetParam().shown);
     ASSERT_FALSE(Farmer().renderer.empty());
-    EXPECT_EQ(Farmer().renderer[0]->tint, Farmer().skins.at(static_cast<std::size_t>(GetParam().shown)));
+    EXPECT_EQ(Farmer().renderer[0]->model, kSkinModels[GetParam().shown]);
     Send(engine::AppEvent::Pause);
     EXPECT_EQ(PlayerOnDisk()->skinKodu, GetParam().shown) << "the save writes the preference too";
 }
