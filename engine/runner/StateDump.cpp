@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/runner/UiDump.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ nlohmann::json StateDump::Build() {
     Engine& engine = Engine::Get();
     root["scene"] = engine.scenes.ActiveSceneIndex();
     root["frame"] = engine.time.frameCount;
+    root["ui"] = DumpControls();
     for (auto& [name, writer] : Writers()) writer(root);
     return root;
 }

@@ -1,6 +1,9 @@
 // The headless runner: script checking, commands, determinism, and the real
 // executable's exit status.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "EngineTestKit.h"
@@ -87,6 +90,50 @@ TEST(RunnerTest, DumpHasTheSceneAndFrameAndLogPrintsOnlyNewLines) {
     EXPECT_EQ(nlohmann::json::parse(log2)["log"], nlohmann::json::array());
 }
 
+TEST(RunnerTest, TheUiPartListsEveryVisibleControlThatTakesTapsWithItsScreenRectAndLabel) {
+    RunResult r = RunScript("frames 2\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto ui = nlohmann::json::parse(r.out)["ui"];
+    ASSERT_EQ(ui.size(), 1u) << ui.dump();
+    EXPECT_EQ(ui[0]["name"], "Hoe");
+    EXPECT_EQ(ui[0]["text"], nullptr);
+    // Centred on the 1280 x 720 screen, 100 x 100, from the top left.
+    EXPECT_EQ(ui[0]["rect"], nlohmann::json::array({590.0, 310.0, 100.0, 100.0}));
+}
+
+TEST(RunnerTest, CaptionsFieldsAndTheControlsThatCannotBeTappedInTheUiPart) {
+    Engine engine;
+    GameObject& canvas = engine.world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Fill();
+    auto control = [&](const char* name, glm::vec2 at) -> GameObject& {
+        GameObject& o = engine.world.CreateObject(name, &canvas.transform());
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+        rect.anchoredPosition = {at.x, -at.y};
+        rect.sizeDelta = {80.0f, 40.0f};
+        o.AddComponent<Image>();
+        return o;
+    };
+    GameObject& captioned = control("Sell", {10.0f, 20.0f});
+    captioned.AddComponent<Button>();
+    GameObject& caption = engine.world.CreateObject("Caption", &captioned.transform());
+    caption.AddComponent<RectTransform>().Fill();
+    caption.AddComponent<Text>().text = "Sell";
+    control("Amount", {100.0f, 20.0f}).AddComponent<InputField>().text = "12";
+    control("Locked", {200.0f, 20.0f}).AddComponent<Button>().interactable = false;
+    GameObject& hidden = control("Hidden", {300.0f, 20.0f});
+    hidden.AddComponent<Button>();
+    hidden.SetActive(false);
+    control("Backdrop", {400.0f, 20.0f});  // an image, not a control
+    auto ui = nlohmann::json(StateDump::Build())["ui"];
+    ASSERT_EQ(ui.size(), 2u) << ui.dump();
+    EXPECT_EQ(ui[0],
+              nlohmann::json({{"name", "Sell"}, {"rect", {10.0, 20.0, 80.0, 40.0}}, {"text", "Sell"}}));
+    EXPECT_EQ(ui[1]["name"], "Amount");
+    EXPECT_EQ(ui[1]["text"], "12");
+}
+
 struct BadLine {
     const char* name;
     const char* script;
@@ -135,6 +182,31 @@ TEST(RunnerTest, TheGameExecutableChecksItsArgumentsAndScripts) {
     std::fputs("frames 2\ndump\n", f);
     std::fclose(f);
     EXPECT_EQ(status("--headless --data-dir " + dir + " --pref TutorBitti=1 --script " + script), 0);
+}
+
+// Every exit with status 2 prints why, without --verbose.
+TEST(RunnerTest, EveryRefusalOfTheGameExecutableSaysWhy) {
+    struct Case {
+        const char* arguments;
+        const char* says;
+    };
+    std::string game = std::string(FF_BINARY_DIR) + "/furrowfield";
+    std::string dir = "/tmp/ff-refusal-" + std::to_string(::getpid());
+    std::string err = dir + "-err.txt";
+    for (Case c : {Case{"--start-scene 3 --script /dev/null", "no scene with build index 3"},
+                   Case{"--start-scene 9 --script /dev/null", "no scene with build index 9"},
+                   Case{"--bogus", "--bogus"}, Case{"--script /nonexistent/script", "/nonexistent/script"}}) {
+        std::string command =
+            game + " --headless --data-dir " + dir + " " + c.arguments + " >/dev/null 2>" + err;
+        int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 2) << c.arguments;
+        std::ifstream in(err);
+        std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.arguments << " said: " << said;
+    }
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(err);
 }
 
 }  // namespace

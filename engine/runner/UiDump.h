@@ -1,0 +1,15 @@
+// The dump's "ui" part: every visible control that takes taps, where it is on
+// the screen and what it says, so a script can check a layout (nothing off
+// screen, nothing overlapping) and find what to tap.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// [{"name", "rect": [x, y, w, h], "text"}, ...]: screen pixels with the origin
+// at the top left; "text" is the control's label (its own text, its caption,
+// or an input field's text), or null. Topmost canvas first.
+nlohmann::json DumpControls();
+
+}  // namespace engine
