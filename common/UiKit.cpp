@@ -1,39 +1,118 @@
 // The UI kit: every screen builds its canvases and controls from these, so
-// that buttons, labels, fields and bars look and behave the same everywhere.
+// that buttons, labels, fields and bars look and behave the same everywhere,
+// and every control is placed the same way, through a UiPlace.
 #include "common/UiKit.h"
 
+#include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
 
 namespace ff {
 
 namespace {
 
-constexpr glm::vec4 kButtonColor{0.36f, 0.55f, 0.24f, 1.0f};
-constexpr glm::vec4 kCaptionColor{1.0f, 1.0f, 0.95f, 1.0f};
-constexpr glm::vec4 kFieldColor{0.96f, 0.95f, 0.9f, 1.0f};
+constexpr float kKnobShare = 0.4f;  // the joystick's knob, as a share of the pad
 
-engine::RectTransform& PlaceControl(engine::GameObject& control, glm::vec2 center, glm::vec2 size) {
-    auto& rect = control.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-    rect.anchoredPosition = {center.x, -center.y};
-    rect.sizeDelta = size;
-    return rect;
+// A control pinned by the same point of itself and of its parent (`corner`),
+// `x` and `y` in from there as the screen reads: inward from a right or a
+// bottom edge, otherwise to the right and downward.
+UiPlace Pin(glm::vec2 corner, float x, float y, float width, float height) {
+    UiPlace place;
+    place.anchorMin = place.anchorMax = place.pivot = corner;
+    place.offset = {corner.x == 1.0f ? -x : x, corner.y == 0.0f ? y : -y};
+    place.size = {width, height};
+    return place;
 }
 
-engine::Text& AddText(engine::GameObject& object, std::string text, float fontSize) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = kCaptionColor;
-    return label;
+engine::RectTransform* RectOf(engine::ObjectHandle control) {
+    engine::GameObject* object = control.Get();
+    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+engine::GameObject& MakeControl(engine::World& world, engine::GameObject& parent, std::string name,
+                                const UiPlace& place) {
+    engine::GameObject& control = world.CreateObject(std::move(name), &parent.transform());
+    Place(control, place);
+    return control;
 }
 
 }  // namespace
 
-engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name) {
+// ---- places ----------------------------------------------------------------------------
+
+UiPlace TopLeft(float x, float y, float width, float height) {
+    return Pin({0.0f, 1.0f}, x, y, width, height);
+}
+UiPlace Top(float x, float y, float width, float height) { return Pin({0.5f, 1.0f}, x, y, width, height); }
+UiPlace TopRight(float x, float y, float width, float height) {
+    return Pin({1.0f, 1.0f}, x, y, width, height);
+}
+UiPlace Left(float x, float y, float width, float height) { return Pin({0.0f, 0.5f}, x, y, width, height); }
+UiPlace Centre(float x, float y, float width, float height) { return Pin({0.5f, 0.5f}, x, y, width, height); }
+UiPlace Right(float x, float y, float width, float height) { return Pin({1.0f, 0.5f}, x, y, width, height); }
+UiPlace BottomLeft(float x, float y, float width, float height) {
+    return Pin({0.0f, 0.0f}, x, y, width, height);
+}
+UiPlace Bottom(float x, float y, float width, float height) { return Pin({0.5f, 0.0f}, x, y, width, height); }
+UiPlace BottomRight(float x, float y, float width, float height) {
+    return Pin({1.0f, 0.0f}, x, y, width, height);
+}
+
+UiPlace CentredOn(glm::vec2 point, float width, float height) {
+    UiPlace place;
+    place.anchorMin = place.anchorMax = point;
+    place.size = {width, height};
+    return place;
+}
+
+UiPlace Above(float gap, float width, float height) {
+    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, gap}, {width, height}};
+}
+
+UiPlace Below(float gap, float width, float height) {
+    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -gap}, {width, height}};
+}
+
+UiPlace Fill(float inset) {
+    return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(-2.0f * inset)};
+}
+
+void Place(engine::GameObject& control, const UiPlace& place) {
+    auto* rect = control.GetComponent<engine::RectTransform>();
+    if (!rect) rect = &control.AddComponent<engine::RectTransform>();
+    rect->anchorMin = place.anchorMin;
+    rect->anchorMax = place.anchorMax;
+    rect->pivot = place.pivot;
+    rect->anchoredPosition = place.offset;
+    rect->sizeDelta = place.size;
+}
+
+glm::vec2 OffsetOf(engine::ObjectHandle control) {
+    engine::RectTransform* rect = RectOf(control);
+    return rect ? rect->anchoredPosition : glm::vec2(0.0f);
+}
+
+void SetOffset(engine::ObjectHandle control, glm::vec2 offset) {
+    if (engine::RectTransform* rect = RectOf(control)) rect->anchoredPosition = offset;
+}
+
+void SlideTo(engine::ObjectHandle control, glm::vec2 offset, float seconds) {
+    engine::RectTransform* rect = RectOf(control);
+    if (!rect) return;
+    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Engine::Get().tweens.Vector2(
+        control, [ref] { return ref ? ref->anchoredPosition : glm::vec2(0.0f); },
+        [ref](glm::vec2 at) {
+            if (ref) ref->anchoredPosition = at;
+        },
+        offset, seconds);
+}
+
+// ---- canvases --------------------------------------------------------------------------
+
+engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int sortOrder) {
     engine::GameObject& canvas = world.CreateObject(std::move(name));
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::RectTransform>().Fill();
+    canvas.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    Place(canvas, Fill());
     return canvas;
 }
 
@@ -47,56 +126,79 @@ engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& ho
     return canvas;
 }
 
-engine::GameObject& MakeLabel(engine::World& world, engine::GameObject& canvas, std::string name,
-                              std::string text, glm::vec2 center, float fontSize) {
-    engine::GameObject& label = world.CreateObject(std::move(name), &canvas.transform());
-    PlaceControl(label, center, {900.0f, fontSize * 1.6f});
-    AddText(label, std::move(text), fontSize);
+// ---- controls --------------------------------------------------------------------------
+
+engine::Image& MakePanel(engine::World& world, engine::GameObject& parent, std::string name,
+                         const UiPlace& place, glm::vec4 color, float cornerRadius, bool catchesPointer) {
+    auto& image = MakeControl(world, parent, std::move(name), place).AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+engine::Image& MakeArrow(engine::World& world, engine::GameObject& parent, std::string name,
+                         const UiPlace& place) {
+    engine::Image& head = MakePanel(world, parent, std::move(name), place, UiStyle::kPicture, 0.0f, false);
+    head.arrow = true;
+    return head;
+}
+
+engine::Text& MakeLabel(engine::World& world, engine::GameObject& parent, std::string name, std::string text,
+                        const UiPlace& place, float fontSize, glm::vec4 color) {
+    auto& label = MakeControl(world, parent, std::move(name), place).AddComponent<engine::Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
     return label;
 }
 
-engine::Button& MakeButton(engine::World& world, engine::GameObject& canvas, std::string name,
-                           std::string caption, glm::vec2 center, glm::vec2 size,
-                           std::function<void()> onClick) {
-    engine::GameObject& object = world.CreateObject(std::move(name), &canvas.transform());
-    PlaceControl(object, center, size);
+engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, std::string name,
+                           std::string caption, const UiPlace& place, std::function<void()> onClick) {
+    engine::GameObject& object = MakeControl(world, parent, std::move(name), place);
     auto& image = object.AddComponent<engine::Image>();
-    image.color = kButtonColor;
-    image.cornerRadius = 12.0f;
-    engine::GameObject& captionObject = world.CreateObject("Caption", &object.transform());
-    captionObject.AddComponent<engine::RectTransform>().Fill();
-    AddText(captionObject, std::move(caption), 26.0f);
+    image.color = UiStyle::kButton;
+    image.cornerRadius = UiStyle::kButtonCorner;
+    MakeLabel(world, object, "Caption", std::move(caption), Fill(), UiStyle::kCaptionFont);
     auto& button = object.AddComponent<engine::Button>();
     button.onClick = std::move(onClick);
     return button;
 }
 
-engine::InputField& MakeInputField(engine::World& world, engine::GameObject& canvas, std::string name,
-                                   std::string text, glm::vec2 center, glm::vec2 size) {
-    engine::GameObject& object = world.CreateObject(std::move(name), &canvas.transform());
-    PlaceControl(object, center, size);
-    auto& box = object.AddComponent<engine::Image>();
-    box.color = kFieldColor;
-    box.cornerRadius = 8.0f;
-    auto& field = object.AddComponent<engine::InputField>();
+engine::Button& MakePanelButton(engine::World& world, engine::GameObject& parent, std::string name,
+                                const UiPlace& place, glm::vec4 color, float cornerRadius,
+                                std::function<void()> onClick) {
+    engine::Image& panel = MakePanel(world, parent, std::move(name), place, color, cornerRadius);
+    auto& button = panel.gameObject().AddComponent<engine::Button>();
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+engine::Button& MakeIconButton(engine::World& world, engine::GameObject& parent, std::string name,
+                               const UiPlace& place, std::string sprite, float cornerRadius,
+                               std::function<void()> onClick) {
+    engine::Button& button = MakePanelButton(world, parent, std::move(name), place, UiStyle::kPicture,
+                                             cornerRadius, std::move(onClick));
+    button.GetComponent<engine::Image>()->sprite = std::move(sprite);
+    return button;
+}
+
+engine::InputField& MakeInputField(engine::World& world, engine::GameObject& parent, std::string name,
+                                   std::string text, const UiPlace& place) {
+    engine::Image& box =
+        MakePanel(world, parent, std::move(name), place, UiStyle::kField, UiStyle::kFieldCorner);
+    auto& field = box.gameObject().AddComponent<engine::InputField>();
     field.text = std::move(text);
     return field;
 }
 
-engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& canvas, std::string name,
-                                   glm::vec2 center, glm::vec2 size) {
-    engine::GameObject& object = world.CreateObject(std::move(name), &canvas.transform());
-    PlaceControl(object, center, size);
-    auto& track = object.AddComponent<engine::Image>();
-    track.color = {0.18f, 0.2f, 0.16f, 1.0f};
-    track.cornerRadius = size.y * 0.5f;
-    engine::GameObject& fillObject = world.CreateObject("Fill", &object.transform());
-    fillObject.AddComponent<engine::RectTransform>().Fill();
-    auto& fill = fillObject.AddComponent<engine::Image>();
-    fill.color = {0.55f, 0.8f, 0.3f, 1.0f};
-    fill.cornerRadius = track.cornerRadius;
+engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& parent, std::string name,
+                                   const UiPlace& place, glm::vec4 fillColor) {
+    const float round = place.size.y * 0.5f;  // rounded ends
+    engine::Image& track = MakePanel(world, parent, std::move(name), place, UiStyle::kTrack, round);
+    engine::GameObject& object = track.gameObject();
+    engine::Image& fill = MakePanel(world, object, "Fill", Fill(), fillColor, round, false);
     fill.fillAmount = 0.0f;
-    fill.raycastTarget = false;
     auto& slider = object.AddComponent<engine::Slider>();
     slider.interactable = false;
     engine::Ref<engine::Image> fillRef(&fill);
@@ -105,4 +207,16 @@ engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& can
     };
     return slider;
 }
+
+engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& parent, std::string name,
+                               const UiPlace& place) {
+    engine::Image& pad =
+        MakePanel(world, parent, std::move(name), place, UiStyle::kJoystickPad, place.size.x * 0.5f);
+    engine::GameObject& object = pad.gameObject();
+    glm::vec2 knob = place.size * kKnobShare;
+    MakePanel(world, object, "Handle", Centre(0.0f, 0.0f, knob.x, knob.y), UiStyle::kJoystickKnob,
+              knob.x * 0.5f, false);
+    return object.AddComponent<engine::Joystick>();
+}
+
 }  // namespace ff

@@ -1,33 +1,112 @@
-// The UI kit: canvases and the controls every screen is built from. Positions
-// of controls are reference-screen pixels (1280x720) from the top-left corner.
+// The UI kit: canvases and the controls every screen is built from, and the
+// one way a control is placed in its parent (UiPlace). The look comes from
+// common/UiStyle.h.
+//
+// A place says which point of the parent the control hangs from (the anchor),
+// which point of the control hangs there (the pivot), how far it is moved from
+// there (the offset) and how big it is. The named helpers pin a control to a
+// corner, an edge or the middle of its parent, so that on a wider, narrower or
+// taller screen it keeps its distance from that corner or edge:
+//
+//   MakeButton(world, canvas, "Hoe", "Hoe", TopRight(40, 272, 120, 56), onClick);
+//   MakePanel(world, bar, "XPSlider", Fill(4), UiStyle::kXpFill, 11);
+//
+// Helper arguments are canvas pixels as the screen reads them: a corner's or
+// an edge's x and y are the distances from that corner or edge inward; along
+// an edge, and in the middle, x is to the right and y downward. A place's own
+// offset is the engine's: x to the right, y upward; code that slides a panel
+// (trays, the death screen) moves that offset with SlideTo.
 #pragma once
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
+#include "common/UiStyle.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiControls.h"
 
 namespace ff {
 
-engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name);
+struct UiPlace {
+    glm::vec2 anchorMin{0.5f};  // share of the parent's size, from its bottom-left corner
+    glm::vec2 anchorMax{0.5f};  // equals anchorMin, except for a place that stretches
+    glm::vec2 pivot{0.5f};      // the control's own point that sits on the anchor (0..1)
+    glm::vec2 offset{0.0f};     // canvas pixels from the anchor to the pivot, y upward
+    glm::vec2 size{100.0f};     // canvas pixels; a stretching place adds it to the span
+};
+
+// ---- places ----------------------------------------------------------------------------
+UiPlace TopLeft(float x, float y, float width, float height);
+UiPlace Top(float x, float y, float width, float height);
+UiPlace TopRight(float x, float y, float width, float height);
+UiPlace Left(float x, float y, float width, float height);
+UiPlace Centre(float x, float y, float width, float height);
+UiPlace Right(float x, float y, float width, float height);
+UiPlace BottomLeft(float x, float y, float width, float height);
+UiPlace Bottom(float x, float y, float width, float height);
+UiPlace BottomRight(float x, float y, float width, float height);
+// Centred on a point of the parent, given as a share of its size from the
+// bottom-left corner ({0, 0.5}: the middle of its left edge).
+UiPlace CentredOn(glm::vec2 point, float width, float height);
+// Centred on the parent's top (bottom) edge, outside it, `gap` pixels clear:
+// a tab over a panel, or a panel out of sight above (below) the screen.
+UiPlace Above(float gap, float width, float height);
+UiPlace Below(float gap, float width, float height);
+// Stretched over the whole parent, `inset` pixels in from every edge.
+UiPlace Fill(float inset = 0.0f);
+
+// Gives `control` its place in its parent (adding the rectangle it needs).
+void Place(engine::GameObject& control, const UiPlace& place);
+// The offset of a placed control now (zero for none), set at once, or eased
+// to `offset` over `seconds` of game time (the tween ends with the control).
+glm::vec2 OffsetOf(engine::ObjectHandle control);
+void SetOffset(engine::ObjectHandle control, glm::vec2 offset);
+void SlideTo(engine::ObjectHandle control, glm::vec2 offset, float seconds);
+
+// ---- canvases --------------------------------------------------------------------------
+// A canvas over the whole screen; a higher sort order draws on top and takes taps first.
+engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int sortOrder = 0);
 // A small canvas that floats over `holder` at `offset` and turns to the camera
 // (bars over the farmer, a building or a zombie). One canvas pixel is
 // `unitsPerPixel` world units; controls are placed in its `size` as on screen.
 engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
                                     glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
-engine::GameObject& MakeLabel(engine::World& world, engine::GameObject& canvas, std::string name,
-                              std::string text, glm::vec2 center, float fontSize);
-// A rounded button with a centred caption; the object carries `name`, so scripts press it by name.
-engine::Button& MakeButton(engine::World& world, engine::GameObject& canvas, std::string name,
-                           std::string caption, glm::vec2 center, glm::vec2 size,
-                           std::function<void()> onClick);
+
+// ---- controls --------------------------------------------------------------------------
+// A plain panel; with a sprite it shows that picture. `catchesPointer`: taps on
+// it stop here rather than reaching the world or the controls under it.
+engine::Image& MakePanel(engine::World& world, engine::GameObject& parent, std::string name,
+                         const UiPlace& place, glm::vec4 color, float cornerRadius = 0.0f,
+                         bool catchesPointer = true);
+// An upward arrowhead (a tray's toggle turns it); it never takes a tap.
+engine::Image& MakeArrow(engine::World& world, engine::GameObject& parent, std::string name,
+                         const UiPlace& place);
+// The height of one line of text of that size, the natural height of a label's place.
+constexpr float LineHeight(float fontSize) { return fontSize * UiStyle::kLineHeight; }
+// Text centred in its place.
+engine::Text& MakeLabel(engine::World& world, engine::GameObject& parent, std::string name, std::string text,
+                        const UiPlace& place, float fontSize, glm::vec4 color = UiStyle::kCaption);
+// A rounded button with a centred caption ("Caption"); the object carries `name`, so scripts press it by
+// name.
+engine::Button& MakeButton(engine::World& world, engine::GameObject& parent, std::string name,
+                           std::string caption, const UiPlace& place, std::function<void()> onClick);
+// A button that is a plain panel without a caption (a backpack slot, which
+// shows its item's picture on top), or a picture alone (the backpack, a close cross).
+engine::Button& MakePanelButton(engine::World& world, engine::GameObject& parent, std::string name,
+                                const UiPlace& place, glm::vec4 color, float cornerRadius,
+                                std::function<void()> onClick);
+engine::Button& MakeIconButton(engine::World& world, engine::GameObject& parent, std::string name,
+                               const UiPlace& place, std::string sprite, float cornerRadius,
+                               std::function<void()> onClick);
 // A light one-line text box the player taps and types into; the field draws its own text.
-engine::InputField& MakeInputField(engine::World& world, engine::GameObject& canvas, std::string name,
-                                   std::string text, glm::vec2 center, glm::vec2 size);
-// A 0..1 bar the player cannot drag; its fill follows the value.
-engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& canvas, std::string name,
-                                   glm::vec2 center, glm::vec2 size);
+engine::InputField& MakeInputField(engine::World& world, engine::GameObject& parent, std::string name,
+                                   std::string text, const UiPlace& place);
+// A 0..1 bar the player cannot drag; its fill ("Fill") follows the value.
+engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& parent, std::string name,
+                                   const UiPlace& place, glm::vec4 fillColor = UiStyle::kProgressFill);
+// The round steering stick with its knob ("Handle").
+engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& parent, std::string name,
+                               const UiPlace& place);
 
 }  // namespace ff

@@ -9,9 +9,9 @@
 #include "common/Sounds.h"
 #include "common/Tags.h"
 #include "common/ToolModes.h"
+#include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/UiRect.h"
 #include "player/PlayerController.h"
 
 namespace ff {
@@ -41,24 +41,10 @@ void RotateTray(engine::ObjectHandle image, float z) {
         engine::Engine::Get().tweens.LocalRotate(object->transform(), {0.0f, 0.0f, z}, kTraySeconds);
 }
 
-void MoveTrayTo(engine::ObjectHandle panel, float y) {
-    engine::GameObject* object = panel.Get();
-    engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return;
-    engine::Ref<engine::RectTransform> ref(rect);
-    engine::Engine::Get().tweens.Vector2(
-        panel, [ref] { return ref ? ref->anchoredPosition : glm::vec2(0.0f); },
-        [ref](glm::vec2 p) {
-            if (ref) ref->anchoredPosition = p;
-        },
-        {rect->anchoredPosition.x, y}, kTraySeconds);
-}
+// A tray slides up or down only.
+void MoveTrayTo(engine::ObjectHandle panel, float y) { SlideTo(panel, {OffsetOf(panel).x, y}, kTraySeconds); }
 
-float TrayY(engine::ObjectHandle panel) {
-    engine::GameObject* object = panel.Get();
-    engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->anchoredPosition.y : 0.0f;
-}
+float TrayY(engine::ObjectHandle panel) { return OffsetOf(panel).y; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "common/AnimatorParams.h"
 #include "common/Sounds.h"
+#include "common/UiKit.h"
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
 #include "player/HealthScript.h"
@@ -17,23 +18,9 @@ DeathScript* DeathScript::instance = nullptr;
 
 namespace {
 
-constexpr float kHiddenX = -2700.0f;
-
-engine::RectTransform* RectOf(engine::ObjectHandle handle) {
-    engine::GameObject* object = handle.Get();
-    return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
-
+// The panels slide in along x alone; nothing else moves them.
 void SlideToZero(engine::ObjectHandle panel, float seconds) {
-    engine::RectTransform* rect = RectOf(panel);
-    if (!rect) return;
-    engine::Ref<engine::RectTransform> ref(rect);
-    engine::Engine::Get().tweens.Float(
-        panel, [ref] { return ref ? ref->anchoredPosition.x : 0.0f; },
-        [ref](float x) {
-            if (ref) ref->anchoredPosition.x = x;
-        },
-        0.0f, seconds);
+    SlideTo(panel, {0.0f, OffsetOf(panel).y}, seconds);
 }
 
 void SetShown(engine::ObjectHandle handle, bool shown) {
@@ -57,8 +44,7 @@ void DeathScript::OnEnable() {
 }
 
 void DeathScript::OnDisable() {
-    for (engine::ObjectHandle panel : {SiyahArka, Arka})
-        if (engine::RectTransform* rect = RectOf(panel)) rect->anchoredPosition.x = kHiddenX;
+    for (engine::ObjectHandle panel : {SiyahArka, Arka}) SetOffset(panel, {kHiddenX, OffsetOf(panel).y});
     SetShown(BlockingButon, true);
 }
 

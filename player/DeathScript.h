@@ -10,6 +10,7 @@ namespace ff {
 class DeathScript : public engine::Component {
    public:
     static DeathScript* instance;
+    static constexpr float kHiddenX = -2700.0f;  // the panels' offset while hidden: far off to the left
 
     engine::ObjectHandle SiyahArka;  // black backdrop
     engine::ObjectHandle Arka;       // background panel

@@ -13,38 +13,31 @@ namespace ff {
 
 namespace {
 
-constexpr glm::vec2 kPanelCenter{640.0f, 118.0f};  // reference pixels from the top left
 constexpr glm::vec2 kPanelSize{484.0f, 204.0f};
-constexpr glm::vec4 kPanelColor{0.1f, 0.13f, 0.09f, 0.85f};
-constexpr glm::vec2 kDevButtonCenter{60.0f, 224.0f};  // above the camera buttons
 constexpr float kRowHeight = 52.0f;
+constexpr float kFirstRowTop = 70.0f;  // below the title
+constexpr float kSecondRowTop = 138.0f;
 constexpr std::size_t kFieldLimit = 12;  // code points: plenty for a number
 
-engine::GameObject& MakePanel(engine::World& world, engine::GameObject& canvas) {
-    engine::GameObject& panel = world.CreateObject("DeveloperPanel", &canvas.transform());
-    auto& rect = panel.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-    rect.anchoredPosition = {kPanelCenter.x, -kPanelCenter.y};
-    rect.sizeDelta = kPanelSize;
-    auto& background = panel.AddComponent<engine::Image>();
-    background.color = kPanelColor;
-    background.cornerRadius = 16.0f;
-    engine::GameObject& title =
-        MakeLabel(world, panel, "DeveloperTitle", "Developer", {kPanelSize.x * 0.5f, 34.0f}, 26.0f);
-    title.GetComponent<engine::RectTransform>()->sizeDelta.x = kPanelSize.x;
+engine::GameObject& MakeTuningPanel(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& panel =
+        MakePanel(world, canvas, "DeveloperPanel", Top(0, 16, kPanelSize.x, kPanelSize.y),
+                  UiStyle::kDeveloperPanel, UiStyle::kDeveloperPanelCorner)
+            .gameObject();
+    MakeLabel(world, panel, "DeveloperTitle", "Developer", Top(0, 14, kPanelSize.x, 40),
+              UiStyle::kCaptionFont);
     return panel;
 }
 
-// One row: the caption, the field, and its Set button; positions inside the panel.
-engine::InputField& MakeRow(engine::World& world, engine::GameObject& panel, float y, const char* caption,
+// One row, `top` pixels below the panel's top edge: the caption, the field, and its Set button.
+engine::InputField& MakeRow(engine::World& world, engine::GameObject& panel, float top, const char* caption,
                             const char* field, const char* button, std::function<void()> set) {
-    engine::GameObject& label =
-        MakeLabel(world, panel, std::string(field) + "Label", caption, {105.0f, y}, 24.0f);
-    label.GetComponent<engine::RectTransform>()->sizeDelta.x = 170.0f;
-    label.GetComponent<engine::Text>()->align = engine::TextAlign::Right;
-    engine::InputField& input = MakeInputField(world, panel, field, "", {290.0f, y}, {160.0f, kRowHeight});
+    MakeLabel(world, panel, std::string(field) + "Label", caption, TopLeft(20, top, 170, kRowHeight),
+              UiStyle::kLabelFont)
+        .align = engine::TextAlign::Right;
+    engine::InputField& input = MakeInputField(world, panel, field, "", TopLeft(210, top, 160, kRowHeight));
     input.characterLimit = kFieldLimit;
-    MakeButton(world, panel, button, "Set", {421.0f, y}, {86.0f, kRowHeight}, std::move(set));
+    MakeButton(world, panel, button, "Set", TopLeft(378, top, 86, kRowHeight), std::move(set));
     return input;
 }
 
@@ -78,20 +71,22 @@ void DeveloperPanel::ShowCurrentValues() {
 
 void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, PlayerController& controller) {
     engine::Ref<PlayerController> pc(&controller);
-    engine::GameObject& panel = MakePanel(world, canvas);
-    controller.inputField = &MakeRow(world, panel, 96.0f, "Speed", "inputField", "UpdateVariable", [pc] {
-        if (pc) pc->UpdateVariable();
-    });
-    controller.input2 = &MakeRow(world, panel, 164.0f, "Game speed", "input2", "UpdateVariable2", [pc] {
-        if (pc) pc->UpdateVariable2();
-    });
+    engine::GameObject& panel = MakeTuningPanel(world, canvas);
+    controller.inputField =
+        &MakeRow(world, panel, kFirstRowTop, "Speed", "inputField", "UpdateVariable", [pc] {
+            if (pc) pc->UpdateVariable();
+        });
+    controller.input2 =
+        &MakeRow(world, panel, kSecondRowTop, "Game speed", "input2", "UpdateVariable2", [pc] {
+            if (pc) pc->UpdateVariable2();
+        });
     auto& toggles = canvas.AddComponent<DeveloperPanel>();
     toggles.panel = panel.Handle();
     toggles.controller = pc;
     toggles.ShowCurrentValues();
     panel.SetActive(false);
     if (engine::Engine::Get().preferences.GetInt(DeveloperPanel::kPreference) == 1)
-        MakeButton(world, canvas, "DevPanel", "Dev", kDevButtonCenter, {96.0f, 48.0f},
+        MakeButton(world, canvas, "DevPanel", "Dev", TopLeft(12, 200, 96, 48),  // under the currency bars
                    [&toggles] { toggles.Toggle(); });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ShowSound.h"
+#include "common/UiKit.h"
 #include "economy/CASH.h"
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
@@ -19,56 +20,10 @@ namespace ff {
 
 namespace {
 
-// ---- layout helpers ---------------------------------------------------------------
-
-struct Place {
-    glm::vec2 anchor{0.5f};
-    glm::vec2 position{0.0f};
-    glm::vec2 size{100.0f};
-    glm::vec2 pivot{0.5f};
-};
-
-engine::GameObject& UiObject(engine::World& world, engine::GameObject& parent, const std::string& name,
-                             const Place& place) {
-    engine::GameObject& object = world.CreateObject(name, &parent.transform());
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = place.anchor;
-    rect.anchoredPosition = place.position;
-    rect.sizeDelta = place.size;
-    rect.pivot = place.pivot;
-    return object;
-}
-
-// Stretches over the parent, `inset` pixels in from every edge.
-engine::GameObject& Filling(engine::World& world, engine::GameObject& parent, const std::string& name,
-                            float inset = 0.0f) {
-    engine::GameObject& object = UiObject(world, parent, name, {});
-    auto* rect = object.GetComponent<engine::RectTransform>();
-    rect->Fill();
-    rect->sizeDelta = glm::vec2(-2.0f * inset);
-    return object;
-}
-
-engine::Image& Panel(engine::GameObject& object, glm::vec4 color, float corner, bool catchesPointer = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = corner;
-    image.raycastTarget = catchesPointer;
-    return image;
-}
-
-engine::Text& Label(engine::GameObject& object, float size,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-    auto& text = object.AddComponent<engine::Text>();
-    text.fontSize = size;
-    text.align = align;
-    return text;
-}
-
 // ---- the three bars ---------------------------------------------------------------
 
-constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.1f, 0.8f};
 constexpr float kBarHeight = 44.0f;
+constexpr float kBarLeft = 24.0f;  // clear of the screen's edge; the badges overhang it
 
 struct Bar {
     engine::GameObject* object;
@@ -79,30 +34,32 @@ struct Bar {
 struct BarLayout {
     const char* name;
     float width;
-    float top;                   // its centre, in pixels below the screen's top edge
+    float top;                   // its top edge, in pixels below the screen's top edge
     const glm::vec4* fillColor;  // nullptr: no fill (cash has no maximum)
     const char* fillName;
     const char* amountName;
 };
 
 Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarLayout& layout) {
-    Place place{
-        {0.0f, 1.0f}, {24.0f + layout.width / 2.0f, -layout.top}, {layout.width, kBarHeight}, {0.5f, 0.5f}};
-    engine::GameObject& bar = UiObject(world, canvas, layout.name, place);
-    Panel(bar, kBarBack, kBarHeight / 3.0f);
+    engine::GameObject& bar =
+        MakePanel(world, canvas, layout.name, TopLeft(kBarLeft, layout.top, layout.width, kBarHeight),
+                  UiStyle::kBarBack, kBarHeight / 3.0f, false)
+            .gameObject();
     engine::Image* fill = nullptr;
     if (layout.fillColor)
-        fill = &Panel(Filling(world, bar, layout.fillName, 4.0f), *layout.fillColor, kBarHeight / 4.0f);
-    engine::Text& amount = Label(Filling(world, bar, layout.amountName), 22.0f);
+        fill = &MakePanel(world, bar, layout.fillName, Fill(4), *layout.fillColor, kBarHeight / 4.0f, false);
+    engine::Text& amount =
+        MakeLabel(world, bar, layout.amountName, "", Fill(), UiStyle::kAmountFont, UiStyle::kNumber);
     return {&bar, fill, &amount};
 }
 
+// A round badge on the middle of the bar's left edge: the level, or the currency's picture.
 engine::GameObject& BarBadge(engine::World& world, engine::GameObject& bar, const std::string& name,
                              const std::string& picture) {
-    engine::GameObject& badge = UiObject(world, bar, name, {{0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f}});
-    Panel(badge, picture.empty() ? glm::vec4(0.2f, 0.45f, 0.9f, 1.0f) : glm::vec4(1.0f), 28.0f).sprite =
-        picture;
-    return badge;
+    glm::vec4 color = picture.empty() ? UiStyle::kLevelBadge : UiStyle::kPicture;
+    engine::Image& badge = MakePanel(world, bar, name, CentredOn({0.0f, 0.5f}, 56, 56), color, 28, false);
+    badge.sprite = picture;
+    return badge.gameObject();
 }
 
 // ---- managers and their orbs -------------------------------------------------------
@@ -142,10 +99,10 @@ constexpr OrbLook kGoldRemainderOrbs{64, {1.0f, 0.9f, 0.45f, 1.0f}};
 constexpr OrbLook kCashOrbs{256, {0.35f, 0.95f, 0.55f, 1.0f}};
 
 void BuildXP(engine::World& world, engine::GameObject& canvas) {
-    constexpr glm::vec4 kFill{0.35f, 0.6f, 1.0f, 1.0f};
-    Bar bar = MakeBar(world, canvas, {"XPBar", 300.0f, 42.0f, &kFill, "XPSlider", "LevelAmount"});
+    Bar bar = MakeBar(world, canvas, {"XPBar", 300.0f, 20.0f, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
     engine::GameObject& badge = BarBadge(world, *bar.object, "LevelBadge", "");
-    engine::Text& level = Label(Filling(world, badge, "Level"), 26.0f);
+    engine::Text& level =
+        MakeLabel(world, badge, "Level", "", Fill(), UiStyle::kCaptionFont, UiStyle::kNumber);
     engine::GameObject& target = MakeTarget(world, "XPTarget", *bar.object);
     XP& xp = world.CreateObject("XP").AddComponent<XP>();
     xp.XPBar = bar.object->Handle();
@@ -156,8 +113,8 @@ void BuildXP(engine::World& world, engine::GameObject& canvas) {
 }
 
 void BuildGold(engine::World& world, engine::GameObject& canvas) {
-    constexpr glm::vec4 kFill{0.95f, 0.75f, 0.15f, 1.0f};
-    Bar bar = MakeBar(world, canvas, {"GOLDBar", 300.0f, 96.0f, &kFill, "GOLDSlider", "GoldAmount"});
+    Bar bar =
+        MakeBar(world, canvas, {"GOLDBar", 300.0f, 74.0f, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
     BarBadge(world, *bar.object, "GoldIcon", "hud_gold");
     engine::GameObject& target = MakeTarget(world, "GOLDTarget", *bar.object);
     GOLD& gold = world.CreateObject("GOLD").AddComponent<GOLD>();
@@ -170,7 +127,7 @@ void BuildGold(engine::World& world, engine::GameObject& canvas) {
 }
 
 void BuildCash(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, {"CASHBar", 200.0f, 150.0f, nullptr, "", "CashAmount"});
+    Bar bar = MakeBar(world, canvas, {"CASHBar", 200.0f, 128.0f, nullptr, "", "CashAmount"});
     BarBadge(world, *bar.object, "CashIcon", "hud_cash");
     engine::GameObject& target = MakeTarget(world, "CASHTarget", *bar.object);
     CASH& cash = world.CreateObject("CASH").AddComponent<CASH>();
@@ -185,19 +142,19 @@ constexpr int kColumns = 5;
 constexpr float kCell = 96.0f, kGap = 12.0f, kPadding = 24.0f, kHeader = 56.0f;
 
 void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& envanter, int i) {
-    glm::vec2 at{kPadding + static_cast<float>(i % kColumns) * (kCell + kGap),
-                 -kHeader - static_cast<float>(i / kColumns) * (kCell + kGap)};
+    float left = kPadding + static_cast<float>(i % kColumns) * (kCell + kGap);
+    float top = kHeader + static_cast<float>(i / kColumns) * (kCell + kGap);
     engine::GameObject& slot =
-        UiObject(world, screen, "Slot" + std::to_string(i), {{0.0f, 1.0f}, at, {kCell, kCell}, {0.0f, 1.0f}});
-    Panel(slot, {0.93f, 0.86f, 0.7f, 1.0f}, 12.0f, true);
-    slot.AddComponent<engine::Button>().onClick = [i] {
-        if (Envanter::Instance) Envanter::Instance->itemSec(i);
-    };
-    engine::Image& icon = Panel(Filling(world, slot, "Icon", 10.0f), glm::vec4(1.0f), 0.0f);
+        MakePanelButton(world, screen, "Slot" + std::to_string(i), TopLeft(left, top, kCell, kCell),
+                        UiStyle::kSlot, UiStyle::kSlotCorner,
+                        [i] {
+                            if (Envanter::Instance) Envanter::Instance->itemSec(i);
+                        })
+            .gameObject();
+    engine::Image& icon = MakePanel(world, slot, "Icon", Fill(10), UiStyle::kPicture, 0.0f, false);
     icon.sprite = envanter.Bos;
-    engine::GameObject& count =
-        UiObject(world, slot, "Count", {{1.0f, 0.0f}, {-6.0f, 4.0f}, {64.0f, 28.0f}, {1.0f, 0.0f}});
-    Label(count, 20.0f, engine::TextAlign::Right);
+    MakeLabel(world, slot, "Count", "", BottomRight(6, 4, 64, 28), UiStyle::kCountFont, UiStyle::kNumber)
+        .align = engine::TextAlign::Right;
     envanter.Butonlar.push_back(slot.Handle());
     envanter.ButonlarImages.push_back(&icon);
 }
@@ -205,17 +162,15 @@ void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& e
 engine::GameObject& BuildInventoryScreen(engine::World& world, engine::GameObject& canvas,
                                          Envanter& envanter) {
     float side = 2.0f * kPadding + kColumns * kCell + (kColumns - 1) * kGap;
-    engine::GameObject& screen = UiObject(world, canvas, "EnvanterEkrani",
-                                          {{0.5f, 0.5f}, {0.0f, 0.0f}, {side, side + kHeader - kPadding}});
-    Panel(screen, {0.2f, 0.14f, 0.09f, 0.95f}, 20.0f, true);
+    engine::GameObject& screen =
+        MakePanel(world, canvas, "EnvanterEkrani", Centre(0, 0, side, side + kHeader - kPadding),
+                  UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
+            .gameObject();
     for (int i = 0; i < kSlotCount; ++i) AddSlotButton(world, screen, envanter, i);
-    engine::GameObject& close = UiObject(world, screen, "EnvanterKapat",
-                                         {{1.0f, 1.0f}, {-8.0f, -8.0f}, {44.0f, 44.0f}, {1.0f, 1.0f}});
-    Panel(close, glm::vec4(1.0f), 22.0f, true).sprite = "hud_close";
     engine::ObjectHandle handle = screen.Handle();
-    close.AddComponent<engine::Button>().onClick = [handle] {
+    MakeIconButton(world, screen, "EnvanterKapat", TopRight(8, 8, 44, 44), "hud_close", 22, [handle] {
         if (engine::GameObject* s = handle.Get()) s->SetActive(false);
-    };
+    });
     auto& sound = screen.AddComponent<ShowSound>();
     sound.ac = engine::Engine::Get().audio.Clip("Ac");
     sound.kapa = engine::Engine::Get().audio.Clip("Kapa");
@@ -223,16 +178,16 @@ engine::GameObject& BuildInventoryScreen(engine::World& world, engine::GameObjec
     return screen;
 }
 
+// At the top right corner of the screen.
 void BuildInventoryButton(engine::World& world, engine::GameObject& canvas, engine::ObjectHandle screen) {
-    engine::GameObject& button =
-        UiObject(world, canvas, "InventoryButton", {{1.0f, 1.0f}, {-64.0f, -64.0f}, {88.0f, 88.0f}});
-    Panel(button, glm::vec4(1.0f), 18.0f, true).sprite = "hud_backpack";
-    button.AddComponent<engine::Button>().onClick = [screen] {
-        engine::GameObject* s = screen.Get();
-        if (!s) return;
-        if (Envanter::Instance) Envanter::Instance->EnvanterYenile();  // placing and storing skip the buttons
-        s->SetActive(true);
-    };
+    MakeIconButton(world, canvas, "InventoryButton", TopRight(20, 20, 88, 88), "hud_backpack",
+                   UiStyle::kBackpackCorner, [screen] {
+                       engine::GameObject* s = screen.Get();
+                       if (!s) return;
+                       if (Envanter::Instance)
+                           Envanter::Instance->EnvanterYenile();  // placing and storing skip the buttons
+                       s->SetActive(true);
+                   });
 }
 
 void BuildBackpack(engine::World& world, engine::GameObject& canvas, const ItemDatabase& database,

@@ -20,9 +20,6 @@ namespace ff {
 
 namespace {
 
-constexpr glm::vec4 kChosen{0.85f, 0.62f, 0.2f, 1.0f};
-constexpr glm::vec4 kNotChosen{0.36f, 0.55f, 0.24f, 1.0f};
-
 void LayHouse(std::vector<Placement>& out) {
     out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
     out.push_back({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f});
@@ -43,7 +40,8 @@ class ChoiceRow {
     void Add(engine::Button& button) { images_.emplace_back(button.GetComponent<engine::Image>()); }
     void Choose(std::size_t chosen) {
         for (std::size_t i = 0; i < images_.size(); ++i)
-            if (engine::Image* image = images_[i].Get()) image->color = i == chosen ? kChosen : kNotChosen;
+            if (engine::Image* image = images_[i].Get())
+                image->color = i == chosen ? UiStyle::kChosenButton : UiStyle::kButton;
     }
 
    private:
@@ -55,7 +53,7 @@ void AddLanguageRow(engine::World& world, engine::GameObject& canvas) {
     const char* languages[] = {"English", "Türkçe", "Filipino"};
     for (int i = 0; i < 3; ++i)
         row->Add(MakeButton(world, canvas, languages[i], languages[i],
-                            {400.0f + 240.0f * static_cast<float>(i), 260.0f}, {220.0f, 64.0f}, [row, i] {
+                            Centre(-240.0f + 240.0f * static_cast<float>(i), -100, 220, 64), [row, i] {
                                 Diller::DIL = i;
                                 row->Choose(static_cast<std::size_t>(i));
                             }));
@@ -66,7 +64,7 @@ void AddSkinRow(engine::World& world, engine::GameObject& canvas) {
     auto row = std::make_shared<ChoiceRow>();
     for (int i = 0; i < 4; ++i)
         row->Add(MakeButton(world, canvas, "Skin" + std::to_string(i), std::to_string(i + 1),
-                            {370.0f + 180.0f * static_cast<float>(i), 420.0f}, {150.0f, 96.0f}, [row, i] {
+                            Centre(-270.0f + 180.0f * static_cast<float>(i), 60, 150, 96), [row, i] {
                                 engine::Engine::Get().preferences.SetInt(kPrefSkinCode, i);
                                 row->Choose(static_cast<std::size_t>(i));
                             }));
@@ -83,13 +81,16 @@ void BuildFirstRunScene(engine::World& world) {
     SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
     toFarm.targetScene = kFarmScene;
 
+    // One column about the middle of the screen: the title, the two rows of
+    // choices, and the two ways on.
     engine::GameObject& canvas = MakeScreenCanvas(world, "FirstRunCanvas");
-    MakeLabel(world, canvas, "Title", "Furrowfield", {640.0f, 120.0f}, 72.0f);
+    MakeLabel(world, canvas, "Title", "Furrowfield", Centre(0, -240, 900, LineHeight(UiStyle::kTitleFont)),
+              UiStyle::kTitleFont);
     AddLanguageRow(world, canvas);
     AddSkinRow(world, canvas);
-    MakeButton(world, canvas, "Start", "Start", {540.0f, 600.0f}, {240.0f, 80.0f},
+    MakeButton(world, canvas, "Start", "Start", Centre(-100, 240, 240, 80),
                [&loader] { loader.TutorialAc(); });
-    MakeButton(world, canvas, "SkipTutorial", "Skip tutorial", {820.0f, 600.0f}, {240.0f, 80.0f},
+    MakeButton(world, canvas, "SkipTutorial", "Skip tutorial", Centre(180, 240, 240, 80),
                [&toFarm] { toFarm.SahneyiDegistir(toFarm.targetScene); });
 }
 

@@ -29,10 +29,11 @@ void BuildLoaderScene(engine::World& world) {
     engine::GameObject& scripts = MakeScripts(world);
     SceneLoader& loader = scripts.AddComponent<SceneLoader>();
 
+    // The title over the middle of the screen, the bar near its bottom edge.
     engine::GameObject& canvas = MakeScreenCanvas(world, "LoaderCanvas");
-    MakeLabel(world, canvas, "Title", "Furrowfield", {640.0f, 220.0f}, 84.0f);
-    loader.loadingSlider =
-        &MakeProgressSlider(world, canvas, "LoadingSlider", {640.0f, 600.0f}, {640.0f, 28.0f});
+    MakeLabel(world, canvas, "Title", "Furrowfield",
+              Centre(0, -140, 900, LineHeight(UiStyle::kLoaderTitleFont)), UiStyle::kLoaderTitleFont);
+    loader.loadingSlider = &MakeProgressSlider(world, canvas, "LoadingSlider", Bottom(0, 106, 640, 28));
     MakeToastView(world, canvas);
 }
 

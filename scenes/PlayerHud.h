@@ -25,7 +25,7 @@ namespace ff {
 
 class ButtonController;
 
-engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& canvas);
+engine::Joystick& MakeHudJoystick(engine::World& world, engine::GameObject& canvas);
 ButtonController& MakeButtonBars(engine::World& world, engine::GameObject& canvas,
                                  const std::string& townButton);
 void MakeTrays(engine::World& world, engine::GameObject& canvas, ButtonController& buttons);

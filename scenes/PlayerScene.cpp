@@ -150,16 +150,14 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.OyuncuRB = farmer.GetComponent<engine::Rigidbody>();
     pc.animator = farmer.GetComponent<engine::Animator>();
     pc.renderer = {farmer.GetComponent<engine::MeshRenderer>()};
-    pc.joystick = &MakeJoystick(world, canvas);
+    pc.joystick = &MakeHudJoystick(world, canvas);
     // The health bar and the action bar float over the farmer's head.
     engine::GameObject& bars =
         MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.45f, 0.0f}, {200.0f, 60.0f}, 0.01f);
     engine::Slider& health =
-        MakeProgressSlider(world, bars, "PlayerHealthBar", {100.0f, 18.0f}, {130.0f, 16.0f});
-    health.gameObject().FindChild("Fill")->GetComponent<engine::Image>()->color = {0.85f, 0.22f, 0.2f, 1.0f};
+        MakeProgressSlider(world, bars, "PlayerHealthBar", Top(0, 10, 130, 16), UiStyle::kHealthFill);
     pc.healthbar = &health;
-    engine::Slider& progress =
-        MakeProgressSlider(world, bars, "ProgressBar", {100.0f, 44.0f}, {170.0f, 18.0f});
+    engine::Slider& progress = MakeProgressSlider(world, bars, "ProgressBar", Top(0, 35, 170, 18));
     progress.gameObject().SetActive(false);
     pc.ProgressB = progress.gameObject().Handle();
     pc.AnaCanvass = canvas.Handle();

@@ -27,8 +27,9 @@ engine::GameObject& MakeSceneChangeButton(engine::World& world, PlayingScene& sc
                                           std::string caption, int targetScene) {
     SahneDegistir& change = scene.scripts->AddComponent<SahneDegistir>();
     change.targetScene = targetScene;
-    return MakeButton(world, *scene.canvas, std::move(name), std::move(caption), {1180.0f, 150.0f},
-                      {160.0f, 64.0f}, [&change] { change.SahneyiDegistir(change.targetScene); })
+    // At the top right, under the backpack and over the tool bar.
+    return MakeButton(world, *scene.canvas, std::move(name), std::move(caption), TopRight(20, 118, 160, 64),
+                      [&change] { change.SahneyiDegistir(change.targetScene); })
         .gameObject();
 }
 

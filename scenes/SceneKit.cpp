@@ -70,16 +70,14 @@ engine::GameObject& MakeScripts(engine::World& world) {
 }
 
 void MakeToastView(engine::World& world, engine::GameObject& canvas) {
-    engine::GameObject& label = MakeLabel(world, canvas, "Toast", "", {640.0f, 104.0f}, 26.0f);
-    label.GetComponent<engine::RectTransform>()->sizeDelta = {960.0f, 52.0f};
-    auto& strip = label.AddComponent<engine::Image>();
-    strip.color = {0.08f, 0.08f, 0.07f, 0.85f};  // light text on near black reads everywhere
-    strip.cornerRadius = 10.0f;
-    strip.raycastTarget = false;  // never in the way of a tap
-    label.SetActive(false);
+    // Light text on near black reads over any scene; the strip never takes a tap.
+    engine::Image& strip =
+        MakePanel(world, canvas, "Toast", Top(0, 84, 960, 52), UiStyle::kToast, UiStyle::kButtonCorner, false);
+    engine::Text& text = MakeLabel(world, strip.gameObject(), "ToastText", "", Fill(), UiStyle::kCaptionFont);
+    strip.gameObject().SetActive(false);
     auto& view = canvas.AddComponent<ToastView>();
-    view.label = label.GetComponent<engine::Text>();
-    view.panel = label.Handle();
+    view.label = &text;
+    view.panel = strip.gameObject().Handle();
 }
 
 }  // namespace ff

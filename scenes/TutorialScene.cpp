@@ -38,11 +38,10 @@ void BuildTutorialScene(engine::World& world) {
 
     PlayingScene scene = BeginPlayingScene(world, false);
     SceneLoader& loader = scene.scripts->AddComponent<SceneLoader>();
-    MakeButton(world, *scene.canvas, "FinishTutorial", "Finish tutorial", {640.0f, 50.0f}, {260.0f, 64.0f},
-               [&loader] {
-                   engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
-                   loader.LoadThatScene(kFarmScene);
-               });
+    MakeButton(world, *scene.canvas, "FinishTutorial", "Finish tutorial", Top(0, 18, 260, 64), [&loader] {
+        engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
+        loader.LoadThatScene(kFarmScene);
+    });
     // The town button exists but starts hidden: the quests keep the player on
     // this farm, and only cancelling a placement brings the button back.
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene).SetActive(false);

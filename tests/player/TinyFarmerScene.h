@@ -20,7 +20,7 @@ inline engine::SceneDefinition TinyFarmerScene(std::function<void(engine::World&
                 engine::GameObject& scripts = world.CreateObject("Scripts");
                 scripts.SetTag("Scripts");
                 engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-                MakeButton(world, canvas, "ToTown", "Town", {1180.0f, 150.0f}, {160.0f, 64.0f}, [] {});
+                MakeButton(world, canvas, "ToTown", "Town", TopRight(20, 118, 160, 64), [] {});
                 BuildPlayer(world, canvas, scripts, "ToTown", 10);
                 if (more) more(world);
             },

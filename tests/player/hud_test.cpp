@@ -1,10 +1,13 @@
 // The farmer's heads-up controls as its scene builds them: the bottom tray
 // (camera controls) starts open and slides between 250 and 0; the top tray
 // starts closed and slides 160 down and back; each arrow turns. The death
-// screen lies over every control and takes their taps.
+// screen lies over every control and takes their taps. On a wider screen
+// every control keeps to its own corner or edge.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
@@ -78,11 +81,12 @@ TEST_F(HudTest, EachToolTakenShowsOnlyItsModelInHandAndPressedAgainPutsItAway) {
         bool ButtonController::*open;
         const char* pose;
     };
-    const Tool tools[] = {{&ButtonController::Hoe, "HandHoe", &ButtonController::hoeAcik, "HoeActive"},
-                          {&ButtonController::Axe, "HandAxe", &ButtonController::axeAcik, "ToolActive"},
-                          {&ButtonController::Orak, "HandSickle", &ButtonController::orakAcik, "ToolActive"},
-                          {&ButtonController::Sword, "HandSword", &ButtonController::swordAcik, "SwordActive"},
-                          {&ButtonController::Mallet, "HandMallet", &ButtonController::malletAcik, "ToolActive"}};
+    const Tool tools[] = {
+        {&ButtonController::Hoe, "HandHoe", &ButtonController::hoeAcik, "HoeActive"},
+        {&ButtonController::Axe, "HandAxe", &ButtonController::axeAcik, "ToolActive"},
+        {&ButtonController::Orak, "HandSickle", &ButtonController::orakAcik, "ToolActive"},
+        {&ButtonController::Sword, "HandSword", &ButtonController::swordAcik, "SwordActive"},
+        {&ButtonController::Mallet, "HandMallet", &ButtonController::malletAcik, "ToolActive"}};
     ButtonController& b = *ButtonController::instance;
     engine::Animator& pose = *PlayerController::instance->animator;
     auto click = [&](const Tool& tool) {
@@ -97,7 +101,8 @@ TEST_F(HudTest, EachToolTakenShowsOnlyItsModelInHandAndPressedAgainPutsItAway) {
         click(tool);
         for (const Tool& other : tools) {
             EXPECT_EQ(b.*other.open, &other == &tool) << other.inHand << " after taking " << tool.inHand;
-            EXPECT_EQ(shownInHand(other.inHand), &other == &tool) << other.inHand << " after taking " << tool.inHand;
+            EXPECT_EQ(shownInHand(other.inHand), &other == &tool)
+                << other.inHand << " after taking " << tool.inHand;
         }
         EXPECT_TRUE(pose.GetBool(tool.pose)) << tool.inHand;
         EXPECT_FALSE(pose.GetBool("NoActive")) << tool.inHand;
@@ -120,6 +125,46 @@ TEST_F(HudTest, TheDeathScreenCoversTheControlsAndTakesTheirTaps) {
     ASSERT_NE(hit, nullptr);
     EXPECT_NE(&hit->gameObject(), tools);
     EXPECT_NE(hit->gameObject().GetComponentInParent<DeathScript>(), nullptr) << hit->gameObject().Name();
+}
+
+// On a screen wider than the reference (21:9 instead of 16:9) each control
+// keeps to its corner or edge: the same distance from it as on the reference
+// screen, so nothing drifts into the middle or off the edge.
+TEST_F(HudTest, OnAWiderScreenEachControlKeepsItsDistanceFromItsOwnEdge) {
+    enum class Side { Left, Middle, Right };
+    struct Control {
+        const char* name;
+        Side side;
+    };
+    const Control controls[] = {
+        {"Joystick", Side::Left},      {"ToTown", Side::Right},          {"ToolsAc", Side::Right},
+        {"Mallet", Side::Right},       {"Attack2", Side::Right},         {"TrayItself", Side::Middle},
+        {"TrayButton2", Side::Middle}, {"DeveloperPanel", Side::Middle}, {"Respawn", Side::Middle}};
+    auto rectOf = [&](const char* name) {  // hidden controls too
+        engine::GameObject* found = nullptr;
+        engine.world.ForEachObject([&](engine::GameObject& o) {
+            if (!found && o.Name() == name) found = &o;
+        });
+        auto* rect = found ? found->GetComponent<engine::RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr) << name;
+        return rect ? rect->CanvasRect() : engine::UiRectArea{};
+    };
+    const glm::vec2 reference = engine::Canvas::ScreenSize();
+    struct ScreenBack {
+        glm::vec2 size;
+        ~ScreenBack() { engine::Canvas::SetScreenSize(size); }
+    } back{reference};
+    std::vector<engine::UiRectArea> before;
+    for (const Control& c : controls) before.push_back(rectOf(c.name));
+    const float growth = 400.0f;
+    engine::Canvas::SetScreenSize({reference.x + growth, reference.y});
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        const Control& c = controls[i];
+        glm::vec2 shift{c.side == Side::Left ? 0.0f : (c.side == Side::Right ? growth : growth / 2.0f), 0.0f};
+        engine::UiRectArea now = rectOf(c.name);
+        EXPECT_EQ(now.min, before[i].min + shift) << c.name;
+        EXPECT_EQ(now.max, before[i].max + shift) << c.name;
+    }
 }
 
 }  // namespace

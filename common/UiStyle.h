@@ -1,0 +1,65 @@
+// The look of every screen in one place: the colours, font sizes and corner
+// radii that the UI kit (common/UiKit.h) and the screens built with it use.
+// A screen names a role here (kButton, kCaptionFont) instead of writing its
+// own numbers, so that a change of look is one edit and screens stay alike.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace ff {
+
+struct UiStyle {
+    // ---- the kit's controls ------------------------------------------------------------
+    static constexpr glm::vec4 kButton{0.36f, 0.55f, 0.24f, 1.0f};
+    static constexpr glm::vec4 kChosenButton{0.85f, 0.62f, 0.2f, 1.0f};  // the current pick of a row
+    static constexpr glm::vec4 kCaption{1.0f, 1.0f, 0.95f, 1.0f};        // button captions and labels
+    static constexpr glm::vec4 kNumber{1.0f, 1.0f, 1.0f, 1.0f};          // amounts and counters
+    static constexpr glm::vec4 kField{0.96f, 0.95f, 0.9f, 1.0f};
+    static constexpr glm::vec4 kTrack{0.18f, 0.2f, 0.16f, 1.0f};  // behind a bar's fill
+    static constexpr glm::vec4 kProgressFill{0.55f, 0.8f, 0.3f, 1.0f};
+    static constexpr glm::vec4 kHealthFill{0.85f, 0.22f, 0.2f, 1.0f};
+    static constexpr glm::vec4 kPicture{1.0f, 1.0f, 1.0f, 1.0f};  // a picture shows its own colours
+    static constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};    // catches taps, shows nothing
+    static constexpr float kButtonCorner = 12.0f;
+    static constexpr float kFieldCorner = 8.0f;
+
+    // ---- heads-up controls -------------------------------------------------------------
+    static constexpr glm::vec4 kJoystickPad{1.0f, 1.0f, 1.0f, 0.25f};
+    static constexpr glm::vec4 kJoystickKnob{1.0f, 1.0f, 1.0f, 0.6f};
+    static constexpr glm::vec4 kTray{0.12f, 0.16f, 0.1f, 0.55f};
+    static constexpr float kTrayCorner = 14.0f;
+    static constexpr glm::vec4 kSkillLock{0.12f, 0.14f, 0.12f, 0.94f};  // the counter reads clean over it
+
+    // ---- currency bars and the backpack --------------------------------------------------
+    static constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.1f, 0.8f};
+    static constexpr glm::vec4 kXpFill{0.35f, 0.6f, 1.0f, 1.0f};
+    static constexpr glm::vec4 kGoldFill{0.95f, 0.75f, 0.15f, 1.0f};
+    static constexpr glm::vec4 kLevelBadge{0.2f, 0.45f, 0.9f, 1.0f};
+    static constexpr glm::vec4 kInventoryBack{0.2f, 0.14f, 0.09f, 0.95f};
+    static constexpr glm::vec4 kSlot{0.93f, 0.86f, 0.7f, 1.0f};
+    static constexpr float kInventoryCorner = 20.0f;
+    static constexpr float kSlotCorner = 12.0f;
+    static constexpr float kBackpackCorner = 18.0f;
+
+    // ---- the death screen and the developer panel -------------------------------------------
+    static constexpr glm::vec4 kDeathBackdrop{0.0f, 0.0f, 0.0f, 0.85f};
+    static constexpr glm::vec4 kDeathPanel{0.25f, 0.08f, 0.08f, 0.9f};
+    static constexpr glm::vec4 kBlocked{0.2f, 0.2f, 0.2f, 0.8f};  // over a button not yet usable
+    static constexpr glm::vec4 kDeveloperPanel{0.1f, 0.13f, 0.09f, 0.85f};
+    static constexpr glm::vec4 kToast{0.08f, 0.08f, 0.07f, 0.88f};  // a message to the player
+    static constexpr float kDeveloperPanelCorner = 16.0f;
+
+    // ---- font sizes, in canvas pixels --------------------------------------------------------
+    static constexpr float kLoaderTitleFont = 84.0f;
+    static constexpr float kTitleFont = 72.0f;
+    static constexpr float kCountdownFont = 72.0f;
+    static constexpr float kHeadingFont = 56.0f;
+    static constexpr float kCooldownFont = 32.0f;
+    static constexpr float kCaptionFont = 26.0f;
+    static constexpr float kLabelFont = 24.0f;
+    static constexpr float kAmountFont = 22.0f;
+    static constexpr float kCountFont = 20.0f;
+    static constexpr float kLineHeight = 1.6f;  // a label's line box, in font sizes
+};
+
+}  // namespace ff
