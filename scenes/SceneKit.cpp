@@ -72,8 +72,8 @@ engine::GameObject& MakeScripts(engine::World& world) {
 void MakeToastView(engine::World& world, engine::GameObject& canvas) {
     // Light text on near black reads over any scene; the strip never takes a tap.
     engine::Image& strip =
-        MakePanel(world, canvas, "Toast", Top(0, 84, 960, 52), UiStyle::kToast, UiStyle::kButtonCorner, false);
-    engine::Text& text = MakeLabel(world, strip.gameObject(), "ToastText", "", Fill(), UiStyle::kCaptionFont);
+        MakePanel(world, canvas, "Toast", Top(0, 80, 600, 72), UiStyle::kToast, UiStyle::kButtonCorner, false);
+    engine::Text& text = MakeLabel(world, strip.gameObject(), "ToastText", "", Fill(12), UiStyle::kLabelFont);
     strip.gameObject().SetActive(false);
     auto& view = canvas.AddComponent<ToastView>();
     view.label = &text;
