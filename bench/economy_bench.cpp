@@ -18,17 +18,16 @@
 #include <memory>
 #include <new>
 
+#include "bench/AllocationCounter.h"
 #include "economy/EconomyScene.h"
 #include "economy/GOLD.h"
 #include "economy/ItemDatabase.h"
 #include "economy/ProgressReset.h"
 #include "economy/XP.h"
-#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "guidance/Sounds.h"
-
 
 namespace {
 
@@ -97,9 +96,10 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
             worst,
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
     state.counters["worst_frame_us"] = worst;
-    state.counters["frames_per_flight"] = static_cast<double>(allocations.Frames()) / static_cast<double>(flights);
+    state.counters["frames_per_flight"] =
+        static_cast<double>(allocations.Frames()) / static_cast<double>(flights);
 }
 
 void BM_GoldSaleOf1000(benchmark::State& state) {
@@ -134,7 +134,7 @@ void BM_HudAtRest(benchmark::State& state) {
         hud.Frame();
         allocations.Frame();
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
 }
 BENCHMARK(BM_HudAtRest)->Unit(benchmark::kMicrosecond);
 
