@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Grounds, FallingCube,
 TEST(HeldOnTheGround, TouchesTheGroundFromTheFirstStepOnAndNeverLetsGo) {
     for (float half : {10.0f, 10.5f, 30.0f}) {
         PhysicsWorld world;
-        const BodyId ground = world.AddBody(BoxDesc(BodyKind::Static, {half, 0.5f, half}), {0.0f, -0.5f, 0.0f},
-                                            kIdentity);
+        const BodyId ground =
+            world.AddBody(BoxDesc(BodyKind::Static, {half, 0.5f, half}), {0.0f, -0.5f, 0.0f}, kIdentity);
         BodyDesc farmer;
         farmer.shape.kind = engine::ShapeKind::Capsule;
         farmer.shape.radius = 0.35f;
@@ -77,7 +77,8 @@ TEST(HeldOnTheGround, TouchesTheGroundFromTheFirstStepOnAndNeverLetsGo) {
             StepAndTrace(world, ground, body, trace);
             world.SetTransform(body, glm::vec3(0.0f), kIdentity);
         }
-        EXPECT_TRUE(std::regex_match(trace, std::regex(R"(ES+)"))) << "ground half size " << half << ": " << trace;
+        EXPECT_TRUE(std::regex_match(trace, std::regex(R"(ES+)")))
+            << "ground half size " << half << ": " << trace;
     }
 }
 
@@ -88,7 +89,7 @@ TEST(RestingBody, StillAnswersANewVelocityAfterALongRest) {
     const BodyId ground = AddGround(world, false);
     const BodyId cube =
         world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {0.0f, 0.5f, 0.0f}, kIdentity);
-    for (int step = 0; step < 250; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 250, kStep);
 
     world.SetLinearVelocity(cube, {0.0f, 5.0f, 0.0f});
     std::string trace;
@@ -102,12 +103,12 @@ TEST(Gravity, MovesOnlyBodiesThatUseItAndFollowsTheWorldSetting) {
     PhysicsWorld world;
     const BodyId falling = world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {}, kIdentity);
     const BodyId floating = world.AddBody(FloatingCube(BodyKind::Dynamic), {5.0f, 0.0f, 0.0f}, kIdentity);
-    for (int step = 0; step < 25; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 25, kStep);
     EXPECT_NEAR(PositionOf(world, falling).y, -0.5f * 9.81f * 0.25f, 0.1f);  // half a second of free fall
     EXPECT_EQ(PositionOf(world, floating), glm::vec3(5.0f, 0.0f, 0.0f));
 
     world.SetGravity({0.0f, 20.0f, 0.0f});
-    for (int step = 0; step < 25; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 25, kStep);
     EXPECT_GT(world.GetLinearVelocity(falling).y, 0.0f);
     EXPECT_EQ(PositionOf(world, floating), glm::vec3(5.0f, 0.0f, 0.0f));
 }
@@ -115,14 +116,14 @@ TEST(Gravity, MovesOnlyBodiesThatUseItAndFollowsTheWorldSetting) {
 TEST(SetKinematic, StopsADynamicBodyFallingUntilSwitchedBack) {
     PhysicsWorld world;
     const BodyId cube = world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {}, kIdentity);
-    for (int step = 0; step < 10; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 10, kStep);
     ASSERT_LT(world.GetLinearVelocity(cube).y, -1.0f);
 
     world.SetKinematic(cube, true);
     EXPECT_TRUE(world.IsKinematic(cube));
     EXPECT_EQ(world.GetLinearVelocity(cube), glm::vec3(0.0f));
     const glm::vec3 held = PositionOf(world, cube);
-    for (int step = 0; step < 20; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 20, kStep);
     EXPECT_EQ(PositionOf(world, cube), held);
     world.SetLinearVelocity(cube, {3.0f, 0.0f, 0.0f});  // a kinematic body is moved by SetTransform only
     world.Step(kStep);
@@ -130,7 +131,7 @@ TEST(SetKinematic, StopsADynamicBodyFallingUntilSwitchedBack) {
 
     world.SetKinematic(cube, false);
     EXPECT_FALSE(world.IsKinematic(cube));
-    for (int step = 0; step < 10; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 10, kStep);
     EXPECT_LT(PositionOf(world, cube).y, held.y - 0.15f);  // 0.2 m in a fifth of a second
 }
 
@@ -160,7 +161,7 @@ TEST_P(SlidingBall, RollsOnTheGroundUnlessItsRotationIsFrozen) {
     ball.freezeRotation = GetParam().freezeRotation;
     const BodyId body = world.AddBody(ball, {-3.0f, 0.5f, 0.0f}, kIdentity);
     world.SetLinearVelocity(body, {3.0f, 0.0f, 0.0f});
-    for (int step = 0; step < 40; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 40, kStep);
 
     glm::vec3 position;
     glm::quat rotation;

@@ -1,5 +1,6 @@
 // Small builders shared by the physics tests: body descriptions, the game's fixed
-// step, and a per-step trace of one pair's phases ("..ESSSX..") that reads at a glance.
+// step (runs of steps go through tests/FrameStepper.h), and a per-step trace of one
+// pair's phases ("..ESSSX..") that reads at a glance.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/FrameStepper.h"
 
 namespace physics_test {
 

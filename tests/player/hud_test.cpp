@@ -16,6 +16,7 @@
 #include "player/DeathScript.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
+#include "tests/FrameStepper.h"
 #include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
@@ -26,11 +27,11 @@ class HudTest : public ::testing::Test {
     void SetUp() override {
         engine.scenes.Register(kFarmScene, test::TinyFarmerScene());
         ASSERT_TRUE(engine.Start(kFarmScene));
-        engine.Frame(1.0f / 60.0f);
+        fftest::StepFrames(engine, 1);
     }
     void Press(const char* button) {
         engine.world.Find(button)->GetComponent<engine::Button>()->Click();
-        for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // the tray tweens take 0.3 s
+        fftest::StepFrames(engine, 30);  // the tray tweens take 0.3 s
     }
     float Y(const char* panel) {
         return engine.world.Find(panel)->GetComponent<engine::RectTransform>()->anchoredPosition.y;
@@ -78,11 +79,12 @@ TEST_F(HudTest, EachToolTakenShowsOnlyItsModelInHandAndPressedAgainPutsItAway) {
         bool ButtonController::*open;
         const char* pose;
     };
-    const Tool tools[] = {{&ButtonController::Hoe, "HandHoe", &ButtonController::hoeAcik, "HoeActive"},
-                          {&ButtonController::Axe, "HandAxe", &ButtonController::axeAcik, "ToolActive"},
-                          {&ButtonController::Orak, "HandSickle", &ButtonController::orakAcik, "ToolActive"},
-                          {&ButtonController::Sword, "HandSword", &ButtonController::swordAcik, "SwordActive"},
-                          {&ButtonController::Mallet, "HandMallet", &ButtonController::malletAcik, "ToolActive"}};
+    const Tool tools[] = {
+        {&ButtonController::Hoe, "HandHoe", &ButtonController::hoeAcik, "HoeActive"},
+        {&ButtonController::Axe, "HandAxe", &ButtonController::axeAcik, "ToolActive"},
+        {&ButtonController::Orak, "HandSickle", &ButtonController::orakAcik, "ToolActive"},
+        {&ButtonController::Sword, "HandSword", &ButtonController::swordAcik, "SwordActive"},
+        {&ButtonController::Mallet, "HandMallet", &ButtonController::malletAcik, "ToolActive"}};
     ButtonController& b = *ButtonController::instance;
     engine::Animator& pose = *PlayerController::instance->animator;
     auto click = [&](const Tool& tool) {
@@ -97,7 +99,8 @@ TEST_F(HudTest, EachToolTakenShowsOnlyItsModelInHandAndPressedAgainPutsItAway) {
         click(tool);
         for (const Tool& other : tools) {
             EXPECT_EQ(b.*other.open, &other == &tool) << other.inHand << " after taking " << tool.inHand;
-            EXPECT_EQ(shownInHand(other.inHand), &other == &tool) << other.inHand << " after taking " << tool.inHand;
+            EXPECT_EQ(shownInHand(other.inHand), &other == &tool)
+                << other.inHand << " after taking " << tool.inHand;
         }
         EXPECT_TRUE(pose.GetBool(tool.pose)) << tool.inHand;
         EXPECT_FALSE(pose.GetBool("NoActive")) << tool.inHand;
@@ -115,7 +118,7 @@ TEST_F(HudTest, TheDeathScreenCoversTheControlsAndTakesTheirTaps) {
     ASSERT_TRUE(engine::EventSystem::ScreenCenterOf(*tools, at));
     ASSERT_EQ(&engine.events.HitTest(at)->gameObject(), tools) << "alive, the tools button takes the tap";
     PlayerController::instance->DeathEkrani.Get()->SetActive(true);
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     engine::Graphic* hit = engine.events.HitTest(at);
     ASSERT_NE(hit, nullptr);
     EXPECT_NE(&hit->gameObject(), tools);

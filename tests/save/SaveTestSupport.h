@@ -2,9 +2,6 @@
 // writes, a scratch folder per test, and comparing records bit for bit.
 #pragma once
 
-#include "tests/ScratchFolder.h"
-#include "tests/TestFiles.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -16,6 +13,8 @@
 
 #include "scenes/save/Nrbf.h"
 #include "scenes/save/SaveRecords.h"
+#include "tests/ScratchFolder.h"
+#include "tests/TestFiles.h"
 
 namespace ff::test {
 
@@ -36,9 +35,6 @@ using fftest::WriteBytes;
 // records are the same exactly when they encode to the same bytes.
 inline bool SameBits(const SaveRecord& a, const SaveRecord& b) { return nrbf::Write(a) == nrbf::Write(b); }
 
-// A fresh folder for one test ("ff-save-XXXXXX"), removed afterwards.
-struct ScratchFolder : fftest::ScratchFolder {
-    ScratchFolder() : fftest::ScratchFolder("ff-save") {}
-};
+using fftest::ScratchFolder;
 
 }  // namespace ff::test
