@@ -92,6 +92,7 @@ struct BadLine {
     const char* name;
     const char* script;
     const char* message;
+    friend void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 };
 
 class RunnerErrorTest : public ::testing::TestWithParam<BadLine> {};

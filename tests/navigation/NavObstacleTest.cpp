@@ -54,7 +54,10 @@ TEST_P(NavObstacleDetour, AgentRoutesAroundAnObstacleDroppedInItsWayAndStillArri
     EXPECT_GT(steps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SquareAndTurned, NavObstacleDetour, testing::Values(0.0f, 0.6f));
+INSTANTIATE_TEST_SUITE_P(SquareAndTurned, NavObstacleDetour, testing::Values(0.0f, 0.6f),
+                         [](const testing::TestParamInfo<float>& p) {
+                             return std::string(p.param == 0.0f ? "Square" : "Turned");
+                         });
 
 TEST(NavObstacles, ObstacleFarAheadOnALongPathIsPlannedAroundAtOnce) {
     engine::NavWorld world;

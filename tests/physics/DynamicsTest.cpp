@@ -24,6 +24,7 @@ struct LandingCase {
     const char* name;
     bool triggerGround;
     const char* tracePattern;
+    friend void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FallingCube : public ::testing::TestWithParam<LandingCase> {};
@@ -148,6 +149,7 @@ struct RotationCase {
     const char* name;
     bool freezeRotation;
     bool turns;
+    friend void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlidingBall : public ::testing::TestWithParam<RotationCase> {};

@@ -5,11 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/FrameStepper.h"
+
+namespace engine {
+
+// Names a body kind in the parameterised tests' output; gtest looks for it beside the enum.
+inline void PrintTo(BodyKind kind, std::ostream* os) {
+    switch (kind) {
+        case BodyKind::Static:
+            *os << "Static";
+            return;
+        case BodyKind::Kinematic:
+            *os << "Kinematic";
+            return;
+        case BodyKind::Dynamic:
+            *os << "Dynamic";
+            return;
+    }
+    *os << "BodyKind(" << static_cast<int>(kind) << ")";
+}
+
+}  // namespace engine
 
 namespace physics_test {
 

@@ -23,6 +23,7 @@ struct SceneCase {
     const char* name;
     int index;
     std::vector<const char*> controls;  // buttons that must show
+    friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SceneRenderTest : public ::testing::TestWithParam<SceneCase>, protected rendertest::RenderKit {

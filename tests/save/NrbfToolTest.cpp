@@ -98,6 +98,7 @@ struct BadValue {
     std::string name;
     std::string json;
     std::string fault;
+    friend void PrintTo(const BadValue& c, std::ostream* os) { *os << c.name; }
 };
 
 class NrbfToolBadValueTest : public NrbfToolTest, public testing::WithParamInterface<BadValue> {};
