@@ -96,7 +96,7 @@ void FlyBursts(benchmark::State& state, const std::function<void(FarmHud&)>& bur
             worst,
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
     state.counters["worst_frame_us"] = worst;
     state.counters["frames_per_flight"] =
         static_cast<double>(allocations.Frames()) / static_cast<double>(flights);
@@ -134,7 +134,7 @@ void BM_HudAtRest(benchmark::State& state) {
         hud.Frame();
         allocations.Frame();
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
 }
 BENCHMARK(BM_HudAtRest)->Unit(benchmark::kMicrosecond);
 

@@ -6,13 +6,10 @@
 //   build/engine_bench
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
-
 
 namespace {
 
@@ -103,7 +100,7 @@ void RunFrames(benchmark::State& state, Scene& scene) {
         scene.engine->Frame(1.0f / 60.0f);
         allocations.Frame();
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
 }
 
 void BM_FullFrame(benchmark::State& state) {

@@ -2,11 +2,11 @@
 // stick, and runs while spinning the sword (trail, wind and multiplier
 // sequences live). Reports the frame time and the heap allocations per frame,
 // which must stay at zero once the scene runs.
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
@@ -52,7 +52,7 @@ void BM_FarmFrame(benchmark::State& state) {
         frame();
         allocations.Frame();
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
     state.counters["objects"] = static_cast<double>(engine.world.ObjectCount());
 }
 BENCHMARK(BM_FarmFrame)

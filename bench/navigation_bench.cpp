@@ -1,62 +1,15 @@
 // Cost of one navigation frame: 20 agents walking to random destinations on the
 // 100 x 100 ground among 200 box obstacles (the size of a busy farm at night).
-// The file also replaces the global operator new and wraps glibc's malloc (which
-// Recast/Detour allocate through) with counting versions. The run fails if a warmed-up
-// Update allocates at all: the frame must reuse its buffers.
+// Allocations are counted by the shared counting allocator (AllocationCounter), which
+// sees glibc's malloc (what Recast/Detour allocate through) as well as operator new.
+// The run fails if a warmed-up Update allocates at all: the frame must reuse its buffers.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/navigation/NavWorld.h"
-
-// ---- Allocation counting ---------------------------------------------------------------------
-
-namespace {
-std::atomic<std::int64_t> newCalls{0};
-std::atomic<std::int64_t> mallocCalls{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    newCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-
-// Out of line, so that the compiler does not pair malloc-backed new with free and warn.
-[[gnu::noinline]] static void ReleaseBlock(void* block) noexcept { std::free(block); }
-void operator delete(void* block) noexcept { ReleaseBlock(block); }
-void operator delete[](void* block) noexcept { ReleaseBlock(block); }
-void operator delete(void* block, std::size_t) noexcept { ReleaseBlock(block); }
-void operator delete[](void* block, std::size_t) noexcept { ReleaseBlock(block); }
-
-#if defined(__GLIBC__)
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-
-void* malloc(std::size_t size) noexcept {
-    mallocCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) noexcept {
-    mallocCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* block, std::size_t size) noexcept {
-    mallocCalls.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(block, size);
-}
-}
-#endif
-
-// ---- The farm at night -----------------------------------------------------------------------
 
 namespace {
 
@@ -130,20 +83,20 @@ void BM_NavigationUpdate(benchmark::State& state) {
         if (frame % kFramesPerRetarget == 0) farm.SendArrivedAgentsOn();
         farm.Update();
     }
-    const std::int64_t newsBefore = newCalls.load();
-    const std::int64_t mallocsBefore = mallocCalls.load();
-    std::int64_t frames = 0;
+    ffbench::AllocationsPerFrame allocations;
+    long frames = 0;
     for (auto _ : state) {
         if (++frames % kFramesPerRetarget == 0)
             farm.SendArrivedAgentsOn();  // as gameplay does, uncounted cost
         farm.Update();
+        allocations.Frame();
     }
-    const auto news = static_cast<double>(newCalls.load() - newsBefore);
-    const auto mallocs = static_cast<double>(mallocCalls.load() - mallocsBefore);
-    state.counters["new_per_update"] = benchmark::Counter(news, benchmark::Counter::kAvgIterations);
-    state.counters["malloc_per_update"] = benchmark::Counter(mallocs, benchmark::Counter::kAvgIterations);
+    // Read before Publish stores a counter, which allocates. malloc_per_update is Detour's own.
+    const bool allocated = allocations.Value() > 0;
+    allocations.Publish(state, "update");
     state.counters["walking_at_end"] = farm.WalkingAgents();  // the scene is alive, not 20 idle agents
-    if (news > 0 || mallocs > 0) state.SkipWithError("a warmed-up Update allocated");
+    if (!ffbench::CountsMalloc()) state.SetLabel("Detour's malloc not counted in this build");
+    if (allocated) state.SkipWithError("a warmed-up Update allocated");
 }
 BENCHMARK(BM_NavigationUpdate);
 

@@ -1,44 +1,17 @@
 // Cost of one fixed physics step on a farm-sized scene: 2,000 static boxes (fences,
 // crates, buildings) over a 100 x 100 m field with 50 capsule characters walking
 // among them. The "allocs_per_step" counter checks that a warmed-up Step does not
-// touch the heap: this program replaces malloc and friends with counting wrappers
-// around glibc's own, so allocations inside Bullet are seen as well as ours.
+// touch the heap: the shared counting allocator (AllocationCounter) sees malloc as
+// well as operator new, so allocations inside Bullet are seen as well as ours.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/physics/PhysicsWorld.h"
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-void __libc_free(void* pointer);
-}
-
-namespace {
-std::atomic<std::size_t> gAllocations{0};
-}  // namespace
-
-extern "C" {
-void* malloc(std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* pointer, std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
-void free(void* pointer) noexcept { __libc_free(pointer); }
-}
 
 namespace {
 
@@ -108,21 +81,22 @@ void BM_PhysicsStep(benchmark::State& state) {
         scene.Steer();
         scene.world.Step(kStep);
     }
-    std::size_t allocations = 0;
+    long allocations = 0;
     std::size_t events = 0;
     for (auto _ : state) {
         state.PauseTiming();
         scene.Steer();
         state.ResumeTiming();
-        const std::size_t before = gAllocations.load(std::memory_order_relaxed);
+        const long before = ffbench::Allocations();  // Steer is left out: the step alone must not allocate
         scene.world.Step(kStep);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += ffbench::Allocations() - before;
         events += scene.world.Events().size();
     }
     const auto steps = static_cast<double>(state.iterations());
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
     state.counters["allocs_total"] = static_cast<double>(allocations);
     state.counters["events_per_step"] = static_cast<double>(events) / steps;
+    if (!ffbench::CountsMalloc()) state.SetLabel("Bullet's malloc not counted in this build");
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,11 @@
 // The farm scene rendered for real: frame time, draw calls and triangles.
 // Needs a display; under CI-like conditions use Xvfb and Mesa's software renderer:
 //   xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build/render_bench
-#include <cstdlib>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
@@ -43,7 +43,7 @@ void BM_FarmFrame(benchmark::State& state) {
         glFinish();  // count the GPU's work, not just the submission
         allocations.Frame();
     }
-    state.counters["allocs_per_frame"] = allocations.Value();
+    allocations.Publish(state);
     RenderStats stats = engine.LastRenderStats();
     state.counters["draw_calls"] = static_cast<double>(stats.drawCalls);
     state.counters["triangles"] = static_cast<double>(stats.triangles);

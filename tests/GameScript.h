@@ -2,36 +2,31 @@
 // printed (each `dump` and `log`), for the end-to-end tests of several areas.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
-#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
+#include "tests/ScratchFolder.h"
 
 namespace fftest {
 
 inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
-                                                  const std::string& arguments = "--start-scene 1") {
+                                                 const std::string& arguments = "--start-scene 1") {
     // Every run starts from an empty data folder: the game saves when a script
     // ends, and a later run must not load what an earlier one left behind.
-    std::string dir = "/tmp/ff-" + name + "-e2e-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
-    std::string path = dir + "-script.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs(script.c_str(), f);
-    std::fclose(f);
-    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless " + arguments + " --data-dir " + dir +
-                          " --script " + path;
+    ScratchFolder scratch;
+    const std::string dir = scratch / (name + "-data");  // made by the game itself
+    const std::string path = scratch.Write(name + "-script.txt", script);
+    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless " + arguments +
+                          " --data-dir " + dir + " --script " + path;
     FILE* run = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) out.append(buffer, n);
     EXPECT_EQ(::pclose(run), 0) << command;
-    std::filesystem::remove_all(dir);
-    std::filesystem::remove(path);
     std::vector<nlohmann::json> lines;
     std::size_t start = 0;
     while (start < out.size()) {

@@ -10,6 +10,7 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelData.h"
+#include "tests/FrameStepper.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(HeldTool, RisesWithTheArmInTheMiddleOfASwing) {
     Animator& animator = farmer->AddComponent<Animator>();
     animator.controller = controller;
     animator.SetTrigger("Attack1");
-    for (int i = 0; i < 36; ++i) engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 36);
     ASSERT_EQ(animator.CurrentClip(), "Slash");
     EXPECT_NEAR(glm::distance(GripOf(), PosedHand(PoseClockOf(*farmer))), 0.0f, 1e-4f);
     EXPECT_GT(GripOf().y, PosedHand(rest).y + 0.5f);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ModelData.h"
+#include "tests/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -22,23 +23,7 @@ namespace fs = std::filesystem;
 constexpr const char* kGoodModel =
     R"({"parts": [{"name": "a", "shape": "box", "size": [1, 1, 1], "color": "#ffffff"}]})";
 
-class ScratchFolder {
-   public:
-    ScratchFolder() {
-        path_ = fs::temp_directory_path() /
-                ("ff_models_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    void Write(const std::string& file, const std::string& text) const {
-        std::ofstream(path_ / file) << text;
-    }
-    std::string Path() const { return path_.string(); }
-
-   private:
-    static inline int next_ = 0;
-    fs::path path_;
-};
+using fftest::ScratchFolder;
 
 TEST(ModelLibrary, LoadsTheGoodFilesAndReportsEachBadOneByPath) {
     ScratchFolder folder;

@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/EconomyScene.h"
+#include "tests/FrameStepper.h"
 
 namespace economytest {
 
@@ -45,8 +46,6 @@ Kind Goods(int code, const std::string& name, int stackLimit) {
 
 class EconomyTest : public ::testing::Test {
    protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     engine::Engine engine;
     ff::ItemDatabase catalogue;
     const ff::Tohum& wheatSeeds = catalogue.Add(Seed(0, "wheat_seeds", "wheat"));
@@ -78,9 +77,7 @@ class EconomyTest : public ::testing::Test {
         Frames(1);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
+    void Frames(int n) { fftest::StepFrames(engine, n); }
 
     static ff::Envanter& Backpack() { return *ff::Envanter::Instance; }
     static ff::Slot& SlotAt(int i) { return Backpack().inventory->Slots[static_cast<std::size_t>(i)]; }
@@ -100,7 +97,7 @@ class EconomyTest : public ::testing::Test {
 
     // Runs frames until every orb has landed (at most ten seconds).
     void LandAllOrbs() {
-        for (int i = 0; i < 600 && LiveOrbs() > 0; ++i) Frames(1);
+        fftest::StepUntil(engine, 600, [this] { return LiveOrbs() == 0; });
         ASSERT_EQ(LiveOrbs(), 0) << "orbs still flying after ten seconds";
     }
 

@@ -1,5 +1,5 @@
 // Small fixtures for engine tests: a headless engine, a probe component that
-// writes its callbacks into a shared journal, and frame helpers.
+// writes its callbacks into a shared journal, and frames stepped the shared way.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/FrameStepper.h"
 
 namespace testkit {
 
@@ -54,11 +55,8 @@ class EngineTest : public ::testing::Test {
    protected:
     Journal journal;  // before the engine: objects still write to it while the engine shuts down
     engine::Engine engine;
-    static constexpr float kFrame = 1.0f / 60.0f;
 
-    void Frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine.Frame(dt);
-    }
+    void Frames(int n, float dt = fftest::kFrame) { fftest::StepFrames(engine, n, dt); }
     Probe& AddProbe(engine::GameObject& o, const std::string& label, bool logFrames = false) {
         Probe& p = o.AddComponent<Probe>();
         p.journal = &journal;

@@ -14,6 +14,7 @@ struct PrimitiveCase {
     glm::vec3 size;
     std::size_t triangles;
     glm::vec3 low, high;  // expected extent (round shapes have ten sides: z reaches sin 72°)
+    friend void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
@@ -30,8 +31,11 @@ TEST_P(PrimitiveTest, HasItsTrianglesItsExtentAndFacesPointingOutward) {
     }
     centre = (low + high) * 0.5f;
     for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
-        glm::vec3 faceCentre = (mesh.vertices[i].position + mesh.vertices[i + 1].position + mesh.vertices[i + 2].position) / 3.0f;
-        EXPECT_GT(glm::dot(mesh.vertices[i].normal, faceCentre - centre), -1e-4f) << "face " << i / 3 << " points inward";
+        glm::vec3 faceCentre =
+            (mesh.vertices[i].position + mesh.vertices[i + 1].position + mesh.vertices[i + 2].position) /
+            3.0f;
+        EXPECT_GT(glm::dot(mesh.vertices[i].normal, faceCentre - centre), -1e-4f)
+            << "face " << i / 3 << " points inward";
     }
     EXPECT_NEAR(glm::length(low - c.low), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::length(high - c.high), 0.0f, 1e-3f);
@@ -39,10 +43,17 @@ TEST_P(PrimitiveTest, HasItsTrianglesItsExtentAndFacesPointingOutward) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveTest,
-    ::testing::Values(PrimitiveCase{"Box", PrimitiveShape::Box, {2, 1, 4}, 12, {-1, -0.5f, -2}, {1, 0.5f, 2}},
-                      PrimitiveCase{"Cylinder", PrimitiveShape::Cylinder, {0.5f, 2, 0}, 40, {-0.5f, 0, -0.47553f}, {0.5f, 2, 0.47553f}},
-                      PrimitiveCase{"Cone", PrimitiveShape::Cone, {1, 1, 0}, 20, {-1, 0, -0.95106f}, {1, 1, 0.95106f}},
-                      PrimitiveCase{"Sphere", PrimitiveShape::Sphere, {1, 2, 1}, 100, {-1, -2, -0.95106f}, {1, 2, 0.95106f}}),
+    ::testing::Values(
+        PrimitiveCase{"Box", PrimitiveShape::Box, {2, 1, 4}, 12, {-1, -0.5f, -2}, {1, 0.5f, 2}},
+        PrimitiveCase{"Cylinder",
+                      PrimitiveShape::Cylinder,
+                      {0.5f, 2, 0},
+                      40,
+                      {-0.5f, 0, -0.47553f},
+                      {0.5f, 2, 0.47553f}},
+        PrimitiveCase{"Cone", PrimitiveShape::Cone, {1, 1, 0}, 20, {-1, 0, -0.95106f}, {1, 1, 0.95106f}},
+        PrimitiveCase{
+            "Sphere", PrimitiveShape::Sphere, {1, 2, 1}, 100, {-1, -2, -0.95106f}, {1, 2, 0.95106f}}),
     [](const ::testing::TestParamInfo<PrimitiveCase>& p) { return std::string(p.param.name); });
 
 TEST(MeshBuilderTest, APartSitsWhereItsParentChainPutsIt) {

@@ -1,6 +1,7 @@
 // The headless runner: script checking, commands, determinism, and the real
 // executable's exit status.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/UiControls.h"
+#include "tests/ScratchFolder.h"
 
 using namespace engine;
 
@@ -55,7 +57,7 @@ RunResult RunScript(const std::string& script, std::uint64_t seed = 7) {
             }
     });
     std::ostringstream out, err;
-    ScriptRunner runner(engine, 1.0f / 60.0f, out, err);
+    ScriptRunner runner(engine, fftest::kFrame, out, err);
     std::string error;
     if (!runner.Load(script, error)) return {2, "", error};
     engine.Start(1);
@@ -138,6 +140,7 @@ struct BadLine {
     const char* name;
     const char* script;
     const char* message;
+    friend void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 };
 
 class RunnerErrorTest : public ::testing::TestWithParam<BadLine> {};
@@ -172,15 +175,13 @@ TEST(RunnerTest, TheGameExecutableChecksItsArgumentsAndScripts) {
         int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     };
-    std::string dir = "/tmp/ff-runner-" + std::to_string(::getpid());
+    fftest::ScratchFolder scratch;
+    const std::string dir = scratch / "data";  // made by the game itself
     EXPECT_EQ(status("--headless --data-dir " + dir + " --bogus"), 2);
     EXPECT_EQ(status("--headless --data-dir " + dir + " --frame-dt -1"), 2);
     EXPECT_EQ(status("--headless --data-dir " + dir + " --pref TutorBitti"), 2);
     EXPECT_EQ(status("--headless --data-dir " + dir + " --script /nonexistent/script"), 2);
-    std::string script = dir + "-script.txt";
-    FILE* f = std::fopen(script.c_str(), "w");
-    std::fputs("frames 2\ndump\n", f);
-    std::fclose(f);
+    const std::string script = scratch.Write("script.txt", "frames 2\ndump\n");
     EXPECT_EQ(status("--headless --data-dir " + dir + " --pref TutorBitti=1 --script " + script), 0);
 }
 

@@ -14,12 +14,16 @@ class SceneTest : public testkit::EngineTest {
             if (index == 2)
                 for (int step = 0; step < 4; ++step)
                     prepare.push_back([this, step] { journal.push_back("prepare" + std::to_string(step)); });
-            engine.scenes.Register(index, {"scene" + std::to_string(index),
-                                           [this, index](World& w) {
-                                               AddProbe(w.CreateObject("root" + std::to_string(index)),
-                                                        "s" + std::to_string(index));
-                                           },
-                                           prepare});
+            engine.scenes.Register(
+                index, {"scene" + std::to_string(index),
+                        [this, index](World& w) {
+                            // Appended, not `"s" + std::to_string(index)`: GCC 12's
+                            // optimiser mistakes that for an overlapping copy
+                            // (-Wrestrict) in Release builds.
+                            const std::string label = std::string("s").append(std::to_string(index));
+                            AddProbe(w.CreateObject("root" + std::to_string(index)), label);
+                        },
+                        prepare});
         }
         engine.Start(0);
     }

@@ -37,6 +37,7 @@ struct WaitCase {
     float timeScale;
     bool realtime;
     int expectedFrames;  // frames at 60 per second until the wait ends
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WaitSecondsTest : public SequenceTest, public ::testing::WithParamInterface<WaitCase> {};

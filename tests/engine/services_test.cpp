@@ -4,22 +4,16 @@
 #include <thread>
 
 #include "EngineTestKit.h"
+#include "tests/ScratchFolder.h"
 
 using namespace engine;
 using testkit::Journal;
 
 namespace {
 
-std::string FreshFolder(const char* name) {
-    auto path = std::filesystem::temp_directory_path() /
-                ("ff-" + std::string(name) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path.string();
-}
-
 TEST(PreferencesTest, ValuesPersistAcrossTwoRuns) {
-    std::string folder = FreshFolder("prefs");
+    fftest::ScratchFolder scratch;
+    const std::string& folder = scratch.Path();
     {
         Engine first(EngineConfig{folder});
         first.preferences.SetInt("TutorBitti", 1);
@@ -33,7 +27,8 @@ TEST(PreferencesTest, ValuesPersistAcrossTwoRuns) {
 }
 
 TEST(PreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    std::string folder = FreshFolder("prefs-damaged");
+    fftest::ScratchFolder scratch;
+    const std::string& folder = scratch.Path();
     std::ofstream(folder + "/preferences.json") << "{ not json";
     LogCapture log;
     Engine engine(EngineConfig{folder});
@@ -114,7 +109,8 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
 namespace {
 
 TEST(FileIOTest, StartingTheEngineClearsTemporariesThatKilledWritesLeftBehind) {
-    std::string folder = FreshFolder("stale");
+    fftest::ScratchFolder scratch;
+    const std::string& folder = scratch.Path();
     std::ofstream(folder + "/Crops.crop10.tmp12345") << "half";
     std::ofstream(folder + "/Crops.crop10") << "whole";
     std::ofstream(folder + "/notes.tmp") << "not ours";

@@ -213,6 +213,7 @@ struct TypingCase {
     std::size_t limit;  // code points
     const char* typed;
     const char* expected;
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InputFieldTypingTest : public UiTest, public ::testing::WithParamInterface<TypingCase> {};

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +21,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "tests/FrameStepper.h"
+#include "tests/ScratchFolder.h"
 
 namespace ff::test {
 
@@ -66,17 +67,15 @@ inline const Steps kWorldLoads = {"LoadBuilding", "LoadCrops",  "LoadSaplings",
 
 class FlowTest : public ::testing::Test {
    protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    Steps steps;  // before the engine: its shutdown may still report
-    std::string folder;
+    Steps steps;                    // before the engine: its shutdown may still report
+    fftest::ScratchFolder scratch;  // the data folder, removed after the engine is gone
+    const std::string folder = scratch.Path();
+    std::string runFolder;  // the data folder of the next run, when not `folder`
     std::unique_ptr<engine::LogCapture> log;
     std::unique_ptr<engine::Engine> engine;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ff-flow-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(folder.empty()) << "no scratch data folder";
         engine::Log::SetConsoleEcho(false);
         SaveSystem::stepJournal = [this](std::string_view step) { steps.emplace_back(step); };
     }
@@ -87,8 +86,6 @@ class FlowTest : public ::testing::Test {
         SaveSystem::stepJournal = nullptr;
         engine::StateDump::Clear();
         engine::Log::SetConsoleEcho(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // A new app run on the same data folder: the old engine goes, the flow's
@@ -102,7 +99,7 @@ class FlowTest : public ::testing::Test {
         SaveSystem::offlineTime = 0;
         Diller::DIL = 0;
         engine::EngineConfig config;
-        config.dataFolder = folder;
+        config.dataFolder = runFolder.empty() ? folder : runFolder;
         engine = std::make_unique<engine::Engine>(config);
         RegisterGame(*engine);
         log = std::make_unique<engine::LogCapture>();
@@ -115,14 +112,11 @@ class FlowTest : public ::testing::Test {
         ASSERT_TRUE(engine->Start(scene));
     }
 
-    void Frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) engine->Frame(dt);
-    }
+    void Frames(int n, float dt = fftest::kFrame) { fftest::StepFrames(*engine, n, dt); }
 
     // Runs frames until `scene` is active; false if it does not come within the limit.
     bool RunUntilScene(int scene, int maxFrames = 120) {
-        for (int i = 0; i < maxFrames && Active() != scene; ++i) Frames(1);
-        return Active() == scene;
+        return fftest::StepUntil(*engine, maxFrames, [&] { return Active() == scene; }) >= 0;
     }
 
     void Send(engine::AppEvent event) {

@@ -68,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FlowTest, SavesThatFailAreToldOnceWithoutStoppingPlayAndToldAgainAfterOneWorks) {
     const std::string blocker = folder + "/blocked";
     ASSERT_TRUE(engine::WriteFileAtomically(blocker, std::string_view("a file, not a folder")).ok);
-    const std::string root = folder;
-    folder = blocker + "/data";
+    runFolder = blocker + "/data";
     Toast::Clear();
     SaveSystem::toldSaveFailure = false;
     Start(kFarmScene);
@@ -85,21 +84,20 @@ TEST_F(FlowTest, SavesThatFailAreToldOnceWithoutStoppingPlayAndToldAgainAfterOne
     Send(AppEvent::Resume);
     Send(AppEvent::Pause);
     EXPECT_EQ(Toast::Current(), nullptr) << "told once";
-    EXPECT_TRUE(log->Contains("Could not save " + folder)) << "but it tried again";
+    EXPECT_TRUE(log->Contains("Could not save " + runFolder)) << "but it tried again";
 
     std::filesystem::remove(blocker);
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(runFolder);
     Send(AppEvent::Resume);
     Send(AppEvent::Pause);
     EXPECT_EQ(Toast::Current(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(Path("Player.player")));
+    EXPECT_TRUE(std::filesystem::exists(runFolder + "/Player.player"));
     std::filesystem::remove_all(blocker);
     ASSERT_TRUE(engine::WriteFileAtomically(blocker, std::string_view("blocked again")).ok);
     Send(AppEvent::Resume);
     Send(AppEvent::Pause);
     EXPECT_NE(Toast::Current(), nullptr) << "a new failure after a good save is told again";
     Toast::Clear();
-    folder = root;
 }
 
 TEST_F(FlowTest, ResumingOnlyLogsThatTheAppGoesOn) {

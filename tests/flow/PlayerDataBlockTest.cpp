@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OyuncuDatalari.h"
+#include "tests/FrameStepper.h"
 
 namespace ff {
 namespace {
@@ -57,9 +58,7 @@ class PlayerDataBlockTest : public ::testing::Test {
     }
 
     static Slot& SlotAt(int i) { return Envanter::Instance->inventory->Slots[static_cast<std::size_t>(i)]; }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
-    }
+    void Frames(int n) { fftest::StepFrames(engine, n); }
 };
 
 // ---- the player's place ----------------------------------------------------------------

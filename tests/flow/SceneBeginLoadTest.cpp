@@ -55,7 +55,10 @@ TEST_P(OfflineTimeTest, AFarmBeginWithoutAnExitTimeKeepsTheLastOfflineTimeAndLog
     EXPECT_TRUE(log->Contains("Offline: " + std::to_string(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Previous, OfflineTimeTest, ::testing::Values(0, 37));
+INSTANTIATE_TEST_SUITE_P(Previous, OfflineTimeTest, ::testing::Values(0, 37),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::to_string(p.param) + "Seconds";
+                         });
 
 struct ExitCase {
     const char* name;

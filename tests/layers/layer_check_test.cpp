@@ -19,7 +19,7 @@ class LayerCheck : public ::testing::Test {
     }
     std::vector<layers::Violation> Check() { return layers::CheckTree(root_.Path()); }
 
-    fftest::ScratchFolder root_{"ff-layers"};
+    fftest::ScratchFolder root_;
 };
 
 TEST_F(LayerCheck, PassesATreeWhoseFoldersIncludeOnlyThoseBelowThem) {

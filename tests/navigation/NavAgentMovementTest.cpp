@@ -27,7 +27,7 @@ TEST(NavAgentMovement, WalksAcrossOpenGroundWithShrinkingRemainingDistance) {
     });
 
     ASSERT_GT(steps, 0);
-    for (int i = 0; i < 120; ++i) ground.world.Update(kFrame);  // let it settle on the spot
+    fftest::StepFrames(ground.world, 120);  // let it settle on the spot
     EXPECT_LT(FlatDistance(ground.world.AgentPosition(agent), target), 0.1f);
     EXPECT_LT(ground.world.RemainingDistance(agent), 0.1f);
 }
@@ -83,12 +83,12 @@ TEST(NavAgentMovement, StopDropsTheDestinationAndBrakes) {
     Ground ground;
     const NavAgentId agent = ground.world.AddAgent({-10.0f, 0.0f, 0.0f}, NavAgentParams{});
     ASSERT_TRUE(ground.world.SetDestination(agent, {10.0f, 0.0f, 0.0f}));
-    for (int i = 0; i < 60; ++i) ground.world.Update(kFrame);
+    fftest::StepFrames(ground.world, 60);
     ASSERT_GT(glm::length(ground.world.AgentVelocity(agent)), 1.0f);
 
     ground.world.Stop(agent);
     const glm::vec3 stoppedAt = ground.world.AgentPosition(agent);
-    for (int i = 0; i < 60; ++i) ground.world.Update(kFrame);
+    fftest::StepFrames(ground.world, 60);
 
     EXPECT_FALSE(ground.world.HasPath(agent));
     EXPECT_EQ(ground.world.RemainingDistance(agent), 0.0f);
@@ -131,7 +131,7 @@ TEST(NavAgentMovement, DestinationJustPastTheEdgeIsClampedOntoTheGround) {
     const NavAgentId agent = ground.world.AddAgent({10.0f, 0.0f, 0.0f}, NavAgentParams{});
 
     ASSERT_TRUE(ground.world.SetDestination(agent, {21.0f, 0.0f, 0.0f}));
-    for (int i = 0; i < 300; ++i) ground.world.Update(kFrame);
+    fftest::StepFrames(ground.world, 300);
 
     // The crowd keeps an agent's body off the rim, so it halts a little short of the clamped point.
     const glm::vec3 at = ground.world.AgentPosition(agent);

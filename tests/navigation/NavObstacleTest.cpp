@@ -36,7 +36,7 @@ TEST_P(NavObstacleDetour, AgentRoutesAroundAnObstacleDroppedInItsWayAndStillArri
     const glm::vec3 target{10.0f, 0.0f, 0.0f};
     const NavAgentId agent = ground.world.AddAgent({-10.0f, 0.0f, 0.0f}, NavAgentParams{});
     ASSERT_TRUE(ground.world.SetDestination(agent, target));
-    for (int i = 0; i < 30; ++i) ground.world.Update(kFrame);  // under way on the straight path
+    fftest::StepFrames(ground.world, 30);  // under way on the straight path
 
     const Box wall{{0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 4.0f}, GetParam()};
     ASSERT_NE(AddBox(ground.world, wall), 0u);
@@ -54,7 +54,10 @@ TEST_P(NavObstacleDetour, AgentRoutesAroundAnObstacleDroppedInItsWayAndStillArri
     EXPECT_GT(steps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SquareAndTurned, NavObstacleDetour, testing::Values(0.0f, 0.6f));
+INSTANTIATE_TEST_SUITE_P(SquareAndTurned, NavObstacleDetour, testing::Values(0.0f, 0.6f),
+                         [](const testing::TestParamInfo<float>& p) {
+                             return std::string(p.param == 0.0f ? "Square" : "Turned");
+                         });
 
 TEST(NavObstacles, ObstacleFarAheadOnALongPathIsPlannedAroundAtOnce) {
     engine::NavWorld world;

@@ -1,5 +1,6 @@
 // Shared helpers for the navigation tests: a small built ground, stepping the
-// world at the game's frame rate, and flat (xz) geometry checks.
+// world (at the game's frame time, tests/FrameStepper.h) until an agent arrives
+// or has its path, and flat (xz) geometry checks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +9,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/navigation/NavWorld.h"
+#include "tests/FrameStepper.h"
 
 namespace navtest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using fftest::kFrame;
 
 inline float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
@@ -55,7 +57,7 @@ template <class Check>
 int StepsToArrive(engine::NavWorld& world, engine::NavAgentId agent, const glm::vec3& target, int maxSteps,
                   Check check) {
     for (int step = 1; step <= maxSteps; ++step) {
-        world.Update(kFrame);
+        fftest::StepFrames(world, 1);
         check();
         if (FlatDistance(world.AgentPosition(agent), target) < 0.5f) return step;
     }
@@ -70,7 +72,7 @@ inline int StepsToArrive(engine::NavWorld& world, engine::NavAgentId agent, cons
 // Steps until the agent has a found path (not pending); false after maxSteps.
 inline bool StepUntilPathFound(engine::NavWorld& world, engine::NavAgentId agent, int maxSteps) {
     for (int step = 0; step < maxSteps; ++step) {
-        world.Update(kFrame);
+        fftest::StepFrames(world, 1);
         if (world.HasPath(agent) && !world.PathPending(agent)) return true;
     }
     return false;

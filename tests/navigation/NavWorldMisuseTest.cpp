@@ -45,6 +45,7 @@ TEST(NavWorldBeforeBuild, EveryCallIsAHarmlessNoOp) {
 struct BadSettingsCase {
     const char* name;
     void (*spoil)(NavSettings&);
+    friend void PrintTo(const BadSettingsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NavWorldBadSettings : public testing::TestWithParam<BadSettingsCase> {};

@@ -58,6 +58,7 @@ struct BadDescCase {
     BodyDesc desc;
     glm::vec3 position;
     const char* message;
+    friend void PrintTo(const BadDescCase& c, std::ostream* os) { *os << c.name; }
 };
 
 BodyDesc WithShape(engine::ShapeKind kind, glm::vec3 halfExtents, float radius, float height) {

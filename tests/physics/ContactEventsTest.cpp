@@ -52,6 +52,7 @@ struct PairCase {
     BodyKind secondKind;
     bool secondTrigger;
     bool reported;
+    friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OverlappingPair : public ::testing::TestWithParam<PairCase> {};
@@ -105,6 +106,7 @@ TEST(MovedStaticZone, ReportsEnterWhereSetTransformPutIt) {
 // --- leaving the world while touching --------------------------------------
 
 enum class Leave { Remove, Disable };
+void PrintTo(Leave way, std::ostream* os) { *os << (way == Leave::Remove ? "Remove" : "Disable"); }
 
 class LeavingWhileTouching : public ::testing::TestWithParam<Leave> {};
 

@@ -24,6 +24,7 @@ struct LandingCase {
     const char* name;
     bool triggerGround;
     const char* tracePattern;
+    friend void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FallingCube : public ::testing::TestWithParam<LandingCase> {};
@@ -89,7 +90,7 @@ TEST(RestingBody, StillAnswersANewVelocityAfterALongRest) {
     const BodyId ground = AddGround(world, false);
     const BodyId cube =
         world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {0.0f, 0.5f, 0.0f}, kIdentity);
-    for (int step = 0; step < 250; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 250, kStep);
 
     world.SetLinearVelocity(cube, {0.0f, 5.0f, 0.0f});
     std::string trace;
@@ -103,12 +104,12 @@ TEST(Gravity, MovesOnlyBodiesThatUseItAndFollowsTheWorldSetting) {
     PhysicsWorld world;
     const BodyId falling = world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {}, kIdentity);
     const BodyId floating = world.AddBody(FloatingCube(BodyKind::Dynamic), {5.0f, 0.0f, 0.0f}, kIdentity);
-    for (int step = 0; step < 25; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 25, kStep);
     EXPECT_NEAR(PositionOf(world, falling).y, -0.5f * 9.81f * 0.25f, 0.1f);  // half a second of free fall
     EXPECT_EQ(PositionOf(world, floating), glm::vec3(5.0f, 0.0f, 0.0f));
 
     world.SetGravity({0.0f, 20.0f, 0.0f});
-    for (int step = 0; step < 25; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 25, kStep);
     EXPECT_GT(world.GetLinearVelocity(falling).y, 0.0f);
     EXPECT_EQ(PositionOf(world, floating), glm::vec3(5.0f, 0.0f, 0.0f));
 }
@@ -116,14 +117,14 @@ TEST(Gravity, MovesOnlyBodiesThatUseItAndFollowsTheWorldSetting) {
 TEST(SetKinematic, StopsADynamicBodyFallingUntilSwitchedBack) {
     PhysicsWorld world;
     const BodyId cube = world.AddBody(BoxDesc(BodyKind::Dynamic, glm::vec3(0.5f)), {}, kIdentity);
-    for (int step = 0; step < 10; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 10, kStep);
     ASSERT_LT(world.GetLinearVelocity(cube).y, -1.0f);
 
     world.SetKinematic(cube, true);
     EXPECT_TRUE(world.IsKinematic(cube));
     EXPECT_EQ(world.GetLinearVelocity(cube), glm::vec3(0.0f));
     const glm::vec3 held = PositionOf(world, cube);
-    for (int step = 0; step < 20; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 20, kStep);
     EXPECT_EQ(PositionOf(world, cube), held);
     world.SetLinearVelocity(cube, {3.0f, 0.0f, 0.0f});  // a kinematic body is moved by SetTransform only
     world.Step(kStep);
@@ -131,7 +132,7 @@ TEST(SetKinematic, StopsADynamicBodyFallingUntilSwitchedBack) {
 
     world.SetKinematic(cube, false);
     EXPECT_FALSE(world.IsKinematic(cube));
-    for (int step = 0; step < 10; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 10, kStep);
     EXPECT_LT(PositionOf(world, cube).y, held.y - 0.15f);  // 0.2 m in a fifth of a second
 }
 
@@ -148,6 +149,7 @@ struct RotationCase {
     const char* name;
     bool freezeRotation;
     bool turns;
+    friend void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlidingBall : public ::testing::TestWithParam<RotationCase> {};
@@ -161,7 +163,7 @@ TEST_P(SlidingBall, RollsOnTheGroundUnlessItsRotationIsFrozen) {
     ball.freezeRotation = GetParam().freezeRotation;
     const BodyId body = world.AddBody(ball, {-3.0f, 0.5f, 0.0f}, kIdentity);
     world.SetLinearVelocity(body, {3.0f, 0.0f, 0.0f});
-    for (int step = 0; step < 40; ++step) world.Step(kStep);
+    fftest::StepFrames(world, 40, kStep);
 
     glm::vec3 position;
     glm::quat rotation;

@@ -1,13 +1,36 @@
 // Small builders shared by the physics tests: body descriptions, the game's fixed
-// step, and a per-step trace of one pair's phases ("..ESSSX..") that reads at a glance.
+// step (runs of steps go through tests/FrameStepper.h), and a per-step trace of one
+// pair's phases ("..ESSSX..") that reads at a glance.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/FrameStepper.h"
+
+namespace engine {
+
+// Names a body kind in the parameterised tests' output; gtest looks for it beside the enum.
+inline void PrintTo(BodyKind kind, std::ostream* os) {
+    switch (kind) {
+        case BodyKind::Static:
+            *os << "Static";
+            return;
+        case BodyKind::Kinematic:
+            *os << "Kinematic";
+            return;
+        case BodyKind::Dynamic:
+            *os << "Dynamic";
+            return;
+    }
+    *os << "BodyKind(" << static_cast<int>(kind) << ")";
+}
+
+}  // namespace engine
 
 namespace physics_test {
 

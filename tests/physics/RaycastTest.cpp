@@ -35,6 +35,7 @@ struct RayCase {
     glm::vec3 point;
     glm::vec3 normal;
     float distance;
+    friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RayCases : public RayScene, public ::testing::WithParamInterface<RayCase> {};

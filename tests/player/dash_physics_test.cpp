@@ -10,6 +10,7 @@
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
+#include "tests/FrameStepper.h"
 #include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
@@ -33,11 +34,11 @@ float DashEndZ(const char* obstacleTag) {
     engine::Engine engine;
     engine.scenes.Register(kFarmScene, DashScene(obstacleTag));
     EXPECT_TRUE(engine.Start(kFarmScene));
-    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // stand on the ground
+    fftest::StepFrames(engine, 30);  // stand on the ground
     EXPECT_TRUE(PlayerController::isGrounded);
     ButtonController::instance->launchDistance = 5.0f;
     ButtonController::instance->LaunchPlayer();
-    for (int i = 0; i < 90; ++i) engine.Frame(1.0f / 60.0f);  // the dash lasts 1 s
+    fftest::StepFrames(engine, 90);  // the dash lasts 1 s
     return PlayerController::instance->transform().Position().z;
 }
 

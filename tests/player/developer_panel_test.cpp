@@ -5,6 +5,7 @@
 #include "player/DeveloperPanel.h"
 #include "player/PlayerController.h"
 #include "scenes/SceneKit.h"
+#include "tests/FrameStepper.h"
 
 namespace ff {
 namespace {
@@ -25,9 +26,7 @@ class DeveloperPanelTest : public ::testing::Test {
         world.EndCreation();
         Frames(1);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
-    }
+    void Frames(int n) { fftest::StepFrames(engine, n); }
     void PressF2() {
         engine.input.QueueKey("f2", true);
         Frames(1);
@@ -75,9 +74,10 @@ TEST(TuningNumber, TakesFiniteDecimalsAndRefusesEverythingElse) {
         bool taken;
         float value;
     };
-    for (Case c : {Case{"7.5", true, 7.5f}, Case{" 3 ", true, 3.0f}, Case{"-2", true, -2.0f},
-                   Case{"1e2", true, 100.0f}, Case{"", false, 0}, Case{"abc", false, 0}, Case{"7.5x", false, 0},
-                   Case{"inf", false, 0}, Case{"nan", false, 0}, Case{"1e999", false, 0}}) {
+    for (Case c :
+         {Case{"7.5", true, 7.5f}, Case{" 3 ", true, 3.0f}, Case{"-2", true, -2.0f},
+          Case{"1e2", true, 100.0f}, Case{"", false, 0}, Case{"abc", false, 0}, Case{"7.5x", false, 0},
+          Case{"inf", false, 0}, Case{"nan", false, 0}, Case{"1e999", false, 0}}) {
         float value = -1.0f;
         EXPECT_EQ(ParseTuningNumber(c.text, value), c.taken) << '"' << c.text << '"';
         EXPECT_EQ(value, c.taken ? c.value : -1.0f) << '"' << c.text << "\" leaves a refused value alone";

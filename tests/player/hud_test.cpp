@@ -19,6 +19,7 @@
 #include "player/DeathScript.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
+#include "tests/FrameStepper.h"
 #include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
@@ -29,11 +30,11 @@ class HudTest : public ::testing::Test {
     void SetUp() override {
         engine.scenes.Register(kFarmScene, test::TinyFarmerScene());
         ASSERT_TRUE(engine.Start(kFarmScene));
-        engine.Frame(1.0f / 60.0f);
+        fftest::StepFrames(engine, 1);
     }
     void Press(const char* button) {
         engine.world.Find(button)->GetComponent<engine::Button>()->Click();
-        for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // the tray tweens take 0.3 s
+        fftest::StepFrames(engine, 30);  // the tray tweens take 0.3 s
     }
     float Y(const char* panel) {
         return engine.world.Find(panel)->GetComponent<engine::RectTransform>()->anchoredPosition.y;
@@ -120,7 +121,7 @@ TEST_F(HudTest, TheDeathScreenCoversTheControlsAndTakesTheirTaps) {
     ASSERT_TRUE(engine::EventSystem::ScreenCenterOf(*tools, at));
     ASSERT_EQ(&engine.events.HitTest(at)->gameObject(), tools) << "alive, the tools button takes the tap";
     PlayerController::instance->DeathEkrani.Get()->SetActive(true);
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     engine::Graphic* hit = engine.events.HitTest(at);
     ASSERT_NE(hit, nullptr);
     EXPECT_NE(&hit->gameObject(), tools);

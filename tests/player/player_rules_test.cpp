@@ -18,6 +18,7 @@
 #include "player/Navigation.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "tests/FrameStepper.h"
 #include "zombies/ZombieScript.h"
 
 namespace ff {
@@ -65,14 +66,10 @@ class PlayerRulesTest : public ::testing::Test {
         world.EndCreation();
         Frames(1);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Frames(int n) { fftest::StepFrames(engine, n); }
+    void Seconds(float s) { fftest::StepSeconds(engine, s); }
     // Frames of exactly 1/64 s, so elapsed times add up without rounding.
-    void ExactFrames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 64.0f);
-    }
+    void ExactFrames(int n) { fftest::StepFrames(engine, n, 1.0f / 64.0f); }
     engine::GameObject& Tagged(const char* name, const char* tag) {
         engine::GameObject& object = engine.world.CreateObject(name);
         object.SetTag(tag);

@@ -9,6 +9,7 @@
 #include "farming/TilledLandKoy.h"
 #include "player/ButtonController.h"
 #include "scenes/GameScenes.h"
+#include "tests/FrameStepper.h"
 #include "tests/player/TinyFarmerScene.h"
 
 namespace ff {
@@ -19,7 +20,7 @@ class TutorialRulesTest : public ::testing::TestWithParam<int> {
     void SetUp() override {
         engine.scenes.Register(GetParam(), test::TinyFarmerScene());
         ASSERT_TRUE(engine.Start(GetParam()));
-        engine.Frame(1.0f / 60.0f);
+        fftest::StepFrames(engine, 1);
         buttons = ButtonController::instance;
         ASSERT_NE(buttons, nullptr);
         town = engine.world.Find("ToTown");
@@ -69,7 +70,8 @@ TEST_P(TutorialRulesTest, CancellingAPlacementShowsTheTownButtonInEveryScene) {
 
 INSTANTIATE_TEST_SUITE_P(FarmAndTutorial, TutorialRulesTest, ::testing::Values(kFarmScene, kTutorialScene),
                          [](const ::testing::TestParamInfo<int>& param) {
-                             return param.param == kTutorialScene ? std::string("Tutorial") : std::string("Farm");
+                             return param.param == kTutorialScene ? std::string("Tutorial")
+                                                                  : std::string("Farm");
                          });
 
 }  // namespace

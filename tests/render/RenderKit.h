@@ -1,24 +1,25 @@
 // The render tests' fixture: an engine drawing into a hidden window (a
 // virtual display in CI) with the models of one folder, and a read-back of
-// what the last frame drew.
+// what the last frame drew. Frames are stepped with tests/FrameStepper.h.
 #pragma once
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
-#include <gtest/gtest.h>
-
 #include "engine/Engine.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
+#include "tests/FrameStepper.h"
 
 namespace rendertest {
 
 class RenderKit {
-protected:
+   protected:
     engine::Engine engine;
     engine::SdlPlatform platform;
     engine::ModelLibrary models;
@@ -27,7 +28,8 @@ protected:
 
     // Opens the window and readies the renderer; skips the test without a display.
     void OpenWindow(const std::string& modelFolder, const char* title) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display (run under xvfb-run)";
         std::string error;
         ASSERT_TRUE(platform.Open({640, 360, true, title}, error)) << error;
         std::vector<std::string> errors;

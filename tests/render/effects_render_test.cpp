@@ -2,9 +2,9 @@
 // colour, a trail's ribbon along the path of its moving edge, and a world
 // canvas that floats over a scene object (the farmer's health bar). Each case
 // draws one thing in front of the sky and reads back the pixel where it must be.
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -49,7 +49,7 @@ TEST_F(EffectsRenderTest, AParticleShowsAsABallOfItsColourWhereItIs) {
     emitter.startSpeed = 0.0f;
     emitter.lifetime = 10.0f;
     ASSERT_EQ(emitter.Emit(1, {0, 0, 0}), 1);
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     EXPECT_TRUE(IsRed(PixelAt({640, 360})));
     EXPECT_FALSE(IsRed(PixelAt({640, 100}))) << "only where the particle is";
 }
@@ -63,11 +63,11 @@ TEST_F(EffectsRenderTest, ATrailLeavesARibbonAlongItsPathUntilItsTimeIsZero) {
     trail.time = 5.0f;
     for (int i = 0; i <= 20; ++i) {  // sweeps from x = -2 to x = 2
         blade.transform().SetPosition({-2.0f + 0.2f * static_cast<float>(i), 0, 0});
-        engine.Frame(1.0f / 60.0f);
+        fftest::StepFrames(engine, 1);
     }
     EXPECT_TRUE(IsRed(PixelAt({640, 360}))) << "the ribbon covers the middle of the sweep";
     trail.time = 0.0f;
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     EXPECT_FALSE(IsRed(PixelAt({640, 360})));
     EXPECT_EQ(trail.Count(), 0);
 }
@@ -83,7 +83,7 @@ TEST_F(EffectsRenderTest, AWorldCanvasOnASceneObjectFloatsOverIt) {
     GameObject& bar = engine.world.CreateObject("HealthBar", &canvas.transform());
     bar.AddComponent<RectTransform>().Fill();
     bar.AddComponent<Image>().color = {1, 0, 0, 1};
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     EXPECT_TRUE(IsRed(PixelAt({640, 360})));
 }
 
@@ -101,10 +101,10 @@ TEST_F(EffectsRenderTest, AnArrowImageTurnsWithItsObject) {
     head.arrow = true;
     head.color = {1, 0, 0, 1};
     const glm::vec2 nearBottomRight{640 + 50, 360 + 80};
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     EXPECT_TRUE(IsRed(PixelAt(nearBottomRight))) << "pointing up, its wide base is at the bottom";
     arrow.transform().SetLocalEulerAngles({0, 0, 180});
-    engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 1);
     EXPECT_FALSE(IsRed(PixelAt(nearBottomRight))) << "turned, its point is at the bottom";
     EXPECT_TRUE(IsRed(PixelAt({640 + 50, 360 - 80})));
 }

@@ -1,11 +1,11 @@
 // The renderer in a real (hidden) window: a small farm with a house, trees,
 // a sun and a HUD panel, drawn and read back. Runs under Xvfb with Mesa's
 // software renderer in CI.
-#include <cstdlib>
-#include <vector>
-
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/GlRenderer.h"
@@ -20,8 +20,10 @@ using namespace engine;
 namespace {
 
 class RenderTest : public ::testing::Test, protected rendertest::RenderKit {
-protected:
-    void SetUp() override { OpenWindow(std::string(FF_SOURCE_DIR) + "/tests/fixtures/models", "render test"); }
+   protected:
+    void SetUp() override {
+        OpenWindow(std::string(FF_SOURCE_DIR) + "/tests/fixtures/models", "render test");
+    }
 
     GameObject& Place(const char* model, glm::vec3 at, glm::vec3 scale = glm::vec3(1.0f)) {
         GameObject& o = engine.world.CreateObject(model);
@@ -80,7 +82,7 @@ glm::vec3 At(const std::vector<unsigned char>& p, glm::ivec2 size, float fx, flo
 TEST_F(RenderTest, AFarmFrameShowsSkyGroundTheHouseAndTheHudPanel) {
     ui.AddSprite("farmhouse", renderer.RenderIcon("farmhouse"));
     BuildFarm();
-    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);
+    fftest::StepFrames(engine, 3);
     glm::ivec2 size;
     std::vector<unsigned char> pixels = ReadBack(size);
     std::string error;

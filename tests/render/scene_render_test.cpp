@@ -1,11 +1,11 @@
 // Every scene of the game drawn in a hidden window: the frame is neither blank
 // nor one colour, and the scene's known controls are on screen where their
 // layout puts them.
-#include <cstdlib>
-#include <vector>
-
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/GlRenderer.h"
@@ -23,10 +23,11 @@ struct SceneCase {
     const char* name;
     int index;
     std::vector<const char*> controls;  // buttons that must show
+    friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SceneRenderTest : public ::testing::TestWithParam<SceneCase>, protected rendertest::RenderKit {
-protected:
+   protected:
     void SetUp() override { OpenWindow(std::string(FF_SOURCE_DIR) + "/assets/models", "scene render test"); }
 };
 
@@ -34,13 +35,14 @@ TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
     const SceneCase& c = GetParam();
     ff::RegisterGame(engine);
     ASSERT_TRUE(engine.Start(c.index));
-    for (int i = 0; i < 5 && engine.scenes.ActiveSceneIndex() == c.index; ++i) engine.Frame(1.0f / 60.0f);
+    fftest::StepUntil(engine, 5, [&] { return engine.scenes.ActiveSceneIndex() != c.index; });
     glm::ivec2 size;
     std::vector<unsigned char> pixels = ReadBack(size);
     std::string error;
     platform.WritePng(std::string(FF_BINARY_DIR) + "/scene_" + c.name + ".png", error);
     std::size_t changes = 0;
-    for (std::size_t i = 4; i < pixels.size(); i += 4 * 61) changes += pixels[i] != pixels[i - 4] || pixels[i + 2] != pixels[i - 2];
+    for (std::size_t i = 4; i < pixels.size(); i += 4 * 61)
+        changes += pixels[i] != pixels[i - 4] || pixels[i + 2] != pixels[i - 2];
     EXPECT_GT(changes, 40u) << "the frame is not one colour";
     for (const char* name : c.controls) {
         GameObject* control = engine.world.Find(name);
@@ -52,8 +54,10 @@ TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
         UiRectArea area = rect->CanvasRect();
         glm::vec2 probe;
         float scale;
-        ASSERT_TRUE(CanvasToScreen(*rect->OwningCanvas(), {area.min.x + area.Size().x * 0.06f, area.Center().y}, probe, scale));
-        ASSERT_TRUE(centre.x > 0 && centre.x < Canvas::ScreenSize().x && centre.y > 0 && centre.y < 720) << name << " is off screen";
+        ASSERT_TRUE(CanvasToScreen(*rect->OwningCanvas(),
+                                   {area.min.x + area.Size().x * 0.06f, area.Center().y}, probe, scale));
+        ASSERT_TRUE(centre.x > 0 && centre.x < Canvas::ScreenSize().x && centre.y > 0 && centre.y < 720)
+            << name << " is off screen";
         auto* image = control->GetComponent<Image>();
         ASSERT_NE(image, nullptr) << name;
         int x = static_cast<int>(probe.x / Canvas::ScreenSize().x * size.x);
@@ -65,12 +69,14 @@ TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, SceneRenderTest,
-    ::testing::Values(SceneCase{"Loader", ff::kLoaderScene, {}}, SceneCase{"Farm", ff::kFarmScene, {"ToTown"}},
-                      SceneCase{"Town", ff::kTownScene, {"ToFarm"}},
-                      SceneCase{"Tutorial", ff::kTutorialScene, {"FinishTutorial"}},
-                      SceneCase{"FirstRun", ff::kFirstRunScene, {"Start", "English"}}),
-    [](const ::testing::TestParamInfo<SceneCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneRenderTest,
+                         ::testing::Values(SceneCase{"Loader", ff::kLoaderScene, {}},
+                                           SceneCase{"Farm", ff::kFarmScene, {"ToTown"}},
+                                           SceneCase{"Town", ff::kTownScene, {"ToFarm"}},
+                                           SceneCase{"Tutorial", ff::kTutorialScene, {"FinishTutorial"}},
+                                           SceneCase{"FirstRun", ff::kFirstRunScene, {"Start", "English"}}),
+                         [](const ::testing::TestParamInfo<SceneCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace

@@ -46,8 +46,10 @@ std::int64_t WallClockTicks(sys_time<milliseconds> wallClock) {
 }
 
 struct Zone {
+    const char* name;
     const char* rule;
     hours utcOffset;
+    friend void PrintTo(const Zone& c, std::ostream* os) { *os << c.name; }
 };
 
 class LocalWallClockTest : public testing::TestWithParam<Zone> {};
@@ -66,8 +68,10 @@ TEST_P(LocalWallClockTest, ToTimePointGivesBackTheMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, LocalWallClockTest,
-                         testing::Values(Zone{"UTC0", 0h}, Zone{"EST5", -5h}, Zone{"JST-9", 9h},
-                                         Zone{kCentralEurope, 1h}));
+                         testing::Values(Zone{"Utc", "UTC0", 0h}, Zone{"FiveHoursBehind", "EST5", -5h},
+                                         Zone{"NineHoursAhead", "JST-9", 9h},
+                                         Zone{"CentralEuropeInWinter", kCentralEurope, 1h}),
+                         [](const testing::TestParamInfo<Zone>& p) { return std::string(p.param.name); });
 
 TEST(DateTime, RepeatedSummerHourIsAmbiguousOnItsFirstPassOnly) {
     LocalZone zone(kCentralEurope);

@@ -57,6 +57,7 @@ struct BadInput {
     std::string fault;        // part of the error text
     std::optional<std::size_t> expected = std::nullopt;
     Bytes cutAfter = {};  // when set, the file ends right after these bytes
+    friend void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 };
 
 Bytes FloatArray(int id, std::initializer_list<float> values) {

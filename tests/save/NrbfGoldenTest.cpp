@@ -15,6 +15,7 @@ using Json = nlohmann::ordered_json;
 struct GoldenFile {
     std::string file;
     Json value;
+    friend void PrintTo(const GoldenFile& g, std::ostream* os) { *os << g.file; }
 };
 
 std::vector<GoldenFile> ExpectedFiles() {

@@ -37,6 +37,7 @@ void Randomize(std::array<Element, N>& values, std::mt19937& rng) {
 struct RoundTripCase {
     std::string name;
     SaveRecord record;
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 };
 
 template <std::size_t I>

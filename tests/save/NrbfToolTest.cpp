@@ -48,8 +48,12 @@ class NrbfToolTest : public testing::Test {
 TEST_F(NrbfToolTest, DumpPrintsEveryReferenceFileAsItsExpectedLine) {
     std::vector<std::string> expected = Lines(ReadText(FixturePath("expected.jsonl")));
     std::string files;
-    for (const std::string& line : expected)
-        files += " " + FixturePath(Json::parse(line)["file"].get<std::string>());
+    for (const std::string& line : expected) {
+        // Two appends, not `files += " " + FixturePath(...)`: GCC 12's optimiser mistakes
+        // that for an overlapping copy (-Wrestrict) in Release builds.
+        files += ' ';
+        files += FixturePath(Json::parse(line)["file"].get<std::string>());
+    }
     ToolRun run = Run("dump" + files);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, expected);
@@ -98,6 +102,7 @@ struct BadValue {
     std::string name;
     std::string json;
     std::string fault;
+    friend void PrintTo(const BadValue& c, std::ostream* os) { *os << c.name; }
 };
 
 class NrbfToolBadValueTest : public NrbfToolTest, public testing::WithParamInterface<BadValue> {};

@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 // ---- names -------------------------------------------------------------------------
 
 struct NameCase {
+    std::string name;
     std::string path;
     std::string expected;
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FileNameTest : public testing::TestWithParam<NameCase> {};
@@ -26,24 +28,26 @@ TEST_P(FileNameTest, IsTheDataFolderFollowedByTheGamesName) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFile, FileNameTest,
-    testing::Values(NameCase{CountFilePath("/d", ListKind::Buildings, 1), "/d/Buildings.buildcount1"},
-                    NameCase{RecordFilePath("/d", ListKind::Buildings, 1, 12), "/d/Buildings.build112"},
-                    NameCase{CountFilePath("/d", ListKind::Crops, 2), "/d/Crops.cropcount2"},
-                    NameCase{RecordFilePath("/d", ListKind::Crops, 1, 12), "/d/Crops.crop112"},
-                    NameCase{RecordFilePath("/d", ListKind::Crops, 11, 2), "/d/Crops.crop112"},
-                    NameCase{CountFilePath("/d", ListKind::Saplings, 1), "/d/Saplings.saplingcount1"},
-                    NameCase{RecordFilePath("/d", ListKind::Saplings, 1, 0), "/d/Saplings.saplings10"},
-                    NameCase{CountFilePath("/d", ListKind::Fruits, 1), "/d/Fruits.fruitcount1"},
-                    NameCase{RecordFilePath("/d", ListKind::Fruits, 2, 3), "/d/Fruits.fruits23"},
-                    NameCase{CountFilePath("/d", ListKind::Decors, 1), "/d/Decors.decorcount1"},
-                    NameCase{RecordFilePath("/d", ListKind::Decors, 1, 40), "/d/Decors.decors140"},
-                    NameCase{CountFilePath("/d", ListKind::Enemies, 1), "/d/Enemies.enemycount1"},
-                    NameCase{RecordFilePath("/d", ListKind::Enemies, 1, 4), "/d/Enemies.enemies14"},
-                    NameCase{SingleFilePath("/d", SingleKind::Player), "/d/Player.player"},
-                    NameCase{SingleFilePath("/d", SingleKind::PlayerPos), "/d/Playerpos.playerpos"},
-                    NameCase{SingleFilePath("/d", SingleKind::OfflineTime), "/d/Offlinetime.offlinetime"},
-                    NameCase{SingleFilePath("/d", SingleKind::LastScene), "/d/LastScene.lastscene"},
-                    NameCase{SingleFilePath("/d", SingleKind::Settings), "/d/Settings.settings"}));
+    testing::Values(
+        NameCase{"BuildingCount", CountFilePath("/d", ListKind::Buildings, 1), "/d/Buildings.buildcount1"},
+        NameCase{"BuildingRecord", RecordFilePath("/d", ListKind::Buildings, 1, 12), "/d/Buildings.build112"},
+        NameCase{"CropCountOfScene2", CountFilePath("/d", ListKind::Crops, 2), "/d/Crops.cropcount2"},
+        NameCase{"CropTwelveOfScene1", RecordFilePath("/d", ListKind::Crops, 1, 12), "/d/Crops.crop112"},
+        NameCase{"CropTwoOfScene11", RecordFilePath("/d", ListKind::Crops, 11, 2), "/d/Crops.crop112"},
+        NameCase{"SaplingCount", CountFilePath("/d", ListKind::Saplings, 1), "/d/Saplings.saplingcount1"},
+        NameCase{"SaplingRecord", RecordFilePath("/d", ListKind::Saplings, 1, 0), "/d/Saplings.saplings10"},
+        NameCase{"FruitCount", CountFilePath("/d", ListKind::Fruits, 1), "/d/Fruits.fruitcount1"},
+        NameCase{"FruitRecord", RecordFilePath("/d", ListKind::Fruits, 2, 3), "/d/Fruits.fruits23"},
+        NameCase{"DecorCount", CountFilePath("/d", ListKind::Decors, 1), "/d/Decors.decorcount1"},
+        NameCase{"DecorRecord", RecordFilePath("/d", ListKind::Decors, 1, 40), "/d/Decors.decors140"},
+        NameCase{"EnemyCount", CountFilePath("/d", ListKind::Enemies, 1), "/d/Enemies.enemycount1"},
+        NameCase{"EnemyRecord", RecordFilePath("/d", ListKind::Enemies, 1, 4), "/d/Enemies.enemies14"},
+        NameCase{"Player", SingleFilePath("/d", SingleKind::Player), "/d/Player.player"},
+        NameCase{"PlayerPos", SingleFilePath("/d", SingleKind::PlayerPos), "/d/Playerpos.playerpos"},
+        NameCase{"OfflineTime", SingleFilePath("/d", SingleKind::OfflineTime), "/d/Offlinetime.offlinetime"},
+        NameCase{"LastScene", SingleFilePath("/d", SingleKind::LastScene), "/d/LastScene.lastscene"},
+        NameCase{"Settings", SingleFilePath("/d", SingleKind::Settings), "/d/Settings.settings"}),
+    [](const testing::TestParamInfo<NameCase>& p) { return p.param.name; });
 
 // ---- saving and loading ------------------------------------------------------------
 
@@ -119,6 +123,7 @@ struct Damage {
     std::string name;
     Bytes contents;
     std::string fault;
+    friend void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 };
 
 Bytes FirstBytes(Bytes bytes, std::size_t count) {

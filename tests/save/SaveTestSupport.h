@@ -35,9 +35,6 @@ using fftest::WriteBytes;
 // records are the same exactly when they encode to the same bytes.
 inline bool SameBits(const SaveRecord& a, const SaveRecord& b) { return nrbf::Write(a) == nrbf::Write(b); }
 
-// A fresh folder for one test ("ff-save-XXXXXX"), removed afterwards.
-struct ScratchFolder : fftest::ScratchFolder {
-    ScratchFolder() : fftest::ScratchFolder("ff-save") {}
-};
+using fftest::ScratchFolder;
 
 }  // namespace ff::test

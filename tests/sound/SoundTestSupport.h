@@ -3,9 +3,6 @@
 // builder for making good and damaged files.
 #pragma once
 
-#include "tests/ScratchFolder.h"
-#include "tests/TestFiles.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +12,9 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/ScratchFolder.h"
+#include "tests/TestFiles.h"
 
 namespace soundtest {
 
@@ -55,10 +55,7 @@ inline std::vector<std::string> ClipListStems() {
 using fftest::ReadBytes;
 using fftest::WriteBytes;
 
-// A fresh folder for one test ("ff-sound-XXXXXX"), removed afterwards.
-struct ScratchFolder : fftest::ScratchFolder {
-    ScratchFolder() : fftest::ScratchFolder("ff-sound") {}
-};
+using fftest::ScratchFolder;
 
 // ---- building WAV files ----------------------------------------------------------
 
@@ -98,9 +95,9 @@ inline Bytes FmtChunk(const WavSpec& wav) {
     PutLe(fmt, static_cast<std::uint64_t>(blockAlign), 2);
     PutLe(fmt, wav.bits, 2);
     if (wav.format == 0xFFFE) {
-        PutLe(fmt, 22, 2);         // extension size
+        PutLe(fmt, 22, 2);        // extension size
         PutLe(fmt, wav.bits, 2);  // valid bits
-        PutLe(fmt, 0, 4);          // channel mask
+        PutLe(fmt, 0, 4);         // channel mask
         PutLe(fmt, wav.subFormat, 2);
         PutText(fmt, std::string_view("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14));
     }
