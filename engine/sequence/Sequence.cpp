@@ -118,7 +118,7 @@ SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     if (!root) return {};
     std::uint32_t slot = TakeSlot(tasks_, freeSlots_);
     Task& task = tasks_[slot];
-    ResetKeepingGeneration(task);
+    Occupy(task);
     task.root = root;
     task.resumePoint = root;
     task.owner = owner;
@@ -218,7 +218,7 @@ void SequenceScheduler::Release(std::uint32_t slot) {
     Sequence::Handle root = task.root;
     task.root = {};
     task.live = false;
-    ++task.generation;
+    task.generation = 0;
     freeSlots_.push_back(slot);
     if (root) root.destroy();  // destroys nested sequences with it
 }

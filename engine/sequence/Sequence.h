@@ -28,7 +28,8 @@ namespace engine {
 class Component;
 class SequenceScheduler;
 
-// Identifies a running sequence; stays safe to use after it ends.
+// Identifies a running sequence; stays safe to use after it ends, and after its
+// engine is gone (generations are never reused in the process).
 struct SequenceId {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
@@ -167,7 +168,7 @@ class SequenceScheduler {
         Sequence::Handle root;
         Sequence::Handle resumePoint;  // innermost sequence that waits
         Component* owner = nullptr;
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 0;  // of the running sequence; 0 while free
         std::uint64_t order = 0;  // start order, for resuming in a stable order
         WaitKind wait = WaitKind::None;
         float remaining = 0.0f;
