@@ -80,7 +80,7 @@ void Engine::AdvanceTime(float realSeconds) {
     time.unscaledTime += real;
     time.time += time.deltaTime;
     ++time.frameCount;
-    world.Sequences().BeginFrame();
+    world.Sequences().BeginFrame(time.deltaTime, time.unscaledDeltaTime);
 }
 
 void Engine::StepInput() {
@@ -137,7 +137,7 @@ void Engine::StepUpdates() {
 
 void Engine::StepNavigation() { navigation.Update(time.deltaTime); }
 
-void Engine::StepSequences() { world.Sequences().Resume(time.deltaTime, time.unscaledDeltaTime); }
+void Engine::StepSequences() { world.Sequences().Resume(); }
 
 void Engine::StepTweens() { tweens.Advance(time.deltaTime, time.unscaledDeltaTime); }
 
