@@ -51,13 +51,8 @@ void MoveTrayTo(engine::ObjectHandle panel, float y) {
     engine::GameObject* object = panel.Get();
     engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
-    engine::Ref<engine::RectTransform> ref(rect);
-    engine::Engine::Get().tweens.Vector2(
-        panel, [ref] { return ref ? ref->anchoredPosition : glm::vec2(0.0f); },
-        [ref](glm::vec2 p) {
-            if (ref) ref->anchoredPosition = p;
-        },
-        {rect->anchoredPosition.x, y}, kTraySeconds);
+    engine::To(engine::Ref<engine::RectTransform>(rect), &engine::RectTransform::anchoredPosition,
+               {rect->anchoredPosition.x, y}, kTraySeconds);
 }
 
 float TrayY(engine::ObjectHandle panel) {

@@ -27,13 +27,8 @@ engine::RectTransform* RectOf(engine::ObjectHandle handle) {
 void SlideToZero(engine::ObjectHandle panel, float seconds) {
     engine::RectTransform* rect = RectOf(panel);
     if (!rect) return;
-    engine::Ref<engine::RectTransform> ref(rect);
-    engine::Engine::Get().tweens.Float(
-        panel, [ref] { return ref ? ref->anchoredPosition.x : 0.0f; },
-        [ref](float x) {
-            if (ref) ref->anchoredPosition.x = x;
-        },
-        0.0f, seconds);
+    engine::To(engine::Ref<engine::RectTransform>(rect), &engine::RectTransform::anchoredPosition,
+               {0.0f, rect->anchoredPosition.y}, seconds);
 }
 
 void SetShown(engine::ObjectHandle handle, bool shown) {

@@ -25,13 +25,9 @@ std::vector<engine::ObjectHandle>* ListFor(int prio) {
 
 }  // namespace
 
+// Through SetValue, so that whatever listens to the bar hears it move.
 engine::TweenHandle TweenBar(engine::Ref<engine::Slider> bar, float to, float duration) {
-    return engine::Engine::Get().tweens.Float(
-        bar.Object(), [bar] { return bar ? bar->Value() : 0.0f; },
-        [bar](float v) {
-            if (bar) bar->SetValue(v);
-        },
-        to, duration);
+    return engine::To(bar, &engine::Slider::Value, &engine::Slider::SetValue, to, duration);
 }
 
 void HealthScript::Awake() {
