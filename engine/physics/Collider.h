@@ -47,7 +47,7 @@ class Collider : public Component {
 
 class Rigidbody : public Component {
    public:
-    float mass = 1.0f;
+    float mass = 1.0f;  // kilograms
     bool useGravity = true;
     bool freezeRotation = true;
 

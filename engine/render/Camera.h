@@ -12,8 +12,8 @@ namespace engine {
 class Camera : public Component {
    public:
     float fieldOfView = 60.0f;  // vertical, degrees
-    float nearClip = 0.3f;
-    float farClip = 1000.0f;
+    float nearClip = 0.3f;      // world units
+    float farClip = 1000.0f;    // world units
     glm::vec4 clearColor{0.53f, 0.75f, 0.92f, 1.0f};
 
     // The camera tagged "MainCamera" if one is enabled, else the first enabled camera.

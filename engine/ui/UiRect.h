@@ -26,11 +26,11 @@ class Canvas;
 
 class RectTransform : public Component {
    public:
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{100.0f, 100.0f};
-    glm::vec2 pivot{0.5f};
+    glm::vec2 anchorMin{0.5f};            // share of the parent, from its bottom left
+    glm::vec2 anchorMax{0.5f};            // share of the parent, from its bottom left
+    glm::vec2 anchoredPosition{0.0f};     // canvas pixels
+    glm::vec2 sizeDelta{100.0f, 100.0f};  // canvas pixels
+    glm::vec2 pivot{0.5f};                // share of the rectangle itself
 
     // Stretches over the whole parent.
     void Fill();
@@ -51,7 +51,7 @@ class Canvas : public Component {
 // Fades and locks a whole subtree of controls.
 class CanvasGroup : public Component {
    public:
-    float alpha = 1.0f;
+    float alpha = 1.0f;  // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;
 };
