@@ -127,8 +127,9 @@ SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     root.promise().scheduler = this;
     root.promise().slot = slot;
     order_.push_back(slot);
-    RunTask(slot);
-    return {slot, task.generation};
+    const SequenceId id{slot, task.generation};
+    RunTask(slot);  // may start other sequences and grow the table under `task`
+    return id;
 }
 
 void SequenceScheduler::RunTask(std::uint32_t slot) {

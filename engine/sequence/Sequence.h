@@ -225,9 +225,9 @@ class SequenceScheduler {
 // - The frame's scaled delta time (OverRealtime: unscaled) is added before each use.
 // - The first use happens in the frame the Over is awaited.
 // - The last use sees elapsed >= seconds and a fraction of 1 (fraction is elapsed
-//   / seconds, clamped); the sequence goes on in the next frame. Within the
-//   allowance of kTimeAllowance of the end counts as the end, and that use sees
-//   elapsed = seconds.
+//   / seconds, clamped); the sequence goes on in the next frame. Falling short
+//   of the duration by no more than kTimeAllowance counts as reaching it, and
+//   that use sees elapsed = seconds.
 // - A duration <= 0 makes one use, with fraction 1.
 // The result is true when the whole duration ran, false when the step cancelled.
 // The step is kept in the sequence's (pooled) frame: nothing is allocated per frame.
