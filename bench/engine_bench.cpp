@@ -1,5 +1,6 @@
 // Engine frame cost. The full scene: 10,000 objects with one updating component
-// each, 500 running sequences, 500 tweens, 2,000 static colliders with 50 moving
+// each, 500 running sequences (waits and steps over a duration), 500 tweens
+// (half of them on a component's field), 2,000 static colliders with 50 moving
 // bodies, and 20 navigation agents. Also reports heap allocations per frame once
 // the scene runs (the goal is zero).
 //
@@ -34,11 +35,15 @@ struct Pacer : Component {
 
 struct Ticker : Component {};
 
+struct Glow : Component {
+    float level = 0.0f;
+};
+
 Sequence Tick(float* total) {
     for (;;) {
         co_await WaitSeconds{0.05f};
         *total += 1.0f;
-        co_await NextFrame();
+        co_await Over(0.05f, [total](float, float fraction) { *total += fraction; });
     }
 }
 
@@ -79,10 +84,14 @@ struct Scene {
         Ticker& ticker = world.CreateObject("ticker").AddComponent<Ticker>();
         engine->Frame(1.0f / 60.0f);
         for (int i = 0; i < 500; ++i) ticker.StartSequence(Tick(&ticks));
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 250; ++i) {
             GameObject& orb = world.CreateObject("orb");
             engine->tweens.Float(
                 orb.Handle(), [] { return 0.0f; }, [this](float v) { tweened = v; }, 1.0f, 1e6f);
+        }
+        for (int i = 0; i < 250; ++i) {
+            Glow& glow = world.CreateObject("glow").AddComponent<Glow>();
+            engine->tweens.To(Ref<Glow>(&glow), &Glow::level, 1.0f, 1e6f);
         }
         std::vector<NavMeshAgent*> agents;
         world.ForEachObject([&](GameObject& o) {

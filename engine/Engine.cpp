@@ -6,6 +6,7 @@
 
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ Engine::Engine(const EngineConfig& config) : random(config.seed), config_(config
         Log::Error("A second engine was created while one runs");
         std::abort();
     }
+    RunStatics::ResetAll();  // a new run: nothing of an earlier engine's run stays in the game's statics
     g_engine = this;
     if (config_.dataFolder.empty()) {
         preferences.OpenInMemory();
@@ -44,6 +46,8 @@ Engine::~Engine() {
 
 Engine& Engine::Get() { return *g_engine; }
 bool Engine::Exists() { return g_engine != nullptr; }
+
+TweenManager* TweenManager::Running() { return g_engine ? &g_engine->tweens : nullptr; }
 
 void Engine::SetRenderer(Renderer* renderer) { renderer_ = renderer ? renderer : &nullRenderer_; }
 
@@ -76,7 +80,7 @@ void Engine::AdvanceTime(float realSeconds) {
     time.unscaledTime += real;
     time.time += time.deltaTime;
     ++time.frameCount;
-    world.Sequences().BeginFrame();
+    world.Sequences().BeginFrame(time.deltaTime, time.unscaledDeltaTime);
 }
 
 void Engine::StepInput() {
@@ -133,7 +137,7 @@ void Engine::StepUpdates() {
 
 void Engine::StepNavigation() { navigation.Update(time.deltaTime); }
 
-void Engine::StepSequences() { world.Sequences().Resume(time.deltaTime, time.unscaledDeltaTime); }
+void Engine::StepSequences() { world.Sequences().Resume(); }
 
 void Engine::StepTweens() { tweens.Advance(time.deltaTime, time.unscaledDeltaTime); }
 

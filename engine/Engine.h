@@ -42,8 +42,8 @@ enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 struct EngineConfig {
     std::string dataFolder;  // empty: preferences stay in memory
     std::uint64_t seed = 1;
-    float maxFrameTime = 0.25f;  // longer frames are cut to this (a debugger stop, a slow disk)
-    int maxPhysicsStepsPerFrame = 8;
+    float maxFrameTime = 0.25f;       // seconds; longer frames are cut to this (a debugger stop, a slow disk)
+    int maxPhysicsStepsPerFrame = 8;  // fixed steps; a longer backlog is dropped
 };
 
 class Engine {

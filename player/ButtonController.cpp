@@ -1,6 +1,7 @@
 // Tool toggles, button layouts, trays and the sword attacks.
 #include "player/ButtonController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -332,11 +333,10 @@ engine::Sequence ButtonController::Cooldown(int seconds, engine::ObjectHandle lo
                                             engine::Ref<engine::Text> counter) {
     SetShown(lockObject, true);
     const float n = static_cast<float>(seconds);
-    for (float elapsed = 0.0f; elapsed <= n;) {
-        elapsed += engine::Time::DeltaTime();
-        if (counter) counter->text = std::to_string(static_cast<int>(std::ceil(n - elapsed)));
-        co_await engine::NextFrame();
-    }
+    // Whole seconds left, rounded up; never below 0, however long the last frame.
+    co_await engine::Over(n, [&](float elapsed, float) {
+        if (counter) counter->text = std::to_string(std::max(0, static_cast<int>(std::ceil(n - elapsed))));
+    });
     SetShown(lockObject, false);
 }
 

@@ -17,15 +17,8 @@ constexpr float kTourFieldOfView = 70.0f;
 constexpr float kSecondsPerZombie = 0.75f;
 
 void TweenMainFov(float to) {
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return;
-    engine::Ref<engine::Camera> ref(camera);
-    engine::Engine::Get().tweens.Float(
-        camera->Object(), [ref] { return ref ? ref->fieldOfView : 0.0f; },
-        [ref](float v) {
-            if (ref) ref->fieldOfView = v;
-        },
-        to, 1.0f);
+    if (engine::Camera* camera = engine::Camera::Main())
+        engine::To(engine::Ref<engine::Camera>(camera), &engine::Camera::fieldOfView, to, 1.0f);
 }
 
 }  // namespace

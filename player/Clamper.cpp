@@ -32,13 +32,8 @@ void Clamper::CameraFov(bool artir) {
     bool accepted = artir ? now > kNarrowest : now < kWidest;
     if (accepted) {
         hamle.Kill();
-        engine::Ref<engine::Camera> ref(camera);
-        hamle = engine::Engine::Get().tweens.Float(
-            camera->Object(), [ref] { return ref ? ref->fieldOfView : 0.0f; },
-            [ref](float v) {
-                if (ref) ref->fieldOfView = v;
-            },
-            artir ? now - kStep : now + kStep, kZoomSeconds);
+        hamle =
+            engine::To(cam, &engine::Camera::fieldOfView, artir ? now - kStep : now + kStep, kZoomSeconds);
         artir ? Sounds::ButonKapa() : Sounds::ButonAc();
         scaleFactor = camera->fieldOfView / kNarrowest;
     }

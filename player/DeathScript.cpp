@@ -1,6 +1,7 @@
 // The death screen's slide-in, countdown and respawns.
 #include "player/DeathScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,13 +49,13 @@ void DeathScript::OnDisable() {
     SetShown(BlockingButon, true);
 }
 
+// Whole seconds left, rounded down: the last second reads 0, and so does a
+// last frame that ends a little past the countdown.
 engine::Sequence DeathScript::Countdown() {
-    const float total = static_cast<float>(RemainingTime);
-    for (float elapsed = 0.0f; elapsed < total;) {
-        elapsed += engine::Time::DeltaTime();
-        if (Sayac) Sayac->text = std::to_string(RemainingTime - static_cast<int>(std::ceil(elapsed)));
-        co_await engine::NextFrame();
-    }
+    co_await engine::Over(static_cast<float>(RemainingTime), [this](float elapsed, float) {
+        int left = std::max(0, RemainingTime - static_cast<int>(std::ceil(elapsed)));
+        if (Sayac) Sayac->text = std::to_string(left);
+    });
     SetShown(BlockingButon, false);
 }
 

@@ -23,13 +23,9 @@ std::vector<engine::ObjectHandle>* ListFor(int prio) {
 
 }  // namespace
 
+// Through SetValue, so that whatever listens to the bar hears it move.
 engine::TweenHandle TweenBar(engine::Ref<engine::Slider> bar, float to, float duration) {
-    return engine::Engine::Get().tweens.Float(
-        bar.Object(), [bar] { return bar ? bar->Value() : 0.0f; },
-        [bar](float v) {
-            if (bar) bar->SetValue(v);
-        },
-        to, duration);
+    return engine::To(bar, &engine::Slider::Value, &engine::Slider::SetValue, to, duration);
 }
 
 void HealthScript::Awake() {
@@ -60,13 +56,11 @@ void HealthScript::HasarYe(int yenecek) {
 
 engine::Sequence HealthScript::ColorTransition(const std::vector<engine::Ref<engine::MeshRenderer>>& meshes,
                                                glm::vec4 from, glm::vec4 to, float duration) {
-    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::DeltaTime()) {
-        glm::vec4 color = from + (to - from) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+    co_await engine::Over(duration, [&](float, float fraction) {
         for (const auto& mesh : meshes)
-            if (mesh && mesh->gameObject().ActiveInHierarchy()) mesh->tint = color;
-        co_await engine::NextFrame();
-    }
-    for (const auto& mesh : meshes)
+            if (mesh && mesh->gameObject().ActiveInHierarchy()) mesh->tint = glm::mix(from, to, fraction);
+    });
+    for (const auto& mesh : meshes)  // hidden ones too
         if (mesh) mesh->tint = to;
 }
 

@@ -214,21 +214,16 @@ void PlayerController::Die() {
 engine::Sequence PlayerController::Hurt(float seconds) {
     if (animator) animator->SetBool(kAnimIsHurt, true);
     HasarCooldownda = true;
-    for (float elapsed = 0.0f; elapsed < seconds; elapsed += engine::Time::DeltaTime())
-        co_await engine::NextFrame();
+    co_await engine::Over(seconds, [](float, float) {});  // immune from the hit's own frame on
     if (animator) animator->SetBool(kAnimIsHurt, false);
     HasarCooldownda = false;
 }
 
 engine::Sequence PlayerController::ColorTransition(glm::vec4 from, glm::vec4 to, float duration) {
-    for (float elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::DeltaTime()) {
-        glm::vec4 color = from + (to - from) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+    co_await engine::Over(duration, [&](float, float fraction) {
         for (const auto& mesh : renderer)
-            if (mesh) mesh->tint = color;
-        co_await engine::NextFrame();
-    }
-    for (const auto& mesh : renderer)
-        if (mesh) mesh->tint = to;
+            if (mesh) mesh->tint = glm::mix(from, to, fraction);  // exactly `to` at the end
+    });
 }
 
 void PlayerController::OnAnimationEvent(std::string_view name) {

@@ -6,7 +6,6 @@
 #include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SaveSystem.h"
 
@@ -43,13 +42,8 @@ void SceneLoader::Start() {
 engine::Sequence SceneLoader::Loading(int target) {
     // 1. From empty.
     SetSlider(0.0f);
-    float elapsed = 0.0f;
     // 2. One quick fill, the first step at once.
-    while (elapsed < kFillSeconds) {
-        elapsed += engine::Time::DeltaTime();
-        SetSlider(elapsed / kFillSeconds);
-        co_await engine::NextFrame();
-    }
+    co_await engine::Over(kFillSeconds, [this](float, float fraction) { SetSlider(fraction); });
     // 3. The real load; the engine switches to the scene once it is prepared.
     auto load = engine::Engine::Get().scenes.LoadSceneAsync(target);
     // 4. Follow its progress until it is done.

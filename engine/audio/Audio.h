@@ -18,7 +18,7 @@ namespace engine {
 
 struct AudioClip {
     std::string name;
-    int sampleRate = 44100;
+    int sampleRate = 44100;      // samples per second
     std::vector<float> samples;  // mono; may be empty in headless runs (then `length` alone counts)
     float length = 0.0f;         // seconds
 };

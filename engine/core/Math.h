@@ -12,6 +12,12 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
 constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 
+// A half-line in world space: where a camera looks through a screen point, or a physics query.
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+};
+
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& rotation);  // each angle in [0, 360)
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = kUp);

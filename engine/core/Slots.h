@@ -1,9 +1,15 @@
 // Small helpers for the engine's pooled tables: slot tables whose freed slots
 // are reused (objects, sequences, tweens) and plain lists of registered
 // components that a system advances every frame (animators, particle emitters).
+//
+// A handle names a slot and the generation of its occupant. Generations come
+// from one counter for the whole process, not one per table: a world made after
+// another starts with the same slot numbers, and a handle kept from the first
+// (in a static, say) must not name an object of the second.
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,12 +27,26 @@ std::uint32_t TakeSlot(std::vector<T>& items, std::vector<std::uint32_t>& freeSl
     return static_cast<std::uint32_t>(items.size() - 1);
 }
 
-// Resets a slot's entry to a fresh value while keeping its generation counter.
+// Hands out generations, never 0 (0 means "no occupant"). After 2^32 - 1 of
+// them it starts again at 1: a handle would have to outlive four billion
+// occupancies, and then land on its own old slot, to be mistaken.
+class GenerationCounter {
+   public:
+    explicit constexpr GenerationCounter(std::uint32_t last = 0) : last_(last) {}
+    std::uint32_t Next();
+
+   private:
+    std::atomic<std::uint32_t> last_;
+};
+
+// A generation from the process-wide counter.
+std::uint32_t FreshGeneration();
+
+// Resets a slot's entry for a new occupant, with a generation never handed out before.
 template <typename T>
-void ResetKeepingGeneration(T& entry) {
-    auto generation = entry.generation;
+void Occupy(T& entry) {
     entry = T{};
-    entry.generation = generation;
+    entry.generation = FreshGeneration();
 }
 
 // Components registered while enabled, advanced once per frame in registration order.

@@ -8,12 +8,12 @@
 namespace engine {
 
 struct TimeState {
-    float deltaTime = 0.0f;          // scaled duration of this frame
-    float unscaledDeltaTime = 0.0f;  // real duration of this frame
-    float fixedDeltaTime = 0.02f;    // scaled duration of one physics step
-    float timeScale = 1.0f;
-    double time = 0.0;  // scaled seconds since start
-    double unscaledTime = 0.0;
+    float deltaTime = 0.0f;          // seconds: scaled duration of this frame
+    float unscaledDeltaTime = 0.0f;  // seconds: real duration of this frame
+    float fixedDeltaTime = 0.02f;    // seconds: scaled duration of one physics step
+    float timeScale = 1.0f;          // game seconds per real second
+    double time = 0.0;               // scaled seconds since start
+    double unscaledTime = 0.0;       // real seconds since start
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
 };

@@ -15,12 +15,12 @@ namespace engine {
 
 class NavMeshAgent : public Component {
    public:
-    float speed = 3.5f;
-    float acceleration = 8.0f;
+    float speed = 3.5f;           // world units per second
+    float acceleration = 8.0f;    // world units per second squared
     float angularSpeed = 360.0f;  // degrees per second the object turns toward where it walks
-    float radius = 0.4f;
-    float height = 2.0f;
-    float stoppingDistance = 0.0f;
+    float radius = 0.4f;          // world units
+    float height = 2.0f;          // world units
+    float stoppingDistance = 0.0f;  // world units short of the destination at which it stops
     bool updateRotation = true;
 
     bool SetDestination(const glm::vec3& target);

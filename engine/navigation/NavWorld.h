@@ -16,21 +16,21 @@ struct NavSettings {
     glm::vec3 boundsMin{-50.0f, -1.0f,
                         -50.0f};  // walkable ground is the rectangle at y = 0 inside these bounds
     glm::vec3 boundsMax{50.0f, 4.0f, 50.0f};
-    float cellSize = 0.3f;  // world units per voxel column
-    float cellHeight = 0.2f;
-    float agentRadius = 0.4f;  // obstacles are widened by this
-    float agentHeight = 2.0f;
-    float agentMaxClimb = 0.4f;
-    int tileCells = 48;  // tile edge in cells
+    float cellSize = 0.3f;       // world units per voxel column
+    float cellHeight = 0.2f;     // world units per voxel layer
+    float agentRadius = 0.4f;    // world units; obstacles are widened by this
+    float agentHeight = 2.0f;    // world units
+    float agentMaxClimb = 0.4f;  // world units
+    int tileCells = 48;          // tile edge in cells
     int maxAgents = 128;
     int maxObstacles = 1024;
 };
 
 struct NavAgentParams {
-    float radius = 0.4f;
-    float height = 2.0f;
-    float speed = 3.5f;  // world units per second
-    float acceleration = 8.0f;
+    float radius = 0.4f;        // world units
+    float height = 2.0f;        // world units
+    float speed = 3.5f;         // world units per second
+    float acceleration = 8.0f;  // world units per second squared
 };
 
 class NavWorld {

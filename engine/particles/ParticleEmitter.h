@@ -14,22 +14,22 @@
 namespace engine {
 
 struct Particle {
-    glm::vec3 position{0.0f};
-    glm::vec3 velocity{0.0f};
+    glm::vec3 position{0.0f};  // world units
+    glm::vec3 velocity{0.0f};  // world units per second
     glm::vec4 color{1.0f};
-    float size = 0.2f;
+    float size = 0.2f;      // world units across
     float age = 0.0f;       // seconds since emission
     float lifetime = 1.0f;  // seconds; the particle dies when age reaches it
 };
 
 class ParticleEmitter : public Component {
    public:
-    int maxParticles = 256;
-    float lifetime = 1.0f;
-    float startSpeed = 2.0f;
-    float spread = 1.0f;   // 0: along the emitter's up; 1: any direction in the upper hemisphere
-    float gravity = 0.0f;  // units per second squared, downward
-    float startSize = 0.2f;
+    int maxParticles = 256;   // alive at once
+    float lifetime = 1.0f;    // seconds
+    float startSpeed = 2.0f;  // world units per second
+    float spread = 1.0f;      // 0: along the emitter's up; 1: any direction in the upper hemisphere
+    float gravity = 0.0f;     // world units per second squared, downward
+    float startSize = 0.2f;   // world units across
     glm::vec4 startColor{1.0f};
     float rate = 0.0f;  // particles per second while playing
     bool playOnAwake = false;

@@ -204,9 +204,7 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const g
     return RaycastHit{object, hit.point, hit.normal, hit.distance};
 }
 
-std::optional<RaycastHit> PhysicsScene::RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint,
-                                                          float maxDistance, bool hitTriggers) {
-    Ray ray = camera.ScreenPointToRay(screenPoint);
+std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistance, bool hitTriggers) {
     return Raycast(ray.origin, ray.direction, maxDistance, hitTriggers);
 }
 

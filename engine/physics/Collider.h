@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -47,7 +47,7 @@ class Collider : public Component {
 
 class Rigidbody : public Component {
    public:
-    float mass = 1.0f;
+    float mass = 1.0f;  // kilograms
     bool useGravity = true;
     bool freezeRotation = true;
     float drag = 0.0f;  // per second: how fast the speed it is left with dies away (BodyDesc::linearDamping)
@@ -81,8 +81,8 @@ class PhysicsScene {
 
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       bool hitTriggers = false);
-    std::optional<RaycastHit> RaycastFromScreen(const Camera& camera, glm::vec2 screenPoint,
-                                                float maxDistance = 1000.0f, bool hitTriggers = false);
+    // A ray through a screen point comes from Camera::ScreenPointToRay.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1000.0f, bool hitTriggers = false);
 
     std::size_t ColliderCount() const { return colliders_.size(); }
 

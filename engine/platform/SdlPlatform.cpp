@@ -10,7 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiRect.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -83,13 +83,14 @@ glm::ivec2 SdlPlatform::FramebufferSize() const {
 void SdlPlatform::UpdateScreenSize() {
     glm::ivec2 size = FramebufferSize();
     if (size.x <= 0 || size.y <= 0) return;
-    Canvas::SetScreenSize({720.0f * static_cast<float>(size.x) / static_cast<float>(size.y), 720.0f});
+    const float rows = Screen::kReferenceSize.y;
+    Screen::SetSize({rows * static_cast<float>(size.x) / static_cast<float>(size.y), rows});
 }
 
 glm::vec2 SdlPlatform::ToReference(float x, float y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(impl_->window, &w, &h);
-    glm::vec2 screen = Canvas::ScreenSize();
+    glm::vec2 screen = Screen::Size();
     return {x / static_cast<float>(w) * screen.x, y / static_cast<float>(h) * screen.y};
 }
 

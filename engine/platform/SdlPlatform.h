@@ -19,8 +19,8 @@ class Engine;
 class Input;
 
 struct WindowConfig {
-    int width = 1280;
-    int height = 720;
+    int width = 1280;     // window pixels
+    int height = 720;     // window pixels
     bool hidden = false;  // screenshots
     std::string title = "Furrowfield";
 };

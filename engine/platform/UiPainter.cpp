@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiControls.h"
 
@@ -237,7 +238,7 @@ RenderStats UiPainter::Draw(World& world, int width, int height) {
     io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
     io.DeltaTime = frameSeconds > 0.0f ? frameSeconds : 1.0f / 60.0f;
     ImGui::NewFrame();
-    float pixelScale = static_cast<float>(height) / Canvas::ScreenSize().y;
+    float pixelScale = static_cast<float>(height) / Screen::Size().y;
     CollectCanvases(canvases_);
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     editingField_ = Engine::Exists() ? Engine::Get().events.EditingField() : nullptr;

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
-#include "engine/ui/UiRect.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ void Camera::OnDisable() {
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
-glm::vec2 Camera::ScreenSize() const { return Canvas::ScreenSize(); }
+glm::vec2 Camera::ScreenSize() const { return Screen::Size(); }
 
 glm::mat4 Camera::View() const {
     glm::vec3 eye = transform().Position();

@@ -4,20 +4,16 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
-};
-
 class Camera : public Component {
    public:
     float fieldOfView = 60.0f;  // vertical, degrees
-    float nearClip = 0.3f;
-    float farClip = 1000.0f;
+    float nearClip = 0.3f;      // world units
+    float farClip = 1000.0f;    // world units
     glm::vec4 clearColor{0.53f, 0.75f, 0.92f, 1.0f};
 
     // The camera tagged "MainCamera" if one is enabled, else the first enabled camera.

@@ -31,7 +31,7 @@ public:
 class Light : public Component {
 public:
     glm::vec3 color{1.0f, 0.97f, 0.9f};
-    float intensity = 1.0f;
+    float intensity = 1.0f;  // multiplies the colour
     glm::vec3 ambient{0.45f, 0.5f, 0.55f};
 
     static RegisteredList<Light>& All();

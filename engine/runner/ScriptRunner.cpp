@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Camera.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiControls.h"

@@ -35,6 +35,7 @@ World* World::Current() { return g_current; }
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     std::uint32_t index = TakeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
+    slot.generation = FreshGeneration();
     slot.object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *slot.object;
     object.handle_ = {index, slot.generation};
@@ -74,7 +75,7 @@ void World::Destroy(ObjectHandle handle) {
 }
 
 GameObject* World::Resolve(ObjectHandle handle) const {
-    if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+    if (handle.index == 0 || handle.generation == 0 || handle.index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.index];
     return slot.generation == handle.generation ? slot.object.get() : nullptr;
 }
@@ -262,8 +263,7 @@ void World::DestroyTreeNow(GameObject& root) {
     root.transform_.DetachFromParent();
     for (GameObject* o : subtree) {
         Slot& slot = slots_[o->handle_.index];
-        ++slot.generation;
-        if (slot.generation == 0) slot.generation = 1;
+        slot.generation = 0;
         dead_.push_back(std::move(slot.object));
         freeSlots_.push_back(o->handle_.index);
         --liveObjects_;

@@ -1,6 +1,8 @@
 // The world owns every scene object, runs the lifecycle of their components and
 // defers destruction to the end of the frame. Objects live in a slot table with
-// generations, so handles to destroyed objects read as "none".
+// generations, so handles to destroyed objects read as "none"; generations are
+// never reused in the process (engine/core/Slots.h), so neither do handles kept
+// from an earlier world.
 //
 // A creation step (a scene being built, a template being instantiated) collects
 // the new components and wakes them (Awake, OnEnable) only once the whole step
@@ -85,7 +87,7 @@ class World {
 
     struct Slot {
         std::unique_ptr<GameObject> object;
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 0;  // of the occupant; 0 while free
     };
 
     void Attached(GameObject& object, Component& component, std::uint8_t frameHooks);

@@ -118,7 +118,7 @@ SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     if (!root) return {};
     std::uint32_t slot = TakeSlot(tasks_, freeSlots_);
     Task& task = tasks_[slot];
-    ResetKeepingGeneration(task);
+    Occupy(task);
     task.root = root;
     task.resumePoint = root;
     task.owner = owner;
@@ -127,8 +127,9 @@ SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     root.promise().scheduler = this;
     root.promise().slot = slot;
     order_.push_back(slot);
-    RunTask(slot);
-    return {slot, task.generation};
+    const SequenceId id{slot, task.generation};
+    RunTask(slot);  // may start other sequences and grow the table under `task`
+    return id;
 }
 
 void SequenceScheduler::RunTask(std::uint32_t slot) {
@@ -179,46 +180,58 @@ int SequenceScheduler::RunningCountOf(const Component* owner) const {
     }));
 }
 
-bool SequenceScheduler::WaitIsOver(Task& task, float deltaTime, float unscaledDeltaTime) {
-    // A tiny allowance so that 0.5 s at 60 frames per second ends on frame 30, not 31.
-    constexpr float kEpsilon = 1e-5f;
+bool SequenceScheduler::WaitIsOver(std::uint32_t slot) {
+    Task& task = tasks_[slot];
     switch (task.wait) {
         case WaitKind::None:
         case WaitKind::Frame:
             return true;
         case WaitKind::Seconds:
-            task.remaining -= deltaTime;
-            return task.remaining <= kEpsilon;
+            task.remaining -= deltaTime_;
+            return task.remaining <= detail::kTimeAllowance;
         case WaitKind::SecondsRealtime:
-            task.remaining -= unscaledDeltaTime;
-            return task.remaining <= kEpsilon;
-        case WaitKind::Until:
-            return task.test(task.context);
+            task.remaining -= unscaledDeltaTime_;
+            return task.remaining <= detail::kTimeAllowance;
+        case WaitKind::Until: {
+            // The test may run game code (an Over's step) that starts sequences,
+            // so the table may grow: `task` is not used after it. It may also
+            // stop sequences, this one included; that is looked at afterwards.
+            bool (*test)(void*) = task.test;
+            bool over = test(task.context);
+            return over && !tasks_[slot].stopped;
+        }
     }
     return true;
 }
 
-void SequenceScheduler::Resume(float deltaTime, float unscaledDeltaTime) {
-    // Only the tasks that exist now; any started during this pass wait for the next.
+void SequenceScheduler::Resume() {
+    // Only the tasks that exist now; any started during this pass wait for the
+    // next. Frames of sequences that end or stop are freed after the pass, so
+    // the list it walks stays as it is.
+    ++running_;
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t slot = order_[i];
-        Task& task = tasks_[slot];
+        const Task& task = tasks_[slot];
         if (task.stopped || task.waitedInPass >= pass_) continue;
-        if (!WaitIsOver(task, deltaTime, unscaledDeltaTime)) continue;
-        RunTask(slot);
+        if (WaitIsOver(slot)) RunTask(slot);
     }
+    --running_;
     if (needsSweep_) Sweep();
 }
 
-void SequenceScheduler::BeginFrame() { ++pass_; }
+void SequenceScheduler::BeginFrame(float deltaTime, float unscaledDeltaTime) {
+    ++pass_;
+    deltaTime_ = deltaTime;
+    unscaledDeltaTime_ = unscaledDeltaTime;
+}
 
 void SequenceScheduler::Release(std::uint32_t slot) {
     Task& task = tasks_[slot];
     Sequence::Handle root = task.root;
     task.root = {};
     task.live = false;
-    ++task.generation;
+    task.generation = 0;
     freeSlots_.push_back(slot);
     if (root) root.destroy();  // destroys nested sequences with it
 }

@@ -3,23 +3,25 @@
 //   Sequence Harvest::Gather() {
 //       Navigation::instance->MoveTo(target);          // 1. walk there
 //       co_await WaitUntil([] { return Navigation::instance->yeterinceYakin; });
-//       for (float t = 0; t < harvestTime; t += Time::Delta()) {  // 2. fill the bar
-//           bar.SetValue(t / harvestTime);
-//           co_await NextFrame();
-//       }
+//       co_await Over(harvestTime, [&](float, float fraction) {  // 2. fill the bar
+//           bar.SetValue(fraction);
+//       });
 //   }
 //
 // A sequence runs at once up to its first wait when it is started. The waits are
 // NextFrame(), WaitSeconds(s) (scaled time), WaitSecondsRealtime(s) (unscaled),
 // WaitUntil(pred) and WaitWhile(pred) (checked once per frame; no wait if already
-// satisfied), and co_await on another Sequence (runs it to its end first).
+// satisfied), Over(s, step) and OverRealtime(s, step) (a step once a frame for a
+// duration, see below), and co_await on another Sequence (runs it to its end first).
 // A sequence stops when its component's object is destroyed or hidden, or when
 // the component stops it. Coroutine frames come from a small pool, so starting
 // sequences during play does not go to the general heap.
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,8 @@ namespace engine {
 class Component;
 class SequenceScheduler;
 
-// Identifies a running sequence; stays safe to use after it ends.
+// Identifies a running sequence; stays safe to use after it ends, and after its
+// engine is gone (generations are never reused in the process).
 struct SequenceId {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
@@ -36,6 +39,12 @@ struct SequenceId {
 };
 
 enum class WaitKind : std::uint8_t { None, Frame, Seconds, SecondsRealtime, Until };
+
+namespace detail {
+// A tiny allowance on timed waits, so that 0.5 s at 60 frames per second ends
+// on frame 30 and not 31 when thirty float deltas add up to a hair under 0.5.
+constexpr float kTimeAllowance = 1e-5f;  // seconds
+}  // namespace detail
 
 class Sequence {
    public:
@@ -151,11 +160,15 @@ class SequenceScheduler {
     int RunningCount() const;
     int RunningCountOf(const Component* owner) const;
 
-    // At the start of every frame: waits begun from now on are first checked next frame.
-    void BeginFrame();
+    // At the start of every frame, with the frame's scaled and real durations
+    // (seconds): waits begun from now on are first checked next frame.
+    void BeginFrame(float deltaTime, float unscaledDeltaTime);
     // Once per frame: resumes every sequence whose wait is over. Sequences that
     // started or waited again during this call are looked at next frame.
-    void Resume(float deltaTime, float unscaledDeltaTime);
+    void Resume();
+    // This frame's durations as given to BeginFrame (seconds); the clock of the timed waits.
+    float DeltaTime() const { return deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     // Frees the frames of stopped sequences; never while one of them runs.
     void Sweep();
 
@@ -167,7 +180,7 @@ class SequenceScheduler {
         Sequence::Handle root;
         Sequence::Handle resumePoint;  // innermost sequence that waits
         Component* owner = nullptr;
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 0;  // of the running sequence; 0 while free
         std::uint64_t order = 0;  // start order, for resuming in a stable order
         WaitKind wait = WaitKind::None;
         float remaining = 0.0f;
@@ -180,7 +193,7 @@ class SequenceScheduler {
     };
 
     void RunTask(std::uint32_t slot);
-    bool WaitIsOver(Task& task, float deltaTime, float unscaledDeltaTime);
+    bool WaitIsOver(std::uint32_t slot);
     void Release(std::uint32_t slot);
 
     std::vector<Task> tasks_;
@@ -188,8 +201,95 @@ class SequenceScheduler {
     std::vector<std::uint32_t> order_;  // live slots in start order
     std::uint64_t nextOrder_ = 0;
     std::uint64_t pass_ = 1;
-    int running_ = 0;  // nesting depth of task resumption
+    float deltaTime_ = 0.0f, unscaledDeltaTime_ = 0.0f;  // seconds
+    int running_ = 0;  // nesting depth of task resumption (and of Resume's pass)
     bool needsSweep_ = false;
 };
+
+// --- Over a duration -------------------------------------------------------------
+//
+//   bool filled = co_await Over(0.5f, [&](float elapsed, float fraction) {
+//       bar.SetValue(fraction);
+//       return target.Alive();  // false stops here; a step that returns nothing never stops
+//   });
+//
+// Calls the step once a frame, as this loop would:
+//
+//   for (float elapsed = 0;;) {
+//       elapsed += the frame's delta time;
+//       if (!step(elapsed, fraction)) return false;  // cancelled: the sequence goes on at once
+//       co_await NextFrame();
+//       if (elapsed >= seconds) return true;
+//   }
+//
+// - The frame's scaled delta time (OverRealtime: unscaled) is added before each use.
+// - The first use happens in the frame the Over is awaited.
+// - The last use sees elapsed >= seconds and a fraction of 1 (fraction is elapsed
+//   / seconds, clamped); the sequence goes on in the next frame. Falling short
+//   of the duration by no more than kTimeAllowance counts as reaching it, and
+//   that use sees elapsed = seconds.
+// - A duration <= 0 makes one use, with fraction 1.
+// The result is true when the whole duration ran, false when the step cancelled.
+// The step is kept in the sequence's (pooled) frame: nothing is allocated per frame.
+namespace detail {
+
+template <typename Step>
+class OverAwaiter {
+   public:
+    static_assert(std::is_invocable_v<Step&, float, float>, "a step takes (float elapsed, float fraction)");
+
+    OverAwaiter(float seconds, Step step, bool realtime)
+        : step_(std::move(step)), seconds_(seconds), realtime_(realtime) {}
+
+    bool await_ready() const noexcept { return false; }  // the first use needs the scheduler's clock
+    bool await_suspend(Sequence::Handle h) {
+        scheduler_ = h.promise().scheduler;
+        if (!Use()) return false;  // cancelled at once: no wait at all
+        SuspendOn(h, WaitKind::Until, 0, &Test, this);
+        return true;
+    }
+    bool await_resume() const noexcept { return finished_; }
+
+   private:
+    // Once a frame from the next one on: true when the sequence goes on.
+    static bool Test(void* self) {
+        auto& over = *static_cast<OverAwaiter*>(self);
+        return over.finished_ || !over.Use();
+    }
+
+    // One use of the step; false when it cancelled.
+    bool Use() {
+        if (scheduler_) elapsed_ += realtime_ ? scheduler_->UnscaledDeltaTime() : scheduler_->DeltaTime();
+        bool last = seconds_ <= 0.0f || elapsed_ + kTimeAllowance >= seconds_;
+        if (last) elapsed_ = std::max(elapsed_, seconds_);
+        float fraction = last ? 1.0f : elapsed_ / seconds_;
+        if constexpr (std::is_void_v<std::invoke_result_t<Step&, float, float>>) {
+            step_(elapsed_, fraction);
+        } else {
+            if (!step_(elapsed_, fraction)) return false;
+        }
+        finished_ = last;
+        return true;
+    }
+
+    Step step_;
+    SequenceScheduler* scheduler_ = nullptr;
+    float seconds_;         // seconds
+    float elapsed_ = 0.0f;  // seconds
+    bool realtime_;
+    bool finished_ = false;
+};
+
+}  // namespace detail
+
+template <typename Step>
+detail::OverAwaiter<Step> Over(float seconds, Step step) {
+    return {seconds, std::move(step), false};
+}
+
+template <typename Step>
+detail::OverAwaiter<Step> OverRealtime(float seconds, Step step) {
+    return {seconds, std::move(step), true};
+}
 
 }  // namespace engine

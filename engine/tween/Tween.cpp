@@ -41,56 +41,56 @@ float EaseValue(Ease ease, float t) {
 }
 
 // --- Handle -----------------------------------------------------------------------
+// Every call looks the tween up again in the running engine, so a handle that
+// outlived its tween, or its engine, does nothing.
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (manager_)
-        if (auto* t = manager_->Find(slot_, generation_)) t->delay = std::max(0.0f, seconds);
+    if (TweenManager* m = TweenManager::Running())
+        if (auto* t = m->Find(slot_, generation_)) t->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (manager_)
-        if (auto* t = manager_->Find(slot_, generation_)) t->ease = ease;
+    if (TweenManager* m = TweenManager::Running())
+        if (auto* t = m->Find(slot_, generation_)) t->ease = ease;
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> action) {
-    if (manager_)
-        if (auto* t = manager_->Find(slot_, generation_)) t->onComplete = std::move(action);
+    if (TweenManager* m = TweenManager::Running())
+        if (auto* t = m->Find(slot_, generation_)) t->onComplete = std::move(action);
     return *this;
 }
 
 TweenHandle& TweenHandle::SetUnscaled(bool unscaled) {
-    if (manager_)
-        if (auto* t = manager_->Find(slot_, generation_)) t->unscaled = unscaled;
+    if (TweenManager* m = TweenManager::Running())
+        if (auto* t = m->Find(slot_, generation_)) t->unscaled = unscaled;
     return *this;
 }
 
 void TweenHandle::Kill(bool complete) {
-    if (!manager_ || !manager_->Find(slot_, generation_)) return;
-    if (complete) {
-        auto* t = manager_->Find(slot_, generation_);
-        if (!t->began && !manager_->Begin(*t)) return manager_->Finish(slot_, false);
-        manager_->Apply(*t, 1.0f);
-    }
-    manager_->Finish(slot_, complete);
+    if (TweenManager* m = TweenManager::Running())
+        if (m->Find(slot_, generation_)) m->Kill(slot_, complete);
 }
 
-bool TweenHandle::IsActive() const { return manager_ && manager_->Find(slot_, generation_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    TweenManager* m = TweenManager::Running();
+    return m && m->Find(slot_, generation_) != nullptr;
+}
 
 // --- Manager ------------------------------------------------------------------------
 
 TweenHandle TweenManager::Add(Kind kind, ObjectHandle owner, float duration) {
     std::uint32_t slot = TakeSlot(tweens_, freeSlots_);
     Tween& t = tweens_[slot];
-    ResetKeepingGeneration(t);
+    Occupy(t);
     t.live = true;
     t.kind = kind;
     t.owner = owner;
     t.duration = std::max(0.0f, duration);
     t.newThisPass = advancing_;
     order_.push_back(slot);
-    return {this, slot, t.generation};
+    return {slot, t.generation};
 }
 
 TweenHandle TweenManager::AddTransform(Kind kind, Transform& target, float duration) {
@@ -99,19 +99,19 @@ TweenHandle TweenManager::AddTransform(Kind kind, Transform& target, float durat
 
 TweenHandle TweenManager::Move(Transform& target, const glm::vec3& worldTo, float duration) {
     TweenHandle h = AddTransform(Kind::Position, target, duration);
-    tweens_[order_.back()].toV = worldTo;
+    tweens_[order_.back()].toV = glm::vec4(worldTo, 0.0f);
     return h;
 }
 
 TweenHandle TweenManager::LocalMove(Transform& target, const glm::vec3& localTo, float duration) {
     TweenHandle h = AddTransform(Kind::LocalPosition, target, duration);
-    tweens_[order_.back()].toV = localTo;
+    tweens_[order_.back()].toV = glm::vec4(localTo, 0.0f);
     return h;
 }
 
 TweenHandle TweenManager::Scale(Transform& target, const glm::vec3& to, float duration) {
     TweenHandle h = AddTransform(Kind::Scale, target, duration);
-    tweens_[order_.back()].toV = to;
+    tweens_[order_.back()].toV = glm::vec4(to, 0.0f);
     return h;
 }
 
@@ -129,7 +129,16 @@ TweenHandle TweenManager::LocalRotate(Transform& target, const glm::vec3& localE
 
 TweenHandle TweenManager::LookAt(Transform& target, const glm::vec3& worldPoint, float duration) {
     TweenHandle h = AddTransform(Kind::LookAt, target, duration);
-    tweens_[order_.back()].toV = worldPoint;
+    tweens_[order_.back()].toV = glm::vec4(worldPoint, 0.0f);
+    return h;
+}
+
+TweenHandle TweenManager::AddField(ObjectHandle owner, const FieldAccess& access, const glm::vec4& to,
+                                   float duration) {
+    TweenHandle h = Add(Kind::Field, owner, duration);
+    Tween& t = tweens_[order_.back()];
+    t.field = access;
+    t.toV = to;
     return h;
 }
 
@@ -149,12 +158,21 @@ TweenHandle TweenManager::Vector2(ObjectHandle owner, std::function<glm::vec2()>
     Tween& t = tweens_[order_.back()];
     t.get2 = std::move(get);
     t.set2 = std::move(set);
-    t.toV = glm::vec3(to, 0.0f);
+    t.toV = glm::vec4(to, 0.0f, 0.0f);
     return h;
 }
 
+void TweenManager::Kill(std::uint32_t slot, bool complete) {
+    if (complete) {
+        Tween& t = tweens_[slot];
+        if (!t.began && !Begin(t)) return Finish(slot, false);
+        Apply(t, 1.0f);
+    }
+    Finish(slot, complete);
+}
+
 TweenManager::Tween* TweenManager::Find(std::uint32_t slot, std::uint32_t generation) {
-    if (slot >= tweens_.size()) return nullptr;
+    if (generation == 0 || slot >= tweens_.size()) return nullptr;
     Tween& t = tweens_[slot];
     return (t.live && t.generation == generation) ? &t : nullptr;
 }
@@ -170,13 +188,13 @@ bool TweenManager::Begin(Tween& t) {
     Transform* transform = TargetTransform(t);
     switch (t.kind) {
         case Kind::Position:
-            t.fromV = transform->Position();
+            t.fromV = glm::vec4(transform->Position(), 0.0f);
             break;
         case Kind::LocalPosition:
-            t.fromV = transform->LocalPosition();
+            t.fromV = glm::vec4(transform->LocalPosition(), 0.0f);
             break;
         case Kind::Scale:
-            t.fromV = transform->LocalScale();
+            t.fromV = glm::vec4(transform->LocalScale(), 0.0f);
             break;
         case Kind::Rotation:
             t.fromQ = transform->Rotation();
@@ -186,13 +204,16 @@ bool TweenManager::Begin(Tween& t) {
             break;
         case Kind::LookAt:
             t.fromQ = transform->Rotation();
-            t.toQ = LookRotation(t.toV - transform->Position());
+            t.toQ = LookRotation(glm::vec3(t.toV) - transform->Position());
             break;
         case Kind::Float:
             t.fromV.x = t.getF ? t.getF() : 0.0f;
             break;
         case Kind::Vector2:
-            t.fromV = glm::vec3(t.get2 ? t.get2() : glm::vec2(0.0f), 0.0f);
+            t.fromV = glm::vec4(t.get2 ? t.get2() : glm::vec2(0.0f), 0.0f, 0.0f);
+            break;
+        case Kind::Field:
+            t.fromV = t.field.read(t.field);
             break;
     }
     return true;
@@ -202,16 +223,16 @@ bool TweenManager::Apply(Tween& t, float progress) {
     Transform* transform = TargetTransform(t);
     if (!t.owner.Alive()) return false;
     float e = EaseValue(t.ease, progress);
-    glm::vec3 v = t.fromV + (t.toV - t.fromV) * e;
+    glm::vec4 v = t.fromV + (t.toV - t.fromV) * e;
     switch (t.kind) {
         case Kind::Position:
-            transform->SetPosition(v);
+            transform->SetPosition(glm::vec3(v));
             break;
         case Kind::LocalPosition:
-            transform->SetLocalPosition(v);
+            transform->SetLocalPosition(glm::vec3(v));
             break;
         case Kind::Scale:
-            transform->SetLocalScale(v);
+            transform->SetLocalScale(glm::vec3(v));
             break;
         case Kind::Rotation:
         case Kind::LookAt:
@@ -226,15 +247,16 @@ bool TweenManager::Apply(Tween& t, float progress) {
         case Kind::Vector2:
             if (t.set2) t.set2(glm::vec2(v));
             break;
+        case Kind::Field:
+            t.field.write(t.field, v);
+            break;
     }
     return true;
 }
 
 void TweenManager::Finish(std::uint32_t slot, bool runCompletion) {
     std::function<void()> action = runCompletion ? std::move(tweens_[slot].onComplete) : nullptr;
-    Tween& t = tweens_[slot];
-    ResetKeepingGeneration(t);
-    ++t.generation;
+    tweens_[slot] = Tween{};
     freeSlots_.push_back(slot);
     order_.erase(std::find(order_.begin(), order_.end(), slot));
     if (action) action();
@@ -244,7 +266,7 @@ void TweenManager::KillAllOf(ObjectHandle owner, bool complete) {
     for (std::size_t i = 0; i < order_.size();) {
         std::uint32_t slot = order_[i];
         if (tweens_[slot].owner == owner) {
-            TweenHandle(this, slot, tweens_[slot].generation).Kill(complete);
+            Kill(slot, complete);
         } else {
             ++i;
         }

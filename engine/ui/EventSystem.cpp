@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -98,9 +99,7 @@ float AlongTrack(Selectable& control, glm::vec2 screen, bool vertical) {
 
 }  // namespace
 
-glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
-    return {screen.x, Canvas::ScreenSize().y - screen.y};
-}
+glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) { return {screen.x, Screen::Size().y - screen.y}; }
 
 Graphic* EventSystem::HitTest(glm::vec2 screen) const {
     CollectCanvases(canvases_);

@@ -119,7 +119,7 @@ class InputField : public Selectable {
 class Joystick : public Selectable {
    public:
     float handleRange = 1.0f;  // share of the radius the handle may travel
-    float deadZone = 0.0f;
+    float deadZone = 0.0f;     // axes shorter than this (0..1) read as 0
 
     float Horizontal() const;
     float Vertical() const;

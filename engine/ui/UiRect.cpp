@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 namespace {
-glm::vec2 g_screenSize{1280.0f, 720.0f};
 
 // Maps a point of an object's own unscaled layout into canvas space.
 struct Affine2 {
@@ -30,7 +30,7 @@ Layout LayoutOf(const RectTransform& rt) {
     if (parent && !isCanvasRoot) {
         parentLayout = LayoutOf(*parent);
     } else {
-        parentLayout.rect = {{0.0f, 0.0f}, Canvas::ScreenSize()};
+        parentLayout.rect = {{0.0f, 0.0f}, Screen::Size()};
         if (isCanvasRoot && rt.gameObject().GetComponent<Canvas>()->mode == CanvasMode::WorldSpace) {
             // A world canvas is its own space: its rectangle is centred on its pivot.
             Layout own;
@@ -55,9 +55,6 @@ Layout LayoutOf(const RectTransform& rt) {
 }
 }  // namespace
 
-glm::vec2 Canvas::ScreenSize() { return g_screenSize; }
-void Canvas::SetScreenSize(glm::vec2 size) { g_screenSize = size; }
-
 void RectTransform::Fill() {
     anchorMin = {0.0f, 0.0f};
     anchorMax = {1.0f, 1.0f};
@@ -77,7 +74,7 @@ Canvas* RectTransform::OwningCanvas() const { return gameObject().GetComponentIn
 
 bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float& scale) {
     if (canvas.mode == CanvasMode::ScreenSpace) {
-        screen = {p.x, Canvas::ScreenSize().y - p.y};
+        screen = {p.x, Screen::Size().y - p.y};
         scale = 1.0f;
         return true;
     }
@@ -92,7 +89,8 @@ bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float&
     }
     glm::vec3 centre = camera->WorldToScreenPoint(t.Position());
     if (centre.z <= 0.0f) return false;
-    float pixelsPerUnit = Canvas::ScreenSize().y * 0.5f / (std::tan(glm::radians(camera->fieldOfView) * 0.5f) * centre.z);
+    float pixelsPerUnit =
+        Screen::Size().y * 0.5f / (std::tan(glm::radians(camera->fieldOfView) * 0.5f) * centre.z);
     scale = pixelsPerUnit * t.LossyScale().x;
     screen = glm::vec2(centre.x, centre.y) + glm::vec2(p.x, -p.y) * scale;
     return true;

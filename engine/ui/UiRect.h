@@ -1,7 +1,7 @@
 // Retained UI layout: canvases and rectangles with anchors.
 //
-// Canvas space is the 1280x720 reference screen (or a world-space canvas's own
-// rectangle) with the origin at the bottom left and y up. A rectangle is placed
+// Canvas space is the screen of engine/core/Screen.h (or a world-space canvas's
+// own rectangle) with the origin at the bottom left and y up. A rectangle is placed
 // from its parent's: the anchors pick two points inside the parent, the size
 // delta grows the span between them, the pivot is the point that the anchored
 // position offsets, and the local scale of its object scales it (and everything
@@ -26,11 +26,11 @@ class Canvas;
 
 class RectTransform : public Component {
    public:
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{100.0f, 100.0f};
-    glm::vec2 pivot{0.5f};
+    glm::vec2 anchorMin{0.5f};            // share of the parent, from its bottom left
+    glm::vec2 anchorMax{0.5f};            // share of the parent, from its bottom left
+    glm::vec2 anchoredPosition{0.0f};     // canvas pixels
+    glm::vec2 sizeDelta{100.0f, 100.0f};  // canvas pixels
+    glm::vec2 pivot{0.5f};                // share of the rectangle itself
 
     // Stretches over the whole parent.
     void Fill();
@@ -46,17 +46,12 @@ class Canvas : public Component {
     CanvasMode mode = CanvasMode::ScreenSpace;
     int sortOrder = 0;       // higher draws on top and is hit first
     bool faceCamera = true;  // world-space panels turn to the camera when drawn
-
-    // Size of canvas space for screen canvases (the reference screen, unless the
-    // window's shape widens it).
-    static glm::vec2 ScreenSize();
-    static void SetScreenSize(glm::vec2 size);
 };
 
 // Fades and locks a whole subtree of controls.
 class CanvasGroup : public Component {
    public:
-    float alpha = 1.0f;
+    float alpha = 1.0f;  // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;
 };

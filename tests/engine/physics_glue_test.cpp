@@ -1,6 +1,7 @@
 // Colliders on scene objects: trigger events with their counts, exits when an
 // object leaves while inside, and ray casts from the camera.
 #include "EngineTestKit.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 
@@ -81,11 +82,11 @@ TEST_F(PhysicsGlueTest, ARayFromTheCameraThroughAScreenPointHitsTheFirstObject) 
     Box("hidden behind", {0, 0.5f, 2}, {1, 1, 1});
     Step(1);
     glm::vec3 screen = camera.WorldToScreenPoint({0, 0.5f, 0});
-    auto hit = engine.physics.RaycastFromScreen(camera, {screen.x, screen.y});
+    auto hit = engine.physics.Raycast(camera.ScreenPointToRay({screen.x, screen.y}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->Name(), "Crop");
     glm::vec3 ground = camera.WorldToScreenPoint({6, 0, 6});
-    auto onGround = engine.physics.RaycastFromScreen(camera, {ground.x, ground.y});
+    auto onGround = engine.physics.Raycast(camera.ScreenPointToRay({ground.x, ground.y}));
     ASSERT_TRUE(onGround);
     EXPECT_EQ(onGround->object->Name(), "Zemin");
     EXPECT_NEAR(onGround->point.x, 6.0f, 0.05f);

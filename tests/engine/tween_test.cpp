@@ -1,5 +1,6 @@
 // Tweens: easing, delay, completion, kill and targets that go away.
 #include "EngineTestKit.h"
+#include "engine/ui/UiControls.h"
 
 using namespace engine;
 
@@ -9,6 +10,14 @@ class TweenTest : public testkit::EngineTest {
    protected:
     GameObject& Target() { return engine.world.CreateObject("target"); }
 };
+
+struct Gauge : Component {
+    float level = 0.0f;
+    glm::vec2 offset{0.0f};
+    glm::vec3 tint{0.0f};
+    glm::vec4 color{0.0f};
+};
+struct Dial : Gauge {};  // fields reached through the class that declares them
 
 TEST_F(TweenTest, EasingCurvesStartAtZeroEndAtOneAndTheDefaultEasesOut) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
@@ -107,6 +116,61 @@ TEST_F(TweenTest, ACompletionActionCanChainTheNextTween) {
     });
     Frames(20);
     EXPECT_EQ(t.transform().LocalPosition(), glm::vec3(1, 1, 0));
+}
+
+TEST_F(TweenTest, AFieldTweenMovesEachValueTypeFromWhatTheFieldHoldsWhenItBegins) {
+    Dial& dial = Target().AddComponent<Dial>();
+    Ref<Dial> ref(&dial);
+    for (TweenHandle h : {To(ref, &Gauge::level, 4.0f, 0.5f), To(ref, &Gauge::offset, {2.0f, -2.0f}, 0.5f),
+                          To(ref, &Gauge::tint, {1.0f, 2.0f, 3.0f}, 0.5f),
+                          To(ref, &Gauge::color, {1.0f, 1.0f, 1.0f, 1.0f}, 0.5f)})
+        h.SetEase(Ease::Linear).SetDelay(0.25f);
+    Frames(10);
+    dial.level = 2.0f;  // changed during the delay: the tween starts from here
+    dial.color = glm::vec4(0.5f);
+    Frames(5 + 15);
+    EXPECT_NEAR(dial.level, 3.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(dial.offset, glm::vec2(1.0f, -1.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(dial.tint, glm::vec3(0.5f, 1.0f, 1.5f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(dial.color, glm::vec4(0.75f)), 0.0f, 1e-4f);
+    Frames(16);  // the second half, and a frame for the sum of float frame times
+    EXPECT_EQ(dial.level, 4.0f);
+    EXPECT_EQ(dial.offset, glm::vec2(2.0f, -2.0f));
+    EXPECT_EQ(dial.tint, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(dial.color, glm::vec4(1.0f));
+    EXPECT_EQ(engine.tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, AGetterAndSetterTweenGoesThroughTheSetterSoItsRulesAndListenersApply) {
+    Slider& slider = Target().AddComponent<Slider>();
+    slider.maxValue = 0.8f;
+    std::vector<float> heard;
+    slider.onValueChanged = [&](float v) { heard.push_back(v); };
+    int completions = 0;
+    To(Ref<Slider>(&slider), &Slider::Value, &Slider::SetValue, 1.0f, 0.5f).OnComplete([&] {
+        ++completions;
+    });
+    Frames(31);
+    ASSERT_GE(heard.size(), 2u) << "the listener hears the bar move";
+    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_GT(heard[i], heard[i - 1]);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.8f) << "the setter's limit holds";
+    EXPECT_FLOAT_EQ(heard.back(), 0.8f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, AFieldTweenEndsSilentlyWhenItsObjectGoesAndAGoneComponentGetsNone) {
+    GameObject& target = Target();
+    Ref<Gauge> gauge(&target.AddComponent<Gauge>());
+    int completions = 0;
+    TweenHandle h = To(gauge, &Gauge::level, 1.0f, 0.5f).OnComplete([&] { ++completions; });
+    Frames(5);
+    engine.world.Destroy(target);
+    Frames(60);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(engine.tweens.ActiveCount(), 0);
+    EXPECT_FALSE(To(gauge, &Gauge::level, 1.0f, 0.5f).IsActive());
+    EXPECT_EQ(engine.tweens.ActiveCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "EngineTestKit.h"
 #include <cmath>
 
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiControls.h"
 
 using namespace engine;
@@ -52,6 +54,25 @@ TEST_F(UiTest, AnchorsPivotAndScalePlaceARectangle) {
     r = rt.CanvasRect();
     EXPECT_EQ(r.min, glm::vec2(1170.0f, 20.0f));
     EXPECT_EQ(r.max, glm::vec2(1270.0f, 70.0f));
+}
+
+TEST_F(UiTest, AWiderWindowWidensScreenCanvasesAndTheCameraViewAlike) {
+    struct RestoreScreen {
+        ~RestoreScreen() { Screen::SetSize(Screen::kReferenceSize); }
+    } restore;
+    Screen::SetSize({1600.0f, 720.0f});
+    GameObject& panel = engine.world.CreateObject("panel", &canvas.transform());
+    auto& rt = panel.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {1.0f, 0.0f};  // bottom right
+    rt.sizeDelta = {200.0f, 100.0f};
+    EXPECT_EQ(rt.CanvasRect().max, glm::vec2(1600.0f, 100.0f)) << "the right edge moved out with the window";
+    GameObject& cam = engine.world.CreateObject("cam");
+    Camera& camera = cam.AddComponent<Camera>();
+    glm::vec3 ahead = camera.WorldToScreenPoint({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(ahead.x, 800.0f, 1e-3f);
+    EXPECT_NEAR(ahead.y, 360.0f, 1e-3f);
+    glm::vec3 edge = camera.WorldToScreenPoint(camera.ScreenPointToRay({1600.0f, 360.0f}).direction * 10.0f);
+    EXPECT_NEAR(edge.x, 1600.0f, 0.05f) << "a ray through the right edge comes back to the right edge";
 }
 
 TEST_F(UiTest, ATapOnAButtonClicksItAndTheTopmostControlWins) {

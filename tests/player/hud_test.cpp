@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -150,15 +151,15 @@ TEST_F(HudTest, OnAWiderScreenEachControlKeepsItsDistanceFromItsOwnEdge) {
         EXPECT_NE(rect, nullptr) << name;
         return rect ? rect->CanvasRect() : engine::UiRectArea{};
     };
-    const glm::vec2 reference = engine::Canvas::ScreenSize();
+    const glm::vec2 reference = engine::Screen::Size();
     struct ScreenBack {
         glm::vec2 size;
-        ~ScreenBack() { engine::Canvas::SetScreenSize(size); }
+        ~ScreenBack() { engine::Screen::SetSize(size); }
     } back{reference};
     std::vector<engine::UiRectArea> before;
     for (const Control& c : controls) before.push_back(rectOf(c.name));
     const float growth = 400.0f;
-    engine::Canvas::SetScreenSize({reference.x + growth, reference.y});
+    engine::Screen::SetSize({reference.x + growth, reference.y});
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         const Control& c = controls[i];
         glm::vec2 shift{c.side == Side::Left ? 0.0f : (c.side == Side::Right ? growth : growth / 2.0f), 0.0f};

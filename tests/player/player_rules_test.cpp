@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/AnimatorParams.h"
 #include "common/EnemyTargets.h"
@@ -198,7 +200,7 @@ TEST_F(PlayerRulesTest, TheDashStopsOnTouchingABuildingOrATreeButNotTheGroundOrA
     }
 }
 
-TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpThatLongPlusOneFrame) {
+TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpExactlyThatLong) {
     engine::World& world = engine.world;
     engine::GameObject& lock = world.CreateObject("SkillLocked1");
     lock.SetActive(false);
@@ -211,11 +213,61 @@ TEST_F(PlayerRulesTest, TheCooldownCounterStartsAtItsSecondsAndTheLockStaysUpTha
     EXPECT_EQ(buttons->Sayac1->text, "1");
     ExactFrames(62);
     EXPECT_EQ(buttons->Sayac1->text, "1") << "the press frame and 62 more leave 1/64 s";
-    ExactFrames(2);
-    EXPECT_EQ(buttons->Sayac1->text, "0") << "the last frame shows 0";
-    EXPECT_TRUE(lock.ActiveSelf()) << "up for the full second after the press frame";
     ExactFrames(1);
-    EXPECT_FALSE(lock.ActiveSelf()) << "hidden one frame later";
+    EXPECT_EQ(buttons->Sayac1->text, "0") << "the frame that completes the second shows 0";
+    EXPECT_TRUE(lock.ActiveSelf());
+    ExactFrames(1);
+    EXPECT_FALSE(lock.ActiveSelf()) << "hidden on the next frame, a second after the press";
+}
+
+TEST_F(PlayerRulesTest, TheCooldownCounterNeverShowsANegativeNumberWhenTheLastFrameOvershoots) {
+    engine::World& world = engine.world;
+    engine::GameObject& lock = world.CreateObject("SkillLocked2");
+    buttons->SkillLocked2 = lock.Handle();
+    buttons->Sayac2 = &world.CreateObject("Sayac2").AddComponent<engine::Text>();
+    buttons->Skill3Cooldown = 1;
+    ExactFrames(1);
+    buttons->Attack3();
+    ASSERT_EQ(buttons->Sayac2->text, "1");
+    engine.time.timeScale = 8.0f;
+    engine.Frame(0.25f);  // two game seconds in one frame: far past the end
+    EXPECT_EQ(buttons->Sayac2->text, "0");
+    EXPECT_TRUE(lock.ActiveSelf());
+    engine.Frame(0.25f);
+    EXPECT_EQ(buttons->Sayac2->text, "0");
+    EXPECT_FALSE(lock.ActiveSelf());
+}
+
+// The countdown reads whole seconds left, rounded down; frames of 1/4 s after
+// a first frame of 1/64 s make its last frame end 1/64 s past the countdown.
+TEST_F(PlayerRulesTest, TheDeathCountdownReadsZeroInItsLastSecondAndNeverBelow) {
+    engine::World& world = engine.world;
+    DeathScript* screen = deathScreen->GetComponent<DeathScript>();
+    screen->Sayac = &world.CreateObject("Sayac").AddComponent<engine::Text>();
+    engine::GameObject& blocking = world.CreateObject("BlockingButon");
+    screen->BlockingButon = blocking.Handle();
+    screen->RemainingTime = 3;
+    ExactFrames(1);
+    deathScreen->SetActive(true);
+    EXPECT_EQ(screen->Sayac->text, "2") << "the first frame: under three seconds left";
+    std::vector<std::string> shown;
+    while (blocking.ActiveSelf() && shown.size() < 20) {
+        engine.Frame(0.25f);
+        shown.push_back(screen->Sayac->text);
+    }
+    ASSERT_EQ(shown.size(), 13u) << "12 frames reach 3 s; the button goes on the frame after";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float elapsed = 1.0f / 64.0f + 0.25f * static_cast<float>(i + 1);
+        if (elapsed > 2.0f) {
+            EXPECT_EQ(shown[i], "0") << "frame " << i + 1 << " is in the last second";
+        }
+        EXPECT_GE(std::stoi(shown[i]), 0) << "frame " << i + 1;
+        if (i > 0) {
+            EXPECT_LE(std::stoi(shown[i]), std::stoi(shown[i - 1])) << "frame " << i + 1;
+        }
+    }
+    EXPECT_EQ(shown[11], "0") << "the last frame, 1/64 s past the end";
+    EXPECT_EQ(shown[12], "0") << "the frame that frees the respawn button";
 }
 
 TEST_F(PlayerRulesTest, TheDeathScreenIsShownOnlyWhenTheBarTweenCompletes) {

@@ -11,6 +11,7 @@
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiControls.h"
 #include "tests/render/RenderKit.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
@@ -54,13 +55,12 @@ TEST_P(SceneRenderTest, DrawsTheSceneAndItsControls) {
         UiRectArea area = rect->CanvasRect();
         glm::vec2 probe;
         float scale;
-        ASSERT_TRUE(CanvasToScreen(*rect->OwningCanvas(),
-                                   {area.min.x + area.Size().x * 0.06f, area.Center().y}, probe, scale));
-        ASSERT_TRUE(centre.x > 0 && centre.x < Canvas::ScreenSize().x && centre.y > 0 && centre.y < 720)
+        ASSERT_TRUE(CanvasToScreen(*rect->OwningCanvas(), {area.min.x + area.Size().x * 0.06f, area.Center().y}, probe, scale));
+        ASSERT_TRUE(centre.x > 0 && centre.x < Screen::Size().x && centre.y > 0 && centre.y < 720)
             << name << " is off screen";
         auto* image = control->GetComponent<Image>();
         ASSERT_NE(image, nullptr) << name;
-        int x = static_cast<int>(probe.x / Canvas::ScreenSize().x * size.x);
+        int x = static_cast<int>(probe.x / Screen::Size().x * size.x);
         int y = size.y - 1 - static_cast<int>(probe.y / 720.0f * size.y);
         const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4];
         glm::vec3 drawn = glm::vec3(p[0], p[1], p[2]) / 255.0f;
