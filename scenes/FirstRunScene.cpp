@@ -1,7 +1,7 @@
-// The first-run scene (5): what a new player sees before the tutorial. They
-// pick the language and the farmer's look, then start the tutorial or skip
-// straight to the farm. Nothing is loaded or saved here; the choices live in
-// the language index and the "SkinCode" preference.
+// The first-run scene (5): what a new player sees before the tutorial, over
+// the scenery of assets/layouts/firstrun.json. They pick the language and the
+// farmer's look, then start the tutorial or skip straight to the farm. Nothing is loaded or saved here; the
+// choices live in the language index and the "SkinCode" preference.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SahneDegistir.h"
 #include "scenes/SceneKit.h"
@@ -20,18 +21,7 @@ namespace ff {
 
 namespace {
 
-void LayHouse(std::vector<Placement>& out) {
-    out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
-    out.push_back({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f});
-}
-void LayTrees(std::vector<Placement>& out) {
-    ScatterRing(out, "tree_oak", 10, 9.0f, 16.0f, 909u, 0.9f, 1.3f);
-}
-
-SceneLayout& Layout() {
-    static SceneLayout layout({LayHouse, LayTrees});
-    return layout;
-}
+SceneLayout& Layout() { return Scenery(kFirstRunLayout); }
 
 // A row of buttons of which one is the current choice; picking one lights it
 // up. The row's buttons share it, so it lives as long as they do.

@@ -1,4 +1,5 @@
-// Content loading: models first, because the catalogue's templates are checked against them.
+// Content loading: models first, because the catalogue's templates and the
+// layouts' models are checked against them.
 #include "scenes/GameContent.h"
 
 #include <vector>
@@ -14,15 +15,17 @@ GameContent& Store() {
     return content;
 }
 
-constexpr const char* kCrops[] = {"potato", "tomato", "corn", "cabbage", "pea",
-                                  "cucumber", "eggplant", "pepper", "carrot", "wheat"};
+constexpr const char* kCrops[] = {"potato",   "tomato",   "corn",   "cabbage", "pea",
+                                  "cucumber", "eggplant", "pepper", "carrot",  "wheat"};
 
-// A crop template exists when its four growth stages do; a sapling's when its three; a building's when its model does.
+// A crop template exists when its four growth stages do; a sapling's when its three; a building's when its
+// model does.
 ItemTemplateNames KnownTemplates(const engine::ModelLibrary& models) {
     ItemTemplateNames names;
     for (const engine::ModelData& model : models.All()) {
         const std::string& n = model.name;
-        if (n.size() > 2 && n.compare(n.size() - 2, 2, "_3") == 0) names.crops.insert(n.substr(0, n.size() - 2));
+        if (n.size() > 2 && n.compare(n.size() - 2, 2, "_3") == 0)
+            names.crops.insert(n.substr(0, n.size() - 2));
         if (n.rfind("sapling_", 0) == 0 && n.size() > 10 && n.compare(n.size() - 2, 2, "_2") == 0)
             names.saplingGhosts.insert(n.substr(8, n.size() - 10));
         names.buildingGhosts.insert(n);
@@ -35,7 +38,25 @@ ItemTemplateNames KnownTemplates(const engine::ModelLibrary& models) {
     return names;
 }
 
+bool LoadLayouts(const std::string& assetFolder, const engine::ModelLibrary& library,
+                 std::map<std::string, std::vector<LayoutPart>, std::less<>>& out, std::string& error) {
+    ModelNames models;
+    for (const engine::ModelData& model : library.All()) models.insert(model.name);
+    std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;
+    for (const char* name : kSceneLayouts)
+        if (!SceneLayout::Load(assetFolder + "/layouts/" + name + ".json", models, layouts[name], error))
+            return false;
+    out = std::move(layouts);
+    return true;
+}
+
 }  // namespace
+
+const std::vector<LayoutPart>& GameContent::Layout(std::string_view name) const {
+    static const std::vector<LayoutPart> kNone;
+    auto found = layouts.find(name);
+    return found == layouts.end() ? kNone : found->second;
+}
 
 std::string DefaultAssetFolder() { return FF_ASSET_DIR; }
 
@@ -46,8 +67,10 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
         error = problems.empty() ? "no models in " + assetFolder + "/models" : problems.front();
         return false;
     }
-    if (!ItemDatabase::Load(assetFolder + "/items/items.json", KnownTemplates(content.models), content.items, error))
+    if (!ItemDatabase::Load(assetFolder + "/items/items.json", KnownTemplates(content.models), content.items,
+                            error))
         return false;
+    if (!LoadLayouts(assetFolder, content.models, content.layouts, error)) return false;
     content.loaded = true;
     return true;
 }

@@ -1,23 +1,41 @@
 // The game's content, loaded once per run and checked before the first scene:
-// the art kit's models and the item catalogue (whose template names must be
-// templates the scenes can make, which for now means models the art kit has).
+// the art kit's models, the item catalogue (whose template names must be
+// templates the scenes can make, which for now means models the art kit has)
+// and each scene's layout file (whose models must be in the art kit).
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "economy/ItemDatabase.h"
 #include "engine/render/ModelData.h"
+#include "scenes/SceneLayout.h"
 
 namespace ff {
+
+// The scenes' layout files, assets/layouts/<name>.json; a missing one stops the start like a bad one.
+constexpr const char* kLoaderLayout = "loader";
+constexpr const char* kFarmLayout = "farm";
+constexpr const char* kTownLayout = "town";
+constexpr const char* kTutorialLayout = "tutorial";
+constexpr const char* kFirstRunLayout = "firstrun";
+constexpr const char* kSceneLayouts[] = {kLoaderLayout, kFarmLayout, kTownLayout, kTutorialLayout,
+                                         kFirstRunLayout};
 
 struct GameContent {
     engine::ModelLibrary models;
     ItemDatabase items;
+    std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     bool loaded = false;
+
+    // A scene's scenery in parts; none when its file could not be loaded.
+    const std::vector<LayoutPart>& Layout(std::string_view name) const;
 };
 
-// Loads and checks everything under `assetFolder` (the folder holding models/
-// and items/); false with a message naming the bad file and entry.
+// Loads and checks everything under `assetFolder` (the folder holding models/,
+// items/ and layouts/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

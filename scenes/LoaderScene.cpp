@@ -1,6 +1,7 @@
-// The loader scene (0): the title over a small farm view and the progress bar
-// while the scene to play is made ready. The app always starts here.
+// The loader scene (0): the title over a small farm view (assets/layouts/loader.json)
+// and the progress bar while the scene to play is made ready. The app always starts here.
 #include "engine/scene/World.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
@@ -10,16 +11,7 @@ namespace ff {
 
 namespace {
 
-void LayHouse(std::vector<Placement>& out) {
-    out.push_back({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f});
-    out.push_back({"Ground", "ground_farm", {0.0f, 0.0f, 0.0f}});
-}
-void LayTrees(std::vector<Placement>& out) { ScatterRing(out, "tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f); }
-
-SceneLayout& Layout() {
-    static SceneLayout layout({LayHouse, LayTrees});
-    return layout;
-}
+SceneLayout& Layout() { return Scenery(kLoaderLayout); }
 
 void BuildLoaderScene(engine::World& world) {
     Layout().Build(world);

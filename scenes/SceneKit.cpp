@@ -1,6 +1,8 @@
 // Scene builders shared by the five scenes.
 #include "scenes/SceneKit.h"
 
+#include <map>
+
 #include "common/Tags.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/GameContent.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLayout.h"
 
@@ -60,6 +63,14 @@ void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& l
     layout.Build(world);
     MakeMainCamera(world, cameraAt, 45.0f, 40.0f);
     MakeSun(world);
+}
+
+SceneLayout& Scenery(std::string_view layoutName) {
+    static std::map<std::string, SceneLayout, std::less<>> layouts;  // nodes stay put: steps point at them
+    auto found = layouts.find(layoutName);
+    if (found == layouts.end())
+        found = layouts.emplace(std::string(layoutName), SceneLayout(Content().Layout(layoutName))).first;
+    return found->second;
 }
 
 engine::GameObject& MakeScripts(engine::World& world) {

@@ -1,9 +1,11 @@
-// Small builders every scene shares: the main camera, the sun, and the ground
-// with its navigation mesh (the controls come from the UI kit, common/UiKit.h).
+// Small builders every scene shares: the main camera, the sun, the ground
+// with its navigation mesh and the scenery from the layout files (the
+// controls come from the UI kit, common/UiKit.h).
 #pragma once
 
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 #include "common/UiKit.h"
 #include "engine/scene/World.h"
@@ -19,6 +21,9 @@ engine::GameObject& MakeSun(engine::World& world);
 engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string model);
 
 class SceneLayout;
+// The scenery of the layout file `layoutName` (GameContent.h), one layout per
+// name for the whole run: its preparation steps and its build share it.
+SceneLayout& Scenery(std::string_view layoutName);
 // An outdoor place: the ground, the laid-out scenery, the sun and the main
 // camera at `cameraAt` looking down at 45 degrees.
 void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt);

@@ -1,12 +1,29 @@
-// A scene's fixed scenery (the farmhouse, fences, trees, stalls, ...) as a list
-// of placed models, worked out in parts. An asynchronous load prepares one part
-// per frame, so the loader's slider moves while a scene is made ready; a direct
-// load prepares whatever is left while the scene is built.
+// A scene's fixed scenery (the farmhouse, fences, trees, stalls, ...): where
+// each model stands, read from the scene's layout file assets/layouts/<scene>.json
+// and checked when the game starts, then worked out in parts. An asynchronous
+// load prepares one part per frame, so the loader's slider moves while a scene
+// is made ready; a direct load prepares whatever is left while the scene is built.
+//
+// File format: a list of parts, each a list of entries of one of three kinds.
+//   {"parts": [
+//     [{"kind": "model", "name": "Farmhouse", "model": "farmhouse", "position": [0, 0, 16],
+//       "yaw": 180, "scale": [1, 1, 1], "obstacle": [8, 5, 6]}],
+//     [{"kind": "fenceSquare", "half": 24}],
+//     [{"kind": "scatterRing", "model": "tree_oak", "count": 22, "inner": 25.5, "outer": 29,
+//       "seed": 101, "sizes": [0.8, 1.4]}]]}
+// A model entry places one art kit model; "yaw" (degrees), "scale" and
+// "obstacle" (the box it carves out of the navigation mesh) may be left out.
+// A fence square and a scatter ring are the generated pieces (LayFenceSquare,
+// LayScatterRing below). Every number must be finite, every model one the art kit
+// has, and no entry may carry a field its kind does not read.
 #pragma once
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <set>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -25,10 +42,43 @@ struct Placement {
     glm::vec3 obstacle{0.0f};  // size of the navigation obstacle it carves; zero for none
 };
 
+// A square fence of 2 m pieces around the origin, `half` metres out, with a 4 m
+// gate in the middle of the side nearest the camera (-Z).
+struct FenceSquare {
+    float half = 0.0f;
+};
+
+// `count` copies of a model scattered on the ground between `inner` and
+// `outer` metres from the centre lines (a square ring), with turns and sizes
+// drawn from `seed`.
+struct ScatterRing {
+    std::string model;
+    int count = 0;
+    float inner = 0.0f;
+    float outer = 0.0f;
+    unsigned seed = 0;
+    float minScale = 1.0f;
+    float maxScale = 1.0f;
+};
+
+using LayoutPiece = std::variant<Placement, FenceSquare, ScatterRing>;
+using LayoutPart = std::vector<LayoutPiece>;  // prepared in one step
+using ModelNames = std::set<std::string, std::less<>>;
+
+constexpr const char* kFenceModel = "fence";
+constexpr const char* kGateModel = "gate";
+
 class SceneLayout {
    public:
-    using Part = std::function<void(std::vector<Placement>& out)>;
-    explicit SceneLayout(std::vector<Part> parts);
+    explicit SceneLayout(std::vector<LayoutPart> parts);
+
+    // Reads and checks a layout file against the art kit's model names; on a
+    // fault `out` is left untouched and `error` names the file, the entry and
+    // what is wrong with it.
+    static bool Load(const std::string& path, const ModelNames& models, std::vector<LayoutPart>& out,
+                     std::string& error);
+    static bool Parse(std::string_view text, const ModelNames& models, std::vector<LayoutPart>& out,
+                      std::string& error);
 
     // One preparation step per part, for the scene's definition.
     std::vector<std::function<void()>> PreparationSteps();
@@ -36,11 +86,13 @@ class SceneLayout {
     // `parent`, then forgets them, so each load starts afresh.
     void Build(engine::World& world, engine::Transform* parent = nullptr);
     std::size_t PreparedParts() const;
+    // The placements of one part, worked out afresh (what a step prepares).
+    std::vector<Placement> Placements(std::size_t part) const;
 
    private:
     void Prepare(std::size_t part);
 
-    std::vector<Part> parts_;
+    std::vector<LayoutPart> parts_;
     std::vector<std::vector<Placement>> prepared_;
     std::vector<bool> ready_;
 };
@@ -56,16 +108,13 @@ class ScatterSource {
     unsigned state_;
 };
 
-// ---- pieces several scenes lay out -------------------------------------------------
+// ---- the generated pieces ------------------------------------------------------------
 
-// A square fence of 2 m pieces around the origin, `half` metres out, with a 4 m
-// gate in the middle of the side nearest the camera (-Z). The art kit builds
-// both along their own X axis.
+// The art kit builds the fence piece and the gate along their own X axis.
+// Pieces are named by their place in the part ("Fence3"), the gate "Gate".
 void LayFenceSquare(std::vector<Placement>& out, float half);
-// `count` copies of a model scattered on the ground between `inner` and
-// `outer` metres from the centre lines (a square ring), with random turns and
-// sizes between minScale and maxScale.
-void ScatterRing(std::vector<Placement>& out, const std::string& model, int count, float inner, float outer,
-                 unsigned seed, float minScale, float maxScale);
+// Copies are named after the model and their number in the ring ("rock7").
+void LayScatterRing(std::vector<Placement>& out, const ScatterRing& ring);
+void Lay(std::vector<Placement>& out, const LayoutPiece& piece);
 
 }  // namespace ff

@@ -1,9 +1,10 @@
-// The tutorial scene (4): a small fenced farm where the old farmer's quests
-// take the player through the first actions. It loads and saves nothing; its
+// The tutorial scene (4): a small fenced farm (assets/layouts/tutorial.json)
+// where the old farmer's quests take the player through the first actions. It loads and saves nothing; its
 // end marks the tutorial done and goes to the farm through the loader.
 #include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
@@ -15,23 +16,9 @@ namespace ff {
 namespace {
 
 constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
-constexpr float kFenceHalf = 14.0f;
-constexpr int kFarmerBound = 13;  // the farmer stays just inside the fence
+constexpr int kFarmerBound = 13;  // the farmer stays just inside the layout's 28 m fence
 
-void LayFarm(std::vector<Placement>& out) {
-    out.push_back(
-        {"Farmhouse", "farmhouse", {0.0f, 0.0f, 9.0f}, 180.0f, glm::vec3(1.0f), {8.0f, 5.0f, 6.0f}});
-    LayFenceSquare(out, kFenceHalf);
-}
-void LayScenery(std::vector<Placement>& out) {
-    ScatterRing(out, "tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f);
-    ScatterRing(out, "grass", 20, 15.0f, 26.0f, 808u, 0.8f, 1.2f);
-}
-
-SceneLayout& Layout() {
-    static SceneLayout layout({LayFarm, LayScenery});
-    return layout;
-}
+SceneLayout& Layout() { return Scenery(kTutorialLayout); }
 
 void BuildTutorialScene(engine::World& world) {
     MakeOutdoorPlace(world, kGroundSize, Layout(), {0.0f, 14.0f, -14.0f});

@@ -1,0 +1,252 @@
+// Reading and checking scene layout files. Each entry is read field by field;
+// the first fault stops the load with a message that names the file, the entry
+// by its part and place (with its kind and name where it has them) and the
+// field at fault, so a content author finds the line to mend.
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileIO.h"
+#include "scenes/SceneLayout.h"
+
+namespace ff {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr long long kMaxScatterCount = 1000;  // far more than a scene holds: a typo cannot make millions
+constexpr const char* kKinds = "one of model, fenceSquare, scatterRing";
+
+std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+// Reads one entry's fields; the first fault is kept in `fault`.
+class EntryReader {
+   public:
+    EntryReader(const json& entry, std::string& fault) : entry_(entry), fault_(fault) {}
+
+    bool Ok() const { return fault_.empty(); }
+    void Fail(std::string fault) {
+        if (Ok()) fault_ = std::move(fault);
+    }
+
+    void Text(const char* key, std::string& out) {
+        const json* value = Field(key);
+        if (!value) return;
+        if (!value->is_string() || value->get_ref<const std::string&>().empty())
+            return Fail(Quoted(key) + " must be a text");
+        out = value->get<std::string>();
+    }
+
+    void Model(const char* key, const ModelNames& models, std::string& out) {
+        Text(key, out);
+        if (Ok() && !models.contains(out)) Fail("model " + Quoted(out) + " is not in the art kit");
+    }
+
+    void Number(const char* key, float& out, bool required = true) {
+        const json* value = Field(key, required);
+        if (value) out = Finite(*value, key);
+    }
+
+    void Numbers(const char* key, float* out, std::size_t count, bool required = true) {
+        const json* value = Field(key, required);
+        if (!value) return;
+        if (!value->is_array() || value->size() != count)
+            return Fail(Quoted(key) + " must be a list of " + std::to_string(count) + " numbers");
+        for (std::size_t i = 0; i < count && Ok(); ++i) out[i] = Finite((*value)[i], key);
+    }
+
+    void Vector(const char* key, glm::vec3& out, bool required = true) {
+        float xyz[3] = {out.x, out.y, out.z};
+        Numbers(key, xyz, 3, required);
+        if (Ok()) out = {xyz[0], xyz[1], xyz[2]};
+    }
+
+    void Whole(const char* key, long long minimum, long long maximum, long long& out) {
+        const json* value = Field(key);
+        if (!value) return;
+        if (!value->is_number_integer()) return Fail(Quoted(key) + " must be a whole number");
+        bool huge = value->is_number_unsigned() &&
+                    value->get<unsigned long long>() > static_cast<unsigned long long>(maximum);
+        long long number = huge ? maximum : value->get<long long>();
+        if (huge || number > maximum)
+            Fail(Quoted(key) + " is above " + std::to_string(maximum));
+        else if (number < minimum)
+            Fail(Quoted(key) + " is " + std::to_string(number) + ", below " + std::to_string(minimum));
+        else
+            out = number;
+    }
+
+    void OnlyFields(std::initializer_list<std::string_view> fields, std::string_view kind) {
+        if (!Ok()) return;
+        for (const auto& [key, value] : entry_.items()) {
+            bool known = key == "kind";
+            for (std::string_view field : fields) known = known || key == field;
+            if (!known)
+                return Fail("field " + Quoted(key) + " does not belong to a " + std::string(kind) + " entry");
+        }
+    }
+
+   private:
+    const json* Field(const char* key, bool required = true) {
+        if (!Ok()) return nullptr;
+        auto it = entry_.find(key);
+        if (it != entry_.end()) return &*it;
+        if (required) Fail("no " + Quoted(key));
+        return nullptr;
+    }
+
+    // A number as the game keeps it (a float); one too large for that is not finite.
+    float Finite(const json& value, const char* key) {
+        if (!value.is_number()) {
+            Fail(Quoted(key) + " must be a number");
+            return 0.0f;
+        }
+        float number = static_cast<float>(value.get<double>());
+        if (!std::isfinite(number)) Fail(Quoted(key) + " holds a number that is not finite");
+        return number;
+    }
+
+    const json& entry_;
+    std::string& fault_;
+};
+
+// ---- the three kinds ------------------------------------------------------------------
+
+LayoutPiece ReadModel(EntryReader& r, const ModelNames& models) {
+    Placement p;
+    r.Text("name", p.name);
+    r.Model("model", models, p.model);
+    r.Vector("position", p.position);
+    r.Number("yaw", p.yaw, false);
+    r.Vector("scale", p.scale, false);
+    r.Vector("obstacle", p.obstacle, false);
+    r.OnlyFields({"name", "model", "position", "yaw", "scale", "obstacle"}, "model");
+    if (r.Ok() && (p.scale.x <= 0.0f || p.scale.y <= 0.0f || p.scale.z <= 0.0f))
+        r.Fail("\"scale\" must be above zero");
+    if (r.Ok() && (p.obstacle.x < 0.0f || p.obstacle.y < 0.0f || p.obstacle.z < 0.0f))
+        r.Fail("\"obstacle\" cannot be negative");
+    return p;
+}
+
+LayoutPiece ReadFenceSquare(EntryReader& r, const ModelNames& models) {
+    FenceSquare fence;
+    r.Number("half", fence.half);
+    r.OnlyFields({"half"}, "fenceSquare");
+    if (r.Ok() && fence.half <= 0.0f) r.Fail("\"half\" must be above zero");
+    for (const char* model : {kFenceModel, kGateModel})
+        if (r.Ok() && !models.contains(model)) r.Fail("model " + Quoted(model) + " is not in the art kit");
+    return fence;
+}
+
+LayoutPiece ReadScatterRing(EntryReader& r, const ModelNames& models) {
+    ScatterRing ring;
+    long long count = 0, seed = 0;
+    float sizes[2] = {1.0f, 1.0f};
+    r.Model("model", models, ring.model);
+    r.Whole("count", 0, kMaxScatterCount, count);
+    r.Number("inner", ring.inner);
+    r.Number("outer", ring.outer);
+    r.Whole("seed", 0, std::numeric_limits<unsigned>::max(), seed);
+    r.Numbers("sizes", sizes, 2);
+    r.OnlyFields({"model", "count", "inner", "outer", "seed", "sizes"}, "scatterRing");
+    if (r.Ok() && (ring.inner < 0.0f || ring.outer < ring.inner))
+        r.Fail("\"inner\" and \"outer\" must not be negative, the inner first");
+    if (r.Ok() && (sizes[0] <= 0.0f || sizes[1] < sizes[0]))
+        r.Fail("\"sizes\" must be above zero, the smaller first");
+    ring.count = static_cast<int>(count);
+    ring.seed = static_cast<unsigned>(seed);
+    ring.minScale = sizes[0];
+    ring.maxScale = sizes[1];
+    return ring;
+}
+
+bool ReadEntry(const json& entry, const ModelNames& models, LayoutPiece& out, std::string& fault) {
+    if (!entry.is_object()) {
+        fault = "not an object";
+        return false;
+    }
+    auto kind = entry.find("kind");
+    if (kind == entry.end() || !kind->is_string()) {
+        fault = std::string("no \"kind\" (") + kKinds + ")";
+        return false;
+    }
+    EntryReader r(entry, fault);
+    const std::string& k = kind->get_ref<const std::string&>();
+    if (k == "model")
+        out = ReadModel(r, models);
+    else if (k == "fenceSquare")
+        out = ReadFenceSquare(r, models);
+    else if (k == "scatterRing")
+        out = ReadScatterRing(r, models);
+    else
+        r.Fail("unknown kind " + Quoted(k) + " (" + kKinds + ")");
+    return r.Ok();
+}
+
+// "part 1 entry 0 (model "Farmhouse")": where the entry is, and what it says it is.
+std::string EntryLabel(std::size_t part, std::size_t position, const json& entry) {
+    std::string label = "part " + std::to_string(part) + " entry " + std::to_string(position);
+    if (!entry.is_object()) return label;
+    auto text = [&](const char* key) {
+        auto it = entry.find(key);
+        return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    std::string kind = text("kind"), name = text("name").empty() ? text("model") : text("name");
+    if (kind.empty()) return label;
+    return label + " (" + kind + (name.empty() ? "" : " " + Quoted(name)) + ")";
+}
+
+bool ReadPart(const json& list, std::size_t part, const ModelNames& models, LayoutPart& out,
+              std::string& error) {
+    if (!list.is_array()) {
+        error = "part " + std::to_string(part) + " is not a list of entries";
+        return false;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string fault;
+        LayoutPiece piece;
+        if (!ReadEntry(list[i], models, piece, fault)) {
+            error = EntryLabel(part, i, list[i]) + ": " + fault;
+            return false;
+        }
+        out.push_back(std::move(piece));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SceneLayout::Parse(std::string_view text, const ModelNames& models, std::vector<LayoutPart>& out,
+                        std::string& error) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        error = "the layout is not valid JSON";
+        return false;
+    }
+    auto list = root.is_object() ? root.find("parts") : root.end();
+    if (!root.is_object() || list == root.end() || !list->is_array()) {
+        error = "the layout has no \"parts\" list";
+        return false;
+    }
+    std::vector<LayoutPart> parts(list->size());
+    for (std::size_t part = 0; part < parts.size(); ++part)
+        if (!ReadPart((*list)[part], part, models, parts[part], error)) return false;
+    out = std::move(parts);
+    return true;
+}
+
+bool SceneLayout::Load(const std::string& path, const ModelNames& models, std::vector<LayoutPart>& out,
+                       std::string& error) {
+    engine::ReadResult file = engine::ReadWholeFile(path);
+    if (file.status != engine::ReadStatus::Ok) {
+        error = path + ": " + (file.status == engine::ReadStatus::Missing ? "no such file" : file.error);
+        return false;
+    }
+    std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    if (Parse(text, models, out, error)) return true;
+    error = path + ": " + error;
+    return false;
+}
+
+}  // namespace ff

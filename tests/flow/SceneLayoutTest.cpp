@@ -1,0 +1,451 @@
+// Scene layouts as content: a layout file is refused, naming the file, the
+// entry and the fault, for every kind of bad entry; the generated pieces lay
+// the fence square and the seeded rings they promise; the shipped files build
+// the scenery the scenes had when it was written in code, part by part; and
+// the game will not start on a bad layout file, leaving the player's saves alone.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "scenes/GameContent.h"
+#include "scenes/SceneLayout.h"
+#include "tests/ScratchFolder.h"
+#include "tests/TestFiles.h"
+
+namespace ff::test {
+namespace {
+
+using nlohmann::json;
+
+const ModelNames kArtKit = {"farmhouse", "fence", "gate", "tree_oak", "rock"};
+
+// Two parts: a house and the fence square, then a ring of trees.
+json ValidLayout() {
+    json house = {{"kind", "model"},        {"name", "Farmhouse"}, {"model", "farmhouse"},
+                  {"position", {0, 0, 16}}, {"yaw", 180},          {"obstacle", {8, 5, 6}}};
+    json fence = {{"kind", "fenceSquare"}, {"half", 24}};
+    json trees = {{"kind", "scatterRing"}, {"model", "tree_oak"}, {"count", 22},        {"inner", 25.5},
+                  {"outer", 29},           {"seed", 101},         {"sizes", {0.8, 1.4}}};
+    return {{"parts", json::array({json::array({house, fence}), json::array({trees})})}};
+}
+
+// ---- bad entries ------------------------------------------------------------------------
+
+struct BadEntry {
+    const char* fault;
+    int part, entry;
+    std::function<void(json&)> spoil;
+    const char* message;  // what the error must say, after the entry's label
+};
+
+void PrintTo(const BadEntry& entry, std::ostream* out) { *out << entry.fault; }
+
+class BadLayout : public ::testing::TestWithParam<BadEntry> {};
+
+TEST_P(BadLayout, StopsTheLoadNamingTheEntryAndTheFaultAndKeepsWhatWasThere) {
+    const BadEntry& c = GetParam();
+    json text = ValidLayout();
+    c.spoil(text["parts"][c.part][c.entry]);
+    std::vector<LayoutPart> out(3);  // a layout already there stays as it was
+    std::string error;
+    EXPECT_FALSE(SceneLayout::Parse(text.dump(), kArtKit, out, error));
+    std::string label = "part " + std::to_string(c.part) + " entry " + std::to_string(c.entry);
+    EXPECT_NE(error.find(label), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(out.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadLayout,
+    ::testing::
+        Values(
+            BadEntry{"UnknownModel", 0, 0, [](json& e) { e["model"] = "farmhose"; },
+                     "(model \"Farmhouse\"): model \"farmhose\" is not in the art kit"},
+            BadEntry{"UnknownRingModel", 1, 0, [](json& e) { e["model"] = "tree_palm"; },
+                     "model \"tree_palm\" is not in the art kit"},
+            BadEntry{"NoPosition", 0, 0, [](json& e) { e.erase("position"); }, "no \"position\""},
+            BadEntry{"NoName", 0, 0, [](json& e) { e.erase("name"); }, "no \"name\""},
+            BadEntry{"EmptyName", 0, 0, [](json& e) { e["name"] = ""; }, "\"name\" must be a text"},
+            BadEntry{"NoRingSeed", 1, 0, [](json& e) { e.erase("seed"); }, "no \"seed\""},
+            BadEntry{"NoFenceHalf", 0, 1, [](json& e) { e.erase("half"); }, "no \"half\""},
+            BadEntry{"PositionAsText", 0, 0, [](json& e) { e["position"] = "by the gate"; },
+                     "\"position\" must be a list of 3 numbers"},
+            BadEntry{"PositionTooShort", 0, 0,
+                     [](json& e) {
+                         e["position"] = {0, 16};
+                     },
+                     "\"position\" must be a list of 3 numbers"},
+            BadEntry{"PositionHoldingText", 0, 0,
+                     [](json& e) {
+                         e["position"] = {0, "up", 16};
+                     },
+                     "\"position\" must be a number"},
+            BadEntry{"YawAsText", 0, 0, [](json& e) { e["yaw"] = "north"; }, "\"yaw\" must be a number"},
+            BadEntry{"HalfAsSwitch", 0, 1, [](json& e) { e["half"] = true; }, "\"half\" must be a number"},
+            BadEntry{"YawBeyondAFloat", 0, 0, [](json& e) { e["yaw"] = 1e39; },
+                     "\"yaw\" holds a number that is not finite"},
+            BadEntry{"PositionBeyondAFloat", 0, 0,
+                     [](json& e) {
+                         e["position"] = {0, -1e39, 16};
+                     },
+                     "\"position\" holds a number that is not finite"},
+            BadEntry{"SizeBeyondAFloat", 1, 0,
+                     [](json& e) {
+                         e["sizes"] = {0.8, 3e38 * 10};
+                     },
+                     "\"sizes\" holds a number that is not finite"},
+            BadEntry{"UnknownKind", 0, 1, [](json& e) { e["kind"] = "tower"; }, "unknown kind \"tower\""},
+            BadEntry{"NoKind", 0, 1, [](json& e) { e.erase("kind"); }, "no \"kind\""},
+            BadEntry{"KindAsNumber", 0, 1, [](json& e) { e["kind"] = 2; }, "no \"kind\""},
+            BadEntry{"NotAnObject", 1, 0, [](json& e) { e = 7; }, "not an object"},
+            BadEntry{
+                "MisspeltField",
+                0,
+                0,
+                [](json& e) {
+                    e["postion"] = {0, 0, 0};
+                },
+                "field \"postion\" does not belong to a model entry"},
+            BadEntry{"FieldOfAnotherKind", 0, 1, [](json& e) { e["count"] = 4; },
+                     "field \"count\" does not belong to a fenceSquare entry"},
+            BadEntry{"FlatScale", 0, 0, [](json& e) { e["scale"] = {1, 0, 1}; },
+                     "\"scale\" must be above zero"},
+            BadEntry{"NegativeObstacle", 0, 0, [](json& e) { e["obstacle"] = {8, -5, 6}; },
+                     "\"obstacle\" cannot be negative"},
+            BadEntry{"FenceWithoutSize", 0, 1, [](json& e) { e["half"] = 0; }, "\"half\" must be above zero"},
+            BadEntry{"CountNotWhole", 1, 0, [](json& e) { e["count"] = 2.5; },
+                     "\"count\" must be a whole number"},
+            BadEntry{"CountNegative", 1, 0, [](json& e) { e["count"] = -1; }, "\"count\" is -1, below 0"},
+            BadEntry{"CountHuge", 1, 0, [](json& e) { e["count"] = 1ull << 40; }, "\"count\" is above 1000"},
+            BadEntry{"SeedNegative", 1, 0, [](json& e) { e["seed"] = -5; }, "\"seed\" is -5, below 0"},
+            BadEntry{"SeedBeyond32Bits", 1, 0, [](json& e) { e["seed"] = 1ull << 33; },
+                     "\"seed\" is above 4294967295"},
+            BadEntry{"RingInsideOut", 1, 0, [](json& e) { e["inner"] = 30; },
+                     "\"inner\" and \"outer\" must not be negative, the inner first"},
+            BadEntry{"SizesBackwards", 1, 0, [](json& e) { e["sizes"] = {1.4, 0.8}; },
+                     "\"sizes\" must be above zero, the smaller first"},
+            BadEntry{"OneSize", 1, 0, [](json& e) { e["sizes"] = json::array({1.0}); },
+                     "\"sizes\" must be a list of 2 numbers"}),
+    [](const ::testing::TestParamInfo<BadEntry>& entry) { return std::string(entry.param.fault); });
+
+TEST(LayoutFile, ThatIsNotJsonHasNoPartsOrAPartThatIsNoListIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"parts\": [", "not valid JSON"},
+        {"{\"scenery\": []}", "no \"parts\" list"},
+        {"[[]]", "no \"parts\" list"},
+        {"{\"parts\": [[], {\"kind\": \"model\"}]}", "part 1 is not a list of entries"}};
+    for (const auto& [text, message] : cases) {
+        std::vector<LayoutPart> out;
+        std::string error;
+        EXPECT_FALSE(SceneLayout::Parse(text, kArtKit, out, error)) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << text << ": " << error;
+    }
+}
+
+TEST(LayoutFile, ThatIsMissingIsNamedInTheMessage) {
+    std::vector<LayoutPart> out;
+    std::string error;
+    EXPECT_FALSE(SceneLayout::Load("/nonexistent/farm.json", kArtKit, out, error));
+    EXPECT_NE(error.find("/nonexistent/farm.json: no such file"), std::string::npos) << error;
+}
+
+TEST(LayoutFile, WithAFenceSquareNeedsTheFenceAndTheGateInTheArtKit) {
+    std::vector<LayoutPart> out;
+    std::string error;
+    EXPECT_FALSE(SceneLayout::Parse(ValidLayout().dump(), {"farmhouse", "fence", "tree_oak"}, out, error));
+    EXPECT_NE(error.find("part 0 entry 1 (fenceSquare): model \"gate\" is not in the art kit"),
+              std::string::npos)
+        << error;
+}
+
+TEST(LayoutFile, ThatIsValidGivesItsPartsAndTheirPiecesWithTheDefaultsLeftOut) {
+    json text = ValidLayout();
+    text["parts"][0][0].erase("obstacle");
+    std::vector<LayoutPart> out;
+    std::string error;
+    ASSERT_TRUE(SceneLayout::Parse(text.dump(), kArtKit, out, error)) << error;
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out[0].size(), 2u);
+    const Placement& house = std::get<Placement>(out[0][0]);
+    EXPECT_EQ(house.position, glm::vec3(0.0f, 0.0f, 16.0f));
+    EXPECT_EQ(house.yaw, 180.0f);
+    EXPECT_EQ(house.scale, glm::vec3(1.0f));
+    EXPECT_EQ(house.obstacle, glm::vec3(0.0f)) << "no obstacle";
+    EXPECT_EQ(std::get<FenceSquare>(out[0][1]).half, 24.0f);
+    const ScatterRing& trees = std::get<ScatterRing>(out[1][0]);
+    EXPECT_EQ(trees.count, 22);
+    EXPECT_EQ(trees.seed, 101u);
+    EXPECT_EQ(trees.inner, 25.5f);
+    EXPECT_EQ(trees.maxScale, 1.4f);
+}
+
+// ---- the generated pieces ------------------------------------------------------------------
+
+TEST(GeneratedPieces, AFenceSquareClosesEverySideButTheGateGapToTheCamera) {
+    std::vector<Placement> out = {{"Farmhouse", "farmhouse"}};
+    const float half = 6.0f;  // six 2 m pieces a side, from -6 to 6
+    LayFenceSquare(out, half);
+    ASSERT_EQ(out.size(), 1u + 4u * 6u - 2u + 1u) << "the gate takes the place of the two middle pieces";
+    EXPECT_EQ(out[1].name, "Fence1") << "numbered by the place in the part";
+    float openSide = 0.0f;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        const Placement& p = out[i];
+        bool onSide = std::fabs(std::fabs(p.position.x) - half) < 1e-5f ||
+                      std::fabs(std::fabs(p.position.z) - half) < 1e-5f;
+        EXPECT_TRUE(onSide) << p.name;
+        bool alongX = std::fabs(std::fabs(p.position.z) - half) < 1e-5f;
+        EXPECT_EQ(p.yaw, alongX ? 0.0f : 90.0f) << p.name << ": the kit builds both along their own X axis";
+        if (p.model == kFenceModel && p.position.z == -half) openSide += 2.0f;
+    }
+    EXPECT_EQ(openSide, 2.0f * half - 4.0f) << "a 4 m gap on the near side";
+    EXPECT_EQ(out.back().name, "Gate");
+    EXPECT_EQ(out.back().model, kGateModel);
+    EXPECT_EQ(out.back().position, glm::vec3(0.0f, 0.0f, -half));
+}
+
+TEST(GeneratedPieces, AScatterRingStaysInItsRingAndTheSameSeedScattersTheSameWay) {
+    ScatterRing ring{"rock", 60, 10.0f, 14.0f, 7u, 0.6f, 1.2f};
+    std::vector<Placement> first, again, other;
+    LayScatterRing(first, ring);
+    LayScatterRing(again, ring);
+    ring.seed = 8u;
+    LayScatterRing(other, ring);
+    ASSERT_EQ(first.size(), 60u);
+    EXPECT_EQ(first[7].name, "rock7");
+    bool differs = false;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const Placement& p = first[i];
+        float out = std::max(std::fabs(p.position.x), std::fabs(p.position.z));
+        float in = std::min(std::fabs(p.position.x), std::fabs(p.position.z));
+        EXPECT_GE(out, 10.0f) << p.name;
+        EXPECT_LE(out, 14.0f) << p.name;
+        EXPECT_LE(in, 14.0f) << p.name;
+        EXPECT_GE(p.scale.x, 0.6f);
+        EXPECT_LE(p.scale.x, 1.2f);
+        EXPECT_EQ(p.scale.x, p.scale.z) << "scaled evenly";
+        EXPECT_GE(p.yaw, 0.0f);
+        EXPECT_LT(p.yaw, 360.0f);
+        EXPECT_EQ(p.position, again[i].position);
+        EXPECT_EQ(p.yaw, again[i].yaw);
+        differs = differs || p.position != other[i].position;
+    }
+    EXPECT_TRUE(differs) << "another seed, another ring";
+}
+
+// ---- the shipped layouts --------------------------------------------------------------------
+
+void ExpectSame(const std::vector<Placement>& built, const std::vector<Placement>& recipe, const char* what) {
+    ASSERT_EQ(built.size(), recipe.size()) << what;
+    for (std::size_t i = 0; i < recipe.size(); ++i) {
+        const Placement &b = built[i], &r = recipe[i];
+        EXPECT_EQ(b.name, r.name) << what;
+        EXPECT_EQ(b.model, r.model) << what << " " << r.name;
+        EXPECT_EQ(b.position, r.position) << what << " " << r.name;  // to the bit
+        EXPECT_EQ(b.yaw, r.yaw) << what << " " << r.name;
+        EXPECT_EQ(b.scale, r.scale) << what << " " << r.name;
+        EXPECT_EQ(b.obstacle, r.obstacle) << what << " " << r.name;
+    }
+}
+
+// Each scene's scenery as its code laid it out before it became a file: per
+// part, the single placements and the generated pieces with their numbers.
+struct ShippedLayout {
+    const char* name;
+    std::vector<std::function<void(std::vector<Placement>&)>> recipe;
+};
+
+void PrintTo(const ShippedLayout& c, std::ostream* out) { *out << c.name; }
+
+const glm::vec3 kHouseFootprint{8.0f, 5.0f, 6.0f};
+const glm::vec3 kStallFootprint{4.0f, 3.0f, 3.0f};
+
+auto Single(Placement p) {
+    return [p](std::vector<Placement>& out) { out.push_back(p); };
+}
+auto Ring(const char* model, int count, float inner, float outer, unsigned seed, float low, float high) {
+    return [=](std::vector<Placement>& out) {
+        LayScatterRing(out, {model, count, inner, outer, seed, low, high});
+    };
+}
+auto Fence(float half) {
+    return [half](std::vector<Placement>& out) { LayFenceSquare(out, half); };
+}
+template <typename... Steps>
+auto Part(Steps... steps) {
+    return [=](std::vector<Placement>& out) { (steps(out), ...); };
+}
+
+class ShippedLayouts : public ::testing::TestWithParam<ShippedLayout> {};
+
+TEST_P(ShippedLayouts, BuildTheSceneryTheScenesHadPartForPart) {
+    const ShippedLayout& c = GetParam();
+    const std::vector<LayoutPart>& parts = Content().Layout(c.name);
+    ASSERT_EQ(parts.size(), c.recipe.size()) << "one loader step per part";
+    SceneLayout layout(parts);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::vector<Placement> recipe;
+        c.recipe[part](recipe);
+        ExpectSame(layout.Placements(part), recipe, c.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ShippedLayouts,
+    ::testing::Values(
+        ShippedLayout{
+            kFarmLayout,
+            {Single(
+                 {"Farmhouse", "farmhouse", {0.0f, 0.0f, 16.0f}, 180.0f, glm::vec3(1.0f), kHouseFootprint}),
+             Fence(24.0f), Ring("tree_oak", 22, 25.5f, 29.0f, 101u, 0.8f, 1.4f),
+             Part(Ring("rock", 12, 25.0f, 29.5f, 202u, 0.6f, 1.2f),
+                  Ring("grass", 40, 24.8f, 29.8f, 303u, 0.8f, 1.2f))}},
+        ShippedLayout{kTownLayout,
+                      {Part(Single({"SeedStall",
+                                    "stall_seeds",
+                                    {-12.0f, 0.0f, 6.0f},
+                                    180.0f,
+                                    glm::vec3(1.0f),
+                                    kStallFootprint}),
+                            Single({"SaplingStall",
+                                    "stall_saplings",
+                                    {-4.0f, 0.0f, 6.0f},
+                                    180.0f,
+                                    glm::vec3(1.0f),
+                                    kStallFootprint}),
+                            Single({"BuildingStall",
+                                    "stall_buildings",
+                                    {4.0f, 0.0f, 6.0f},
+                                    180.0f,
+                                    glm::vec3(1.0f),
+                                    kStallFootprint}),
+                            Single({"AnimalStall",
+                                    "stall_animals",
+                                    {12.0f, 0.0f, 6.0f},
+                                    180.0f,
+                                    glm::vec3(1.0f),
+                                    kStallFootprint})),
+                       Part(Ring("tree_oak", 18, 20.0f, 29.0f, 404u, 0.8f, 1.4f),
+                            Ring("rock", 8, 18.0f, 29.0f, 505u, 0.6f, 1.1f),
+                            Ring("grass", 24, 14.0f, 29.5f, 606u, 0.8f, 1.2f))}},
+        ShippedLayout{kTutorialLayout,
+                      {Part(Single({"Farmhouse",
+                                    "farmhouse",
+                                    {0.0f, 0.0f, 9.0f},
+                                    180.0f,
+                                    glm::vec3(1.0f),
+                                    kHouseFootprint}),
+                            Fence(14.0f)),
+                       Part(Ring("tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f),
+                            Ring("grass", 20, 15.0f, 26.0f, 808u, 0.8f, 1.2f))}},
+        ShippedLayout{kLoaderLayout,
+                      {Part(Single({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f}),
+                            Single({"Ground", "ground_farm"})),
+                       Ring("tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f)}},
+        ShippedLayout{kFirstRunLayout,
+                      {Part(Single({"Ground", "ground_farm"}),
+                            Single({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f})),
+                       Ring("tree_oak", 10, 9.0f, 16.0f, 909u, 0.9f, 1.3f)}}),
+    [](const ::testing::TestParamInfo<ShippedLayout>& c) { return std::string(c.param.name); });
+
+// A layout prepared step by step (as the loader does, one part a frame) builds
+// the same objects, in the same order, as one built all at once; a build forgets
+// what was prepared, so the next load starts afresh.
+TEST(LayoutPreparation, StepByStepBuildsWhatABuildAtOnceDoes) {
+    SceneLayout layout(Content().Layout(kFarmLayout));
+    auto names = [&layout](bool stepped) {
+        engine::Engine engine;
+        engine::World& world = engine.world;
+        std::vector<std::function<void()>> steps = layout.PreparationSteps();
+        for (std::size_t i = 0; stepped && i < steps.size(); ++i) {
+            steps[i]();
+            EXPECT_EQ(layout.PreparedParts(), i + 1);
+        }
+        layout.Build(world);
+        EXPECT_EQ(layout.PreparedParts(), 0u);
+        std::vector<std::string> built;
+        world.ForEachObject([&built](engine::GameObject& o) { built.push_back(o.Name()); });
+        return built;
+    };
+    std::vector<std::string> stepped = names(true);
+    EXPECT_EQ(stepped, names(false));
+    EXPECT_EQ(stepped.front(), "Farmhouse");
+    EXPECT_EQ(stepped.size(), 1u + (4u * 24u - 2u + 1u) + 22u + 12u + 40u);
+}
+
+// ---- the game refuses a bad layout ------------------------------------------------------------
+
+class RefusedStart : public ::testing::Test {
+   protected:
+    fftest::ScratchFolder scratch{"ff-layout"};
+
+    // The shipped assets with `layout` replaced by `text` (or removed when empty).
+    std::string AssetsWith(const std::string& layout, const std::string& text) {
+        namespace fs = std::filesystem;
+        std::string assets = scratch / "assets";
+        fs::create_directories(assets);
+        for (const char* shared : {"models", "items"})
+            fs::create_directory_symlink(std::string(FF_SOURCE_DIR) + "/assets/" + shared,
+                                         assets + "/" + shared);
+        fs::copy(std::string(FF_SOURCE_DIR) + "/assets/layouts", assets + "/layouts");
+        std::string file = assets + "/layouts/" + layout + ".json";
+        if (text.empty())
+            fs::remove(file);
+        else
+            fftest::WriteBytes(file, fftest::Bytes(text.begin(), text.end()));
+        return assets;
+    }
+    // Runs the game headless on those assets; its exit status and what it said.
+    int Run(const std::string& assets, const std::string& data, std::string& said) {
+        std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless --assets " + assets +
+                              " --data-dir " + data + " --start-scene 1 --script /dev/null 2>&1";
+        FILE* run = ::popen(command.c_str(), "r");
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, run)) said.append(buffer, n);
+        int status = ::pclose(run);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(RefusedStart, ABadLayoutStopsTheGameNamingTheFileAndTheEntryAndLeavesTheSavesAlone) {
+    json farm = json::parse(fftest::ReadBytes(std::string(FF_SOURCE_DIR) + "/assets/layouts/farm.json"));
+    farm["parts"][2][0]["model"] = "tree_palm";
+    std::string assets = AssetsWith("farm", farm.dump());
+    std::string data = scratch / "data";
+    std::filesystem::create_directories(data);
+    const fftest::Bytes saved = {0x00, 0x01, 0x02, 0x03};  // whatever the player had: it must stay
+    fftest::WriteBytes(data + "/Player.player", saved);
+    std::string said;
+    EXPECT_EQ(Run(assets, data, said), 2);
+    EXPECT_NE(said.find("bad game content"), std::string::npos) << said;
+    EXPECT_NE(
+        said.find("layouts/farm.json: part 2 entry 0 (scatterRing \"tree_palm\"): model \"tree_palm\" is "
+                  "not in the art kit"),
+        std::string::npos)
+        << said;
+    EXPECT_EQ(fftest::ReadBytes(data + "/Player.player"), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(RefusedStart, AMissingLayoutStopsTheGameNamingTheFile) {
+    std::string said;
+    std::string data = scratch / "data";
+    EXPECT_EQ(Run(AssetsWith("town", ""), data, said), 2);
+    EXPECT_NE(said.find("layouts/town.json: no such file"), std::string::npos) << said;
+}
+
+TEST_F(RefusedStart, TheShippedAssetsStartTheGame) {
+    std::string said;
+    EXPECT_EQ(Run(std::string(FF_SOURCE_DIR) + "/assets", scratch / "data", said), 0) << said;
+}
+
+}  // namespace
+}  // namespace ff::test
