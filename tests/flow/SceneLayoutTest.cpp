@@ -384,7 +384,7 @@ TEST(LayoutPreparation, StepByStepBuildsWhatABuildAtOnceDoes) {
 
 class RefusedStart : public ::testing::Test {
    protected:
-    fftest::ScratchFolder scratch{"ff-layout"};
+    fftest::ScratchFolder scratch;
 
     // The shipped assets with `layout` replaced by `text` (or removed when empty).
     std::string AssetsWith(const std::string& layout, const std::string& text) {
