@@ -8,7 +8,7 @@ namespace ff {
 
 class AdsFace {
    public:
-    static inline AdsFace* instance = nullptr;
+    static AdsFace* instance;
 
     virtual ~AdsFace() = default;
     virtual void ShowRewardedAd1() = 0;  // a cash reward, if an ad is loaded

@@ -18,11 +18,11 @@ struct EnemyTargets {
 };
 
 struct LiveZombies {
-    static inline std::vector<engine::ObjectHandle> objects;  // in the order they came
+    static std::vector<engine::ObjectHandle> objects;  // in the order they came
 };
 
 struct HealthBars {
-    static inline std::vector<engine::Ref<engine::Slider>> healthBars;  // every live health bar
+    static std::vector<engine::Ref<engine::Slider>> healthBars;  // every live health bar
 };
 
 }  // namespace ff

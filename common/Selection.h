@@ -12,10 +12,10 @@
 namespace ff {
 
 struct Selection {
-    static inline glm::vec3 SecilenYer{0.0f};           // the last touched ground point, in whole units
-    static inline engine::ObjectHandle SelectedObject;  // the last touched object; none after a ground touch
-    static inline engine::ObjectHandle geciciCanvas;    // the one open info panel, or none
-    static inline engine::ObjectHandle TheGhost;        // the building ghost being placed, or none
+    static glm::vec3 SecilenYer;                 // the last touched ground point, in whole units
+    static engine::ObjectHandle SelectedObject;  // the last touched object; none after a ground touch
+    static engine::ObjectHandle geciciCanvas;    // the one open info panel, or none
+    static engine::ObjectHandle TheGhost;        // the building ghost being placed, or none
 };
 
 }  // namespace ff

@@ -5,10 +5,15 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 
 namespace ff {
 
 Sounds* Sounds::instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] { Sounds::instance = nullptr; });
+}  // namespace
 
 namespace {
 

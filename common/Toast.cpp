@@ -1,10 +1,18 @@
 // The toast message and the view that shows it.
 #include "common/Toast.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
 namespace ff {
+
+std::string Toast::text_;
+float Toast::remaining_ = 0.0f;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add(&Toast::Clear);
+}  // namespace
 
 void Toast::Show(std::string text) {
     text_ = std::move(text);

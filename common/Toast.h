@@ -22,8 +22,8 @@ class Toast {
     static void Clear();
 
    private:
-    static inline std::string text_;
-    static inline float remaining_ = 0.0f;  // seconds
+    static std::string text_;
+    static float remaining_;  // seconds
 };
 
 // Shows the current toast in its label while there is one.

@@ -1,11 +1,16 @@
 // The published mode keepers and the switches over them.
 #include "common/ToolModes.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/GameObject.h"
 
 namespace ff {
 
 std::array<ModeKeeper*, kFarmModeCount> ToolModes::keepers_{};
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add(&ToolModes::Reset);
+}  // namespace
 
 namespace {
 std::size_t IndexOf(FarmMode mode) { return static_cast<std::size_t>(mode); }

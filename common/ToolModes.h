@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Component.h"
 
 namespace ff {
@@ -48,6 +49,7 @@ class ModeKeeperOf : public ModeKeeper {
     ModeKeeperOf() : ModeKeeper(kMode) {}
 
     void Awake() override {
+        [[maybe_unused]] static const bool registered = engine::RunStatics::Add([] { instance = nullptr; });
         ModeKeeper::Awake();
         instance = static_cast<Self*>(this);
     }

@@ -16,7 +16,7 @@ namespace ff {
 
 class Tutorial : public engine::Component {
    public:
-    static inline Tutorial* instance = nullptr;
+    static Tutorial* instance;
 
     int GorevSayisi = 0;       // the running quest, 0..9
     float GorevProgressi = 0;  // progress events counted in the running quest

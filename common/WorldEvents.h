@@ -9,10 +9,10 @@
 namespace ff {
 
 struct WorldEvents {
-    static inline engine::Signal<> farmerDied;       // the farmer's health reached 0
-    static inline engine::Signal<> farmerRespawned;  // the farmer is back on his feet
+    static engine::Signal<> farmerDied;       // the farmer's health reached 0
+    static engine::Signal<> farmerRespawned;  // the farmer is back on his feet
     // A world object zombies may target was destroyed; those after it choose again.
-    static inline engine::Signal<engine::ObjectHandle> targetGone;
+    static engine::Signal<engine::ObjectHandle> targetGone;
 };
 
 }  // namespace ff

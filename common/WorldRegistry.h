@@ -29,8 +29,7 @@ class GameObject;
 namespace ff {
 
 struct WorldRegistry {
-    static inline std::vector<engine::ObjectHandle> crops, saplings, fruits, decors, binalar, binaSlots,
-        zombiler;
+    static std::vector<engine::ObjectHandle> crops, saplings, fruits, decors, binalar, binaSlots, zombiler;
 
     static void Clear();  // a new run starts with an empty world
 };

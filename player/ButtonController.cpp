@@ -13,12 +13,20 @@
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/RunStatics.h"
 #include "player/PlayerController.h"
 
 namespace ff {
 
 ButtonController* ButtonController::instance = nullptr;
 engine::TweenHandle ButtonController::atilma;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    ButtonController::instance = nullptr;
+    ButtonController::atilma = {};
+});
+}  // namespace
 
 namespace {
 

@@ -6,10 +6,15 @@
 #include "common/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 
 namespace ff {
 
 float Clamper::scaleFactor = 1.0f;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] { Clamper::scaleFactor = 1.0f; });
+}  // namespace
 
 namespace {
 

@@ -10,12 +10,17 @@
 #include "common/UiKit.h"
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "player/HealthScript.h"
 #include "player/PlayerController.h"
 
 namespace ff {
 
 DeathScript* DeathScript::instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] { DeathScript::instance = nullptr; });
+}  // namespace
 
 namespace {
 

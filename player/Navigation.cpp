@@ -3,6 +3,7 @@
 
 #include "common/AnimatorParams.h"
 #include "common/ToolModes.h"
+#include "engine/core/RunStatics.h"
 
 namespace ff {
 
@@ -10,6 +11,15 @@ Navigation* Navigation::instance = nullptr;
 bool Navigation::yeterinceYakin = false;
 bool Navigation::isWalking = false;
 float Navigation::kalanMesafe = 2.0f;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    Navigation::instance = nullptr;
+    Navigation::yeterinceYakin = false;
+    Navigation::isWalking = false;
+    Navigation::kalanMesafe = 2.0f;
+});
+}  // namespace
 
 namespace {
 

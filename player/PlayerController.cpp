@@ -14,6 +14,7 @@
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "player/ButtonController.h"
 #include "player/HealthScript.h"
@@ -28,6 +29,18 @@ engine::ObjectHandle PlayerController::ProgressBar;
 engine::Ref<engine::Slider> PlayerController::ProgressBarSlider;
 engine::ObjectHandle PlayerController::AnaCanvas;
 bool PlayerController::isGrounded = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    PlayerController::instance = nullptr;
+    PlayerController::Oyuncu = {};
+    PlayerController::joysticc = nullptr;
+    PlayerController::ProgressBar = {};
+    PlayerController::ProgressBarSlider = nullptr;
+    PlayerController::AnaCanvas = {};
+    PlayerController::isGrounded = false;
+});
+}  // namespace
 
 namespace {
 

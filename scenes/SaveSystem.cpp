@@ -23,10 +23,29 @@
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
 
 namespace ff {
+
+SaveSystem* SaveSystem::instance = nullptr;
+int SaveSystem::sonSahne = 0;
+bool SaveSystem::TutorBitti = false;
+int SaveSystem::offlineTime = 0;
+bool SaveSystem::toldSaveFailure = false;
+
+namespace {
+// What a run learnt of the player's files goes with the run. The step journal
+// is a listener a test or a diagnostic installs, not run state, so it stays.
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    SaveSystem::instance = nullptr;
+    SaveSystem::sonSahne = 0;
+    SaveSystem::TutorBitti = false;
+    SaveSystem::offlineTime = 0;
+    SaveSystem::toldSaveFailure = false;
+});
+}  // namespace
 
 namespace {
 

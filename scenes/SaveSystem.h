@@ -32,13 +32,12 @@ namespace ff {
 
 class SaveSystem : public engine::Component {
    public:
-    static inline SaveSystem* instance = nullptr;  // the last one created
-    static inline int sonSahne = 0;                // build index of the last played scene; 1 when no record
-    static inline bool TutorBitti =
-        false;                          // the last-scene record's own flag (the loader reads the preference)
-    static inline int offlineTime = 0;  // whole seconds between the saved exit time and the last farm begin
-    static inline bool toldSaveFailure = false;  // the player has heard that saves fail, since the last good one
-    bool isApplicationPaused = false;   // the last pause state the app reported
+    static SaveSystem* instance;       // the last one created
+    static int sonSahne;               // build index of the last played scene; 1 when no record
+    static bool TutorBitti;            // the last-scene record's own flag (the loader reads the preference)
+    static int offlineTime;            // whole seconds between the saved exit time and the last farm begin
+    static bool toldSaveFailure;       // the player has heard that saves fail, since the last good one
+    bool isApplicationPaused = false;  // the last pause state the app reported
 
     // The world registry (common/WorldRegistry.h) under the names the game knows it by.
     static inline std::vector<engine::ObjectHandle>& crops = WorldRegistry::crops;

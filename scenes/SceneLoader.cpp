@@ -6,10 +6,24 @@
 #include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SaveSystem.h"
 
 namespace ff {
+
+SceneLoader* SceneLoader::instance = nullptr;
+int SceneLoader::toLoad = 1;
+bool SceneLoader::Yuklendi = false;
+
+namespace {
+// A new run opens the last played scene again.
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    SceneLoader::instance = nullptr;
+    SceneLoader::toLoad = 1;
+    SceneLoader::Yuklendi = false;
+});
+}  // namespace
 
 namespace {
 constexpr float kFillSeconds = 0.3f;     // the slider fills once this fast before the real load

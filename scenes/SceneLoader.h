@@ -14,9 +14,9 @@ namespace ff {
 
 class SceneLoader : public engine::Component {
    public:
-    static inline SceneLoader* instance = nullptr;  // the last one created
-    static inline int toLoad = 1;                   // build index the loader scene opens next
-    static inline bool Yuklendi = false;  // the last played scene has been taken as the target this run
+    static SceneLoader* instance;  // the last one created
+    static int toLoad;             // build index the loader scene opens next
+    static bool Yuklendi;          // the last played scene has been taken as the target this run
 
     bool sifirla = false;  // development switch: write tutorbitsinmi into "TutorBitti" when created
     int tutorbitsinmi = 0;

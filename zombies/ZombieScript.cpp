@@ -8,11 +8,16 @@
 #include "common/EnemyTargets.h"
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "player/PlayerController.h"
 
 namespace ff {
 
 std::vector<ZombieScript*> ZombieScript::Zombiler;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] { ZombieScript::Zombiler.clear(); });
+}  // namespace
 
 namespace {
 

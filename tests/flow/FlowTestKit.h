@@ -92,12 +92,6 @@ class FlowTest : public ::testing::Test {
     // statics are back at their start values, and the game is registered.
     engine::Engine& NewRun() {
         engine.reset();
-        SceneLoader::toLoad = 1;
-        SceneLoader::Yuklendi = false;
-        SaveSystem::sonSahne = 0;
-        SaveSystem::TutorBitti = false;
-        SaveSystem::offlineTime = 0;
-        Diller::DIL = 0;
         engine::EngineConfig config;
         config.dataFolder = runFolder.empty() ? folder : runFolder;
         engine = std::make_unique<engine::Engine>(config);

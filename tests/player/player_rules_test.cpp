@@ -37,8 +37,6 @@ class PlayerRulesTest : public ::testing::Test {
     engine::GameObject* deathScreen = nullptr;
 
     void SetUp() override {
-        Navigation::isWalking = false;
-        PlayerController::isGrounded = false;
         engine::World& world = engine.world;
         world.BeginCreation();
         engine::GameObject& farmer = world.CreateObject("Farmer");
