@@ -14,10 +14,11 @@ namespace ff {
 namespace {
 
 constexpr glm::vec2 kPanelCenter{640.0f, 118.0f};  // reference pixels from the top left
-constexpr glm::vec2 kPanelSize{484.0f, 204.0f};
+constexpr glm::vec2 kPanelSize{484.0f, 204.0f};    // reference pixels
 constexpr glm::vec4 kPanelColor{0.1f, 0.13f, 0.09f, 0.85f};
-constexpr glm::vec2 kDevButtonCenter{60.0f, 224.0f};  // above the camera buttons
-constexpr float kRowHeight = 52.0f;
+// Reference pixels from the top left, like the panel's centre: over the camera buttons.
+constexpr glm::vec2 kDevButtonCenter{60.0f, 224.0f};
+constexpr float kRowHeight = 52.0f;      // reference pixels
 constexpr std::size_t kFieldLimit = 12;  // code points: plenty for a number
 
 engine::GameObject& MakePanel(engine::World& world, engine::GameObject& canvas) {
