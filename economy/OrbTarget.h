@@ -53,7 +53,7 @@ class OrbTarget : public engine::Component {
     engine::ObjectHandle laidOutBar_;  // the bar the layout below belongs to; none until laid out
     engine::Ref<engine::Canvas> canvas_;
     engine::CanvasMode canvasMode_ = engine::CanvasMode::ScreenSpace;
-    std::vector<LaidOutRect> rects_;  // from the bar up to its canvas
+    std::vector<LaidOutRect> rects_;  // the bar first, then each rectangle above it up to its canvas
     glm::vec2 screenSize_{0.0f};      // reference pixels, when laid out
     glm::vec2 centre_{0.0f};          // the bar's centre on its canvas, canvas pixels
 };
