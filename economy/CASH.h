@@ -2,22 +2,20 @@
 // or experience. It has no cap; it is credited only by arriving orbs.
 #pragma once
 
+#include "economy/Currency.h"
 #include "engine/core/Handle.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 
 namespace ff {
 
-class CASH : public engine::Component {
+// `instance` and `gecici` (the running bar pulse) come with Currency.
+class CASH : public Currency<CASH> {
    public:
-    static CASH* instance;
-
     engine::ObjectHandle CASHBar;          // pulsed on every credit
     engine::Ref<engine::Text> CashAmount;  // currentCASH in decimal
     int currentCASH = 1;
     engine::Ref<engine::ParticleEmitter> CASHParticles;
-    engine::TweenHandle gecici;  // the running bar pulse
 
     void CASHKazan(int miktar);
     void CashGuncelle();
@@ -26,9 +24,7 @@ class CASH : public engine::Component {
     void CASHPatlat(int partikulSayisi, int CASHCarpani, const engine::Transform& mekan);
     void CASHPatlat(int partikulSayisi);  // at the player, multiplier unchanged
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Start() override;  // writes the amount before the first frame
 };
 
 }  // namespace ff

@@ -3,44 +3,33 @@
 
 #include <algorithm>
 
-#include "economy/CurrencyEffects.h"
 #include "economy/HudText.h"
 #include "economy/ParticleController.h"
 
 namespace ff {
 
-GOLD* GOLD::instance = nullptr;
-
-void GOLD::Awake() { instance = this; }
-
 void GOLD::Start() { GoldGuncelle(); }
 
-void GOLD::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void GOLD::GOLDKazan(int miktar) {
-    PulseBar(gecici, GOLDBar, &Sounds::Gold);
+    PulseAndSound(GOLDBar, &Sounds::Gold);
     currentGOLD = std::min(currentGOLD + miktar, MaxGOLD);
     GoldGuncelle();
 }
 
 void GOLD::GoldGuncelle() {
-    if (engine::Image* fill = GOLDSlider.Get()) fill->fillAmount = FillOf(currentGOLD, MaxGOLD);
-    if (engine::Text* label = GoldAmount.Get()) WriteFraction(*label, currentGOLD, MaxGOLD);
+    ShowFill(GOLDSlider, currentGOLD, MaxGOLD);
+    ShowFraction(GoldAmount, currentGOLD, MaxGOLD);
 }
 
 void GOLD::GOLDPatlat(int partikulSayisi, int GOLDCarpani, const engine::Transform& mekan) {
-    ParticleController::GOLDCarpani = GOLDCarpani;
-    EmitOrbs(GOLDParticles.Get(), partikulSayisi, &mekan);
+    BurstAt(GOLDParticles, partikulSayisi, ParticleController::GOLDCarpani, GOLDCarpani, mekan);
 }
 
 void GOLD::GOLDPatlatArtik(int partikulSayisi, int GOLDCarpani, const engine::Transform& mekan) {
-    ParticleController::GOLDCarpani2 = GOLDCarpani;
-    EmitOrbs(GOLDParticles2.Get(), partikulSayisi, &mekan);
+    BurstAt(GOLDParticles2, partikulSayisi, ParticleController::GOLDCarpani2, GOLDCarpani, mekan);
 }
 
-void GOLD::GOLDPatlat(int partikulSayisi) { EmitOrbs(GOLDParticles.Get(), partikulSayisi, PlayerPlace()); }
+void GOLD::GOLDPatlat(int partikulSayisi) { BurstAtPlayer(GOLDParticles, partikulSayisi); }
 
 void GOLD::PayGold(int amount, const engine::Transform& place) {
     if (!instance) return;

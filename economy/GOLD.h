@@ -8,17 +8,16 @@
 // never overwrites the 5 of the whole-five orbs still in flight.
 #pragma once
 
+#include "economy/Currency.h"
 #include "engine/core/Handle.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 
 namespace ff {
 
-class GOLD : public engine::Component {
+// `instance` and `gecici` (the running bar pulse) come with Currency.
+class GOLD : public Currency<GOLD> {
    public:
-    static GOLD* instance;
-
     engine::ObjectHandle GOLDBar;           // pulsed on every credit
     engine::Ref<engine::Image> GOLDSlider;  // fill = currentGOLD / MaxGOLD
     engine::Ref<engine::Text> GoldAmount;   // "35/150"
@@ -26,7 +25,6 @@ class GOLD : public engine::Component {
     int currentGOLD = 1;
     engine::Ref<engine::ParticleEmitter> GOLDParticles;   // whole-five orbs (GOLDCarpani)
     engine::Ref<engine::ParticleEmitter> GOLDParticles2;  // remainder orbs (GOLDCarpani2)
-    engine::TweenHandle gecici;                           // the running bar pulse
 
     // Credit (arriving orbs only): pulse and sound, then add up to the cap, then redraw.
     void GOLDKazan(int miktar);
@@ -40,9 +38,7 @@ class GOLD : public engine::Component {
     // The gold payment rule: pays `amount` gold as orbs at `place`.
     static void PayGold(int amount, const engine::Transform& place);
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Start() override;  // draws the bar before the first frame
 };
 
 }  // namespace ff

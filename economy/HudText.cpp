@@ -28,4 +28,16 @@ float FillOf(int current, int maximum) {
     return std::clamp(static_cast<float>(current) / static_cast<float>(maximum), 0.0f, 1.0f);
 }
 
+void ShowNumber(const engine::Ref<engine::Text>& label, int value) {
+    if (engine::Text* text = label.Get()) WriteNumber(*text, value);
+}
+
+void ShowFraction(const engine::Ref<engine::Text>& label, int current, int maximum) {
+    if (engine::Text* text = label.Get()) WriteFraction(*text, current, maximum);
+}
+
+void ShowFill(const engine::Ref<engine::Image>& fill, int current, int maximum) {
+    if (engine::Image* image = fill.Get()) image->fillAmount = FillOf(current, maximum);
+}
+
 }  // namespace ff

@@ -19,7 +19,7 @@ namespace ff {
 class ParticleController : public engine::Component {
    public:
     engine::ObjectHandle target;  // placed at the bar on screen
-    float moveSpeed = 5.0f;
+    float moveSpeed = 5.0f;       // flight speed scale: a burst takes 5 / moveSpeed seconds to arrive
     engine::ParticleEmitter* particleSystem = nullptr;  // the emitter it sits on, taken at start
     std::vector<engine::Particle> particles;            // working copy, sized once to the emitter's maximum
     bool normalized = false;  // the one-time snap of live orbs to the emitter has happened
@@ -27,7 +27,7 @@ class ParticleController : public engine::Component {
 
     static int xpCarpani, GOLDCarpani, GOLDCarpani2, CASHCarpani;  // one orb's value, by type
 
-    static constexpr float kArrivalDistance = 0.1f;
+    static constexpr float kArrivalDistance = 0.1f;  // metres from the target at which an orb has arrived
 
     void Start() override;
     void Update() override;

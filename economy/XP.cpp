@@ -1,34 +1,25 @@
 // Experience credits, the level-up loop, redraws and bursts.
 #include "economy/XP.h"
 
-#include "economy/CurrencyEffects.h"
 #include "economy/GOLD.h"
 #include "economy/HudText.h"
 #include "economy/ParticleController.h"
 
 namespace ff {
 
-XP* XP::instance = nullptr;
-
 namespace {
 constexpr int kRequirementStep = 15;   // each level needs this much more than the last
 constexpr int kGoldCapPerLevel = 100;  // the gold cap grows by this times the new level
 }  // namespace
 
-void XP::Awake() { instance = this; }
-
 void XP::Start() { XPGuncelle(); }
 
-void XP::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void XP::XPKazan(int miktar) {
-    PulseBar(gecici, XPBar, &Sounds::XP);
+    PulseAndSound(XPBar, &Sounds::XP);
     currentXP += miktar;
-    if (engine::Image* fill = XPSlider.Get()) fill->fillAmount = FillOf(currentXP, MaxXP);
+    ShowFill(XPSlider, currentXP, MaxXP);
     for (;;) {
-        if (engine::Text* label = LevelAmount.Get()) WriteFraction(*label, currentXP, MaxXP);
+        ShowFraction(LevelAmount, currentXP, MaxXP);
         if (currentXP < MaxXP) return;
         RaiseLevel();
     }
@@ -36,12 +27,12 @@ void XP::XPKazan(int miktar) {
 
 void XP::RaiseLevel() {
     ++currentLevel;
-    if (engine::Text* text = onleveluptext.Get()) WriteNumber(*text, currentLevel);
+    ShowNumber(onleveluptext, currentLevel);
     if (levelEkraniGetir) levelEkraniGetir(currentLevel);
-    if (engine::Text* text = Level.Get()) WriteNumber(*text, currentLevel);
+    ShowNumber(Level, currentLevel);
     currentXP -= MaxXP;
     MaxXP += kRequirementStep;
-    if (engine::Image* fill = XPSlider.Get()) fill->fillAmount = FillOf(currentXP, MaxXP);
+    ShowFill(XPSlider, currentXP, MaxXP);
     if (GOLD::instance) {
         GOLD::instance->MaxGOLD += kGoldCapPerLevel * currentLevel;
         GOLD::instance->GoldGuncelle();
@@ -49,19 +40,18 @@ void XP::RaiseLevel() {
 }
 
 void XP::XPGuncelle() {
-    if (engine::Text* text = Level.Get()) WriteNumber(*text, currentLevel);
-    if (engine::Text* label = LevelAmount.Get()) WriteFraction(*label, currentXP, MaxXP);
-    if (engine::Image* fill = XPSlider.Get()) fill->fillAmount = FillOf(currentXP, MaxXP);
+    ShowNumber(Level, currentLevel);
+    ShowFraction(LevelAmount, currentXP, MaxXP);
+    ShowFill(XPSlider, currentXP, MaxXP);
 }
 
 void XP::xpPatlat(int partikulSayisi, int xpCarpani, const engine::Transform& mekan) {
-    ParticleController::xpCarpani = xpCarpani;
-    EmitOrbs(xpParticles.Get(), partikulSayisi, &mekan);
+    BurstAt(xpParticles, partikulSayisi, ParticleController::xpCarpani, xpCarpani, mekan);
 }
 
 void XP::xpPatlat(int partikulSayisi) {
     ParticleController::xpCarpani = 1;
-    EmitOrbs(xpParticles.Get(), partikulSayisi, PlayerPlace());
+    BurstAtPlayer(xpParticles, partikulSayisi);
 }
 
 }  // namespace ff

@@ -7,17 +7,16 @@
 
 #include <functional>
 
+#include "economy/Currency.h"
 #include "engine/core/Handle.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 
 namespace ff {
 
-class XP : public engine::Component {
+// `instance` and `gecici` (the running bar pulse) come with Currency.
+class XP : public Currency<XP> {
    public:
-    static XP* instance;
-
     engine::ObjectHandle XPBar;             // pulsed on every credit
     engine::Ref<engine::Image> XPSlider;    // fill = currentXP / MaxXP
     engine::Ref<engine::Text> Level;        // the level number
@@ -27,10 +26,10 @@ class XP : public engine::Component {
     int currentXP = 1;
     engine::Ref<engine::ParticleEmitter> xpParticles;
     engine::Ref<engine::Text> onleveluptext;  // the level number on the level-up screen
-    engine::TweenHandle gecici;               // the running bar pulse
 
-    // OnLevelUp.LevelEkraniGetir: the level-up screen's controller binds it
-    // when it is created; called once for every level gained, with the new level.
+    // Brings up the level-up screen for a new level, once for every level
+    // gained. Whatever builds that screen binds it; while nothing is bound,
+    // levels still rise, with no screen.
     std::function<void(int level)> levelEkraniGetir;
 
     void XPKazan(int miktar);
@@ -39,9 +38,7 @@ class XP : public engine::Component {
     void xpPatlat(int partikulSayisi, int xpCarpani, const engine::Transform& mekan);
     void xpPatlat(int partikulSayisi);  // at the player, each orb worth 1
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Start() override;  // draws the bar before the first frame
 
    private:
     void RaiseLevel();

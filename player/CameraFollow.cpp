@@ -13,7 +13,7 @@ namespace ff {
 
 namespace {
 
-constexpr float kTourFieldOfView = 70.0f;
+constexpr float kTourFieldOfView = 70.0f;  // degrees
 constexpr float kSecondsPerZombie = 0.75f;
 
 void TweenMainFov(float to) {

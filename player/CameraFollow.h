@@ -12,10 +12,11 @@ namespace ff {
 class CameraFollow : public engine::Component {
    public:
     engine::ObjectHandle target;  // normally the farmer
-    float degistiriciY = 0.0f;    // height lowering of the rig: 0, or 4 in the low view
+    float degistiriciY = 0.0f;    // metres the rig is lowered by: 0, or 4 in the low view
+    // Metres: the rig stands X and Z back from its target and Y above it.
     float X = 10.0f, Y = 14.14f, Z = 10.0f;
-    float smoothing = 5.0f;
-    float eski = 40.0f;  // the field of view before a zombie tour
+    float smoothing = 5.0f;  // per second: a frame closes this x frame time of the way to the rig's place
+    float eski = 40.0f;      // degrees: the field of view before a zombie tour
 
     void aciDegistir();
     void ZombieGoster();

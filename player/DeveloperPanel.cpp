@@ -13,9 +13,9 @@ namespace ff {
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{484.0f, 204.0f};
-constexpr float kRowHeight = 52.0f;
-constexpr float kFirstRowTop = 70.0f;  // below the title
+constexpr glm::vec2 kPanelSize{484.0f, 204.0f};  // canvas pixels
+constexpr float kRowHeight = 52.0f;              // canvas pixels
+constexpr float kFirstRowTop = 70.0f;            // canvas pixels below the panel's top: under the title
 constexpr float kSecondRowTop = 138.0f;
 constexpr std::size_t kFieldLimit = 12;  // code points: plenty for a number
 

@@ -14,7 +14,7 @@ class Navigation : public engine::Component {
     static Navigation* instance;
     static bool yeterinceYakin;  // the last walk arrived close enough
     static bool isWalking;       // a walk is in progress
-    static float kalanMesafe;    // arrival distance; callers set it before each walk
+    static float kalanMesafe;    // arrival distance, metres; callers set it before each walk
 
     engine::Ref<engine::NavMeshAgent> OyuncuAgent;  // on the farmer, disabled between walks
     engine::Ref<engine::Joystick> joystick;

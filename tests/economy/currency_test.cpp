@@ -1,6 +1,7 @@
 // Gold, experience and cash: credits arrive only with their orbs, the payment
 // rule's two emitters, the cap, the level-up loop, multipliers read on arrival,
-// the pulse and sound, the reset, and orbs aimed at the bars on screen.
+// the pulse and sound, the reset, orbs aimed at the bars on screen, and one
+// published manager of each currency at a time.
 #include "EconomyTestKit.h"
 #include "economy/OrbTarget.h"
 #include "economy/ProgressReset.h"
@@ -228,6 +229,34 @@ TEST_F(CurrencyTest, TheOrbTargetSitsWhereItsBarIsOnScreen) {
     ff::GOLD::PayGold(15, place->transform());
     LandAllOrbs();
     EXPECT_EQ(Gold().currentGOLD, ff::kStartingGold + 15);
+}
+
+// ---- one manager of each currency at a time ------------------------------------------
+
+class PublishedManagerTest : public CurrencyTest {
+   protected:
+    // A second manager (a scene that comes while another still stands) takes
+    // over `instance`; the first one going leaves it, and the last one going clears it.
+    template <typename Manager>
+    void ExpectHandOver(const char* currency) {
+        SCOPED_TRACE(currency);
+        Manager* first = Manager::instance;
+        ASSERT_NE(first, nullptr);
+        Manager& next = engine.world.CreateObject("Next").AddComponent<Manager>();
+        EXPECT_EQ(Manager::instance, &next);
+        engine.world.Destroy(first->gameObject());
+        Frames(1);
+        EXPECT_EQ(Manager::instance, &next);
+        engine.world.Destroy(next.gameObject());
+        Frames(1);
+        EXPECT_EQ(Manager::instance, nullptr);
+    }
+};
+
+TEST_F(PublishedManagerTest, EachCurrencyHasOnePublishedManagerAndNoneOnceTheLastIsGone) {
+    ExpectHandOver<ff::GOLD>("GOLD");
+    ExpectHandOver<ff::XP>("XP");
+    ExpectHandOver<ff::CASH>("CASH");
 }
 
 }  // namespace
