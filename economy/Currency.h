@@ -10,6 +10,7 @@
 
 #include "common/Sounds.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -41,7 +42,10 @@ class Currency : public engine::Component {
     static inline Manager* instance = nullptr;  // the scene's manager while it lives
     engine::TweenHandle gecici;                 // the running bar pulse
 
-    void Awake() override { instance = static_cast<Manager*>(this); }
+    void Awake() override {
+        [[maybe_unused]] static const bool registered = engine::RunStatics::Add([] { instance = nullptr; });
+        instance = static_cast<Manager*>(this);
+    }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "economy/HudText.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/scene/GameObject.h"
 
 namespace ff {
@@ -13,6 +14,15 @@ Envanter* Envanter::Instance = nullptr;
 std::shared_ptr<Inventory> Envanter::staticInventory;
 int Envanter::secilenItem = 0;
 bool Envanter::TohumSelected = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    Envanter::Instance = nullptr;
+    Envanter::staticInventory.reset();
+    Envanter::secilenItem = 0;
+    Envanter::TohumSelected = false;
+});
+}  // namespace
 
 namespace {
 engine::Text* CountTextOf(engine::GameObject* button) {

@@ -3,7 +3,6 @@
 #include "economy/OrbTarget.h"
 
 #include "engine/core/Screen.h"
-
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 

@@ -6,6 +6,7 @@
 #include "economy/CASH.h"
 #include "economy/GOLD.h"
 #include "economy/XP.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,6 +16,13 @@ int ParticleController::xpCarpani = 1;
 int ParticleController::GOLDCarpani = 1;
 int ParticleController::GOLDCarpani2 = 1;
 int ParticleController::CASHCarpani = 1;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    ParticleController::xpCarpani = ParticleController::GOLDCarpani = 1;
+    ParticleController::GOLDCarpani2 = ParticleController::CASHCarpani = 1;
+});
+}  // namespace
 
 void ParticleController::Start() { particleSystem = GetComponent<engine::ParticleEmitter>(); }
 

@@ -17,13 +17,14 @@ constexpr glm::vec2 kPanelSize{484.0f, 204.0f};  // canvas pixels
 constexpr float kRowHeight = 52.0f;              // canvas pixels
 constexpr float kFirstRowTop = 70.0f;            // canvas pixels below the panel's top: under the title
 constexpr float kSecondRowTop = 138.0f;
+constexpr float kResetRowTop = 206.0f;
 constexpr std::size_t kFieldLimit = 12;  // code points: plenty for a number
 
-engine::GameObject& MakeTuningPanel(engine::World& world, engine::GameObject& canvas) {
-    engine::GameObject& panel =
-        MakePanel(world, canvas, "DeveloperPanel", Top(0, 16, kPanelSize.x, kPanelSize.y),
-                  UiStyle::kDeveloperPanel, UiStyle::kDeveloperPanelCorner)
-            .gameObject();
+engine::GameObject& MakeTuningPanel(engine::World& world, engine::GameObject& canvas, bool withReset) {
+    const float height = kPanelSize.y + (withReset ? kResetRowTop - kSecondRowTop : 0.0f);
+    engine::GameObject& panel = MakePanel(world, canvas, "DeveloperPanel", Top(0, 16, kPanelSize.x, height),
+                                          UiStyle::kDeveloperPanel, UiStyle::kDeveloperPanelCorner)
+                                    .gameObject();
     MakeLabel(world, panel, "DeveloperTitle", "Developer", Top(0, 14, kPanelSize.x, 40),
               UiStyle::kCaptionFont);
     return panel;
@@ -69,9 +70,10 @@ void DeveloperPanel::ShowCurrentValues() {
         gameSpeed->SetText(TuningText(engine::Time::TimeScale()));
 }
 
-void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, PlayerController& controller) {
+void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, PlayerController& controller,
+                         std::function<void()> resetProgress) {
     engine::Ref<PlayerController> pc(&controller);
-    engine::GameObject& panel = MakeTuningPanel(world, canvas);
+    engine::GameObject& panel = MakeTuningPanel(world, canvas, static_cast<bool>(resetProgress));
     controller.inputField =
         &MakeRow(world, panel, kFirstRowTop, "Speed", "inputField", "UpdateVariable", [pc] {
             if (pc) pc->UpdateVariable();
@@ -80,6 +82,9 @@ void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, Playe
         &MakeRow(world, panel, kSecondRowTop, "Game speed", "input2", "UpdateVariable2", [pc] {
             if (pc) pc->UpdateVariable2();
         });
+    if (resetProgress)
+        MakeButton(world, panel, "Sifirla", "Reset level and gold", Top(0, kResetRowTop, 444, kRowHeight),
+                   std::move(resetProgress));
     auto& toggles = canvas.AddComponent<DeveloperPanel>();
     toggles.panel = panel.Handle();
     toggles.controller = pc;

@@ -6,6 +6,7 @@
 // set to 1 a small "Dev" button (object "DevPanel") does the same.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/Tags.h"
@@ -35,6 +36,8 @@ std::string TuningText(float value);
 
 // Builds the hidden panel and its toggles on `canvas` and points the
 // controller's inputField and input2 at the two fields.
-void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, PlayerController& controller);
+// With `resetProgress`, a third row holds the button "Sifirla" that calls it.
+void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, PlayerController& controller,
+                         std::function<void()> resetProgress = {});
 
 }  // namespace ff

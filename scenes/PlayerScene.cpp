@@ -21,6 +21,7 @@
 #include "player/Player.h"
 #include "player/PlayerController.h"
 #include "scenes/PlayerHud.h"
+#include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
 
 namespace ff {
@@ -182,7 +183,10 @@ engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas
     ButtonController& buttons = MakeButtonBars(world, canvas, townButton);
     MakeHand(world, farmer, buttons);
     MakeTrays(world, canvas, buttons);
-    BuildDeveloperPanel(world, canvas, *farmer.GetComponent<PlayerController>());
+    // The progress reset belongs to the save manager; the panel only offers its control.
+    BuildDeveloperPanel(world, canvas, *farmer.GetComponent<PlayerController>(), [] {
+        if (SaveSystem* saves = SaveSystem::instance) saves->Sifirla();
+    });
     return farmer;
 }
 

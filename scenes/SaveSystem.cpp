@@ -19,6 +19,7 @@
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
 #include "economy/Item.h"
+#include "economy/ProgressReset.h"
 #include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
@@ -259,9 +260,12 @@ void SaveSystem::TellIfSavesFailed() {
 
 void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }
 
-// Gold and experience live with the currency managers, which take this reset
-// over when they join the game; until then the control has nothing to reset.
-void SaveSystem::Sifirla() { Report("Sifirla"); }
+// Experience 0 of 2 at level 1 and gold 0 of 50, both bars redrawn; it
+// touches no file, the backpack, the world or cash, and saves nothing itself.
+void SaveSystem::Sifirla() {
+    Report("Sifirla");
+    ResetLevelAndGold();
+}
 
 bool SaveSystem::Report(std::string_view step) const {
     if (stepJournal) stepJournal(step);

@@ -10,6 +10,8 @@
 #include "common/ToolModes.h"
 #include "common/WorldEvents.h"
 #include "common/WorldRegistry.h"
+#include "economy/Envanter.h"
+#include "economy/ParticleController.h"
 #include "engine/Engine.h"
 #include "player/Clamper.h"
 #include "player/Navigation.h"
@@ -42,6 +44,9 @@ TEST(RunStatics, ANewEngineStartsTheGamesStaticsAfresh) {
         LiveZombies::objects.push_back(first.world.CreateObject("Zombie").Handle());
         ZombieScript::Zombiler.push_back(nullptr);
         Toast::Show("left over");
+        Envanter::secilenItem = 12;
+        Envanter::TohumSelected = true;
+        ParticleController::GOLDCarpani = 5;
         WorldEvents::farmerDied.Connect(&listener, [&listener] { ++listener; });
     }
     engine::Engine second;
@@ -63,6 +68,9 @@ TEST(RunStatics, ANewEngineStartsTheGamesStaticsAfresh) {
     EXPECT_TRUE(LiveZombies::objects.empty());
     EXPECT_TRUE(ZombieScript::Zombiler.empty());
     EXPECT_EQ(Toast::Current(), nullptr);
+    EXPECT_EQ(Envanter::secilenItem, 0);
+    EXPECT_FALSE(Envanter::TohumSelected);
+    EXPECT_EQ(ParticleController::GOLDCarpani, 1);
     WorldEvents::farmerDied.Emit();
     EXPECT_EQ(listener, 0) << "a listener of the last run hears nothing of this one";
 }

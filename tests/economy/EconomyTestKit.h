@@ -57,10 +57,6 @@ class EconomyTest : public ::testing::Test {
     engine::GameObject* place = nullptr;  // where a reward happens
 
     void SetUp() override {
-        ff::ParticleController::xpCarpani = ff::ParticleController::GOLDCarpani = 1;
-        ff::ParticleController::GOLDCarpani2 = ff::ParticleController::CASHCarpani = 1;
-        ff::Envanter::secilenItem = 0;
-        ff::Envanter::TohumSelected = false;
         engine.audio.AddClip({"XP", 44100, {}, 0.5f});
         engine.audio.AddClip({"Gold", 44100, {}, 0.5f});
         engine::World& world = engine.world;

@@ -85,4 +85,14 @@ TEST(PlayerScriptTest, LettingGoOfTheStickStopsTheFarmerWithinAFewStepsNotAfterA
     EXPECT_GT(At(dumps[0], 0), 2.0) << "it ran before the stick was let go";
 }
 
+TEST(PlayerScriptTest, TheDeveloperPanelsResetControlPutsLevelAndGoldBackToTheStart) {
+    auto dumps =
+        Dumps("frames 3\ndump\nkey f2 down\nframes 1\nkey f2 up\nframes 1\npress Sifirla\nframes 2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_NE(dumps[0]["GOLD"]["currentGOLD"], 0) << "something to reset";
+    EXPECT_EQ(dumps[1]["XP"], nlohmann::json({{"MaxXP", 2}, {"currentLevel", 1}, {"currentXP", 0}}));
+    EXPECT_EQ(dumps[1]["GOLD"], nlohmann::json({{"MaxGOLD", 50}, {"currentGOLD", 0}}));
+    EXPECT_EQ(dumps[1]["CASH"], dumps[0]["CASH"]) << "cash is not part of the reset";
+}
+
 }  // namespace
