@@ -50,6 +50,13 @@ void Navigation::OnDestroy() {
 
 void Navigation::MoveTo(engine::ObjectHandle Target) { StartSequence(HedefeYuru(Target)); }
 
+void Navigation::Stop() {
+    StopAllSequences();
+    if (engine::NavMeshAgent* agent = OyuncuAgent.Get()) agent->SetEnabled(false);
+    SetRunning(false);
+    isWalking = false;
+}
+
 void Navigation::SetRunning(bool running) {
     if (animator) animator->SetBool(kAnimIsRunning, running);
 }

@@ -22,6 +22,8 @@ class Navigation : public engine::Component {
 
     // Walks toward where `Target` stands now; each call starts its own walk.
     void MoveTo(engine::ObjectHandle Target);
+    // Ends every walk where the farmer stands (a job that no longer wants him there).
+    void Stop();
 
     void Awake() override;
     void OnDestroy() override;

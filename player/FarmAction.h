@@ -1,0 +1,40 @@
+// The farm action that tilling, planting, harvesting, chopping and building
+// share, written once:
+//   1. set the arrival distance and walk the farmer to the spot;
+//   2. on arrival show the action bar over his head and fill it with
+//      elapsed / duration each frame;
+//   3. hide the bar.
+// Any stick input cancels either phase; the job's own rule (`stillWanted`:
+// another object selected, the ghost moved away, ...) cancels too.
+//
+//   FarmActionResult result;
+//   co_await WalkThenWork({crop, 1.0f, harvestTime, [this] { return StillSelected(); }}, result);
+//   if (result != FarmActionResult::Done) co_return;
+//   ... the job's completion ...
+//
+// The awaiting sequence owns `result`, which lives in its frame for the whole walk and work.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/sequence/Sequence.h"
+
+namespace ff {
+
+struct FarmAction {
+    engine::ObjectHandle spot;          // where the farmer walks to
+    float arrival = 2.0f;               // metres from the spot that count as there (Navigation::kalanMesafe)
+    float seconds = 1.0f;               // how long the work takes
+    std::function<bool()> stillWanted;  // false cancels; none: only the stick cancels
+};
+
+enum class FarmActionResult {
+    Done,        // the bar filled
+    NotReached,  // the walk could not reach the spot (no farmer, no path, the spot gone)
+    Cancelled,   // the stick moved, or the job no longer wanted
+};
+
+engine::Sequence WalkThenWork(FarmAction action, FarmActionResult& result);
+
+}  // namespace ff
