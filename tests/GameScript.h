@@ -13,14 +13,18 @@
 
 namespace fftest {
 
+// `windowed`: the game opens its window (a display is needed) and the script
+// plays there; a run that never ends is stopped after two minutes and fails.
 inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
-                                                 const std::string& arguments = "--start-scene 1") {
+                                                 const std::string& arguments = "--start-scene 1",
+                                                 bool windowed = false) {
     // Every run starts from an empty data folder: the game saves when a script
     // ends, and a later run must not load what an earlier one left behind.
     ScratchFolder scratch;
     const std::string dir = scratch / (name + "-data");  // made by the game itself
     const std::string path = scratch.Write(name + "-script.txt", script);
-    std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless " + arguments +
+    std::string command = std::string(windowed ? "timeout 120 " : "") + FF_BINARY_DIR + "/furrowfield " +
+                          (windowed ? "" : "--headless ") + arguments +
                           " --data-dir " + dir + " --script " + path;
     FILE* run = ::popen(command.c_str(), "r");
     std::string out;
