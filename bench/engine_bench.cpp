@@ -11,6 +11,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 

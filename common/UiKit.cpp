@@ -4,6 +4,7 @@
 #include "common/UiKit.h"
 
 #include "engine/Engine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 
 namespace ff {

@@ -7,6 +7,7 @@
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -14,7 +15,11 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
-Engine::Engine(const EngineConfig& config) : random(config.seed), config_(config) {
+Engine::Engine(const EngineConfig& config)
+    : random(config.seed),
+      tweenManager_(std::make_unique<TweenManager>()),
+      tweens(*tweenManager_),
+      config_(config) {
     if (g_engine) {
         Log::Error("A second engine was created while one runs");
         std::abort();

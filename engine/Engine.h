@@ -32,10 +32,11 @@
 #include "engine/scene/World.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+class TweenManager;
 
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
@@ -81,7 +82,14 @@ class Engine {
     AudioSystem audio;
     PhysicsScene physics;
     NavigationScene navigation;
-    TweenManager tweens;
+
+   private:
+    // Behind a pointer, so that only the code that animates values includes
+    // the tween header: a change there rebuilds that code, not the whole game.
+    std::unique_ptr<TweenManager> tweenManager_;
+
+   public:
+    TweenManager& tweens;
     AnimationSystem animation;
     ParticleSystem particles;
     EventSystem events;

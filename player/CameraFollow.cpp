@@ -7,6 +7,7 @@
 #include "common/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "player/PlayerController.h"
 
 namespace ff {

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Slots.h"
+#include "engine/tween/Tween.h"
 
 using namespace engine;
 

@@ -1,6 +1,7 @@
 // Object lifecycle: creation steps, start before the first frame, hide/show,
 // deferred destruction and handles that outlive their objects.
 #include "EngineTestKit.h"
+#include "engine/tween/Tween.h"
 
 using namespace engine;
 using testkit::Journal;

@@ -1,5 +1,6 @@
 // Tweens: easing, delay, completion, kill and targets that go away.
 #include "EngineTestKit.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 
 using namespace engine;
