@@ -7,8 +7,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "common/ContentFile.h"
 #include "economy/Inventory.h"
-#include "engine/core/FileIO.h"
 
 namespace ff {
 
@@ -240,15 +240,9 @@ bool ItemDatabase::Parse(std::string_view text, const ItemTemplateNames& known, 
 
 bool ItemDatabase::Load(const std::string& path, const ItemTemplateNames& known, ItemDatabase& out,
                         std::string& error) {
-    engine::ReadResult file = engine::ReadWholeFile(path);
-    if (file.status != engine::ReadStatus::Ok) {
-        error = path + ": " + (file.status == engine::ReadStatus::Missing ? "no such file" : file.error);
-        return false;
-    }
-    std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-    if (Parse(text, known, out, error)) return true;
-    error = path + ": " + error;
-    return false;
+    return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
+        return Parse(text, known, out, fault);
+    });
 }
 
 }  // namespace ff

@@ -6,7 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FileIO.h"
+#include "common/ContentFile.h"
 #include "scenes/SceneLayout.h"
 
 namespace ff {
@@ -238,15 +238,9 @@ bool SceneLayout::Parse(std::string_view text, const ModelNames& models, std::ve
 
 bool SceneLayout::Load(const std::string& path, const ModelNames& models, std::vector<LayoutPart>& out,
                        std::string& error) {
-    engine::ReadResult file = engine::ReadWholeFile(path);
-    if (file.status != engine::ReadStatus::Ok) {
-        error = path + ": " + (file.status == engine::ReadStatus::Missing ? "no such file" : file.error);
-        return false;
-    }
-    std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-    if (Parse(text, models, out, error)) return true;
-    error = path + ": " + error;
-    return false;
+    return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
+        return Parse(text, models, out, fault);
+    });
 }
 
 }  // namespace ff
