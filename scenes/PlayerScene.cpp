@@ -93,6 +93,7 @@ engine::GameObject& MakeFarmer(engine::World& world) {
     auto& body = farmer.AddComponent<engine::Rigidbody>();
     body.freezeRotation = true;
     body.drag = kFarmerDrag;
+    body.continuous = true;  // the developer panel may tune his speed far past what a fence holds
     auto& agent = farmer.AddComponent<engine::NavMeshAgent>();
     agent.speed = 5.0f;
     agent.SetEnabled(false);
