@@ -24,6 +24,7 @@ class Collider : public Component {
    public:
     ShapeDesc shape;
     bool isTrigger = false;
+    float friction = 0.5f;  // BodyDesc::friction
 
     static ShapeDesc Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));
     static ShapeDesc Sphere(float radius, glm::vec3 center = glm::vec3(0.0f));

@@ -89,6 +89,7 @@ const char* DescProblem(const BodyDesc& desc, const glm::vec3& position, const g
         return "a dynamic body needs a positive mass";
     if (!(std::isfinite(desc.linearDamping) && desc.linearDamping >= 0.0f))
         return "linear damping must be a finite number of at least 0";
+    if (!(std::isfinite(desc.friction) && desc.friction >= 0.0f)) return "friction must be a finite number of at least 0";
     if (!IsFinite(position)) return "position is not finite";
     if (!IsUsableRotation(rotation)) return "rotation is not a usable quaternion";
     return nullptr;
@@ -373,6 +374,7 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc, const glm::vec3& position, co
     body->shape = MakeShape(desc.shape);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body->shape.get());
     info.m_startWorldTransform = BodyTransform(position, rotation, desc.shape.center);
+    info.m_friction = desc.friction;
     body->rigid = std::make_unique<btRigidBody>(info);
     body->rigid->setUserIndex(static_cast<int>(body - impl_->slots.data()));
     impl_->ApplyKind(*body);

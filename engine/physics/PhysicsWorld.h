@@ -45,6 +45,10 @@ struct BodyDesc {
     // thick (a farmer whose speed is tuned up) is swept along each step's motion
     // and stops at the first solid body in its way instead of passing through it.
     bool continuous = false;
+    // How much a body holds another sliding over it, from 0 (ice) up; two bodies in
+    // contact hold each other by the product of theirs. A character steered by its
+    // velocity has none, so it slides along a wall it walks into at a slant.
+    float friction = 0.5f;
     std::uint64_t userData = 0;  // handed back in events, ray hits and sweeps
 };
 

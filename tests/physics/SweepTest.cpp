@@ -1,7 +1,8 @@
 // Moving a body's shape through the world: a sweep finds the first solid body in
 // its way and how far it gets, leaving out what it may pass and what it only
 // leaves or slides along; a continuous body driven at any speed stops at a thin
-// wall where an ordinary one would pass it.
+// wall where an ordinary one would pass it; a frictionless one slides along a
+// wall it is driven into at a slant.
 #include "tests/physics/PhysicsTestKit.h"
 
 namespace physics_test {
@@ -138,6 +139,28 @@ TEST(ContinuousBody, DrivenIntoAThinWallAtAnySpeedStopsAtItsFace) {
             EXPECT_GT(z, kWallFace - kRadius - 0.05f) << speed << " m/s: it got to the wall";
         }
     }
+}
+
+// Walked into a wall at a slant, a body steered by its velocity keeps the part
+// of its push that runs along the wall, unless friction holds it back.
+TEST(Friction, HoldsBackABodyDrivenAlongAWallUnlessItHasNone) {
+    float slid[2] = {0.0f, 0.0f};
+    for (int frictionless = 0; frictionless < 2; ++frictionless) {
+        PhysicsWorld world;
+        world.SetGravity(glm::vec3(0.0f));
+        world.AddBody(BoxDesc(BodyKind::Static, {20.0f, 1.0f, 0.05f}), {0.0f, 1.0f, 1.0f}, kIdentity);
+        BodyDesc desc = Farmer();
+        desc.friction = frictionless ? 0.0f : 0.5f;
+        const BodyId farmer = world.AddBody(desc, glm::vec3(0.0f), kIdentity);
+        for (int step = 0; step < 100; ++step) {
+            world.SetLinearVelocity(farmer, {2.0f, 0.0f, 2.0f});
+            world.Step(kStep);
+        }
+        slid[frictionless] = PositionOf(world, farmer).x;
+        EXPECT_NEAR(PositionOf(world, farmer).z, 1.0f - 0.05f - kRadius, 0.02f) << "against the wall";
+    }
+    EXPECT_NEAR(slid[1], 4.0f, 0.1f) << "2 m/s along the wall for 2 s";
+    EXPECT_LT(slid[0], 3.5f) << "the wall held it back";
 }
 
 }  // namespace
