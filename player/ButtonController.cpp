@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/RunStatics.h"
+#include "player/Player.h"
 #include "player/PlayerController.h"
 
 namespace ff {
@@ -294,8 +295,13 @@ void ButtonController::LaunchPlayer() {
     engine::GameObject* farmer = PlayerController::Oyuncu.Get();
     if (!farmer) return;
     engine::Transform& t = farmer->transform();
-    atilma =
-        engine::Engine::Get().tweens.Move(t, t.Position() + t.Forward() * launchDistance, launchDuration);
+    const glm::vec3 to = t.Position() + t.Forward() * launchDistance;
+    // Through the farmer's body, which stops at the first solid thing in the way;
+    // a farmer without one (a bare stand-in) is simply moved.
+    if (Player* body = farmer->GetComponent<Player>())
+        atilma = engine::To(engine::Ref<Player>(body), &Player::DashPosition, &Player::DashTo, to, launchDuration);
+    else
+        atilma = engine::Engine::Get().tweens.Move(t, to, launchDuration);
 }
 
 void ButtonController::SetTrailTime(float seconds) {

@@ -14,7 +14,8 @@ namespace ff {
 namespace {
 
 constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
-constexpr int kFarmerBound = 23;  // the farmer stays just inside the layout's 48 m fence
+// The layout's 48 m fence keeps the farmer in; the bound only catches him on its line.
+constexpr int kFarmerBound = 24;
 
 SceneLayout& Layout() { return Scenery(kFarmLayout); }
 

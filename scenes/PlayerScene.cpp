@@ -89,11 +89,13 @@ engine::GameObject& MakeFarmer(engine::World& world) {
     engine::GameObject& farmer = world.CreateObject("Farmer");
     farmer.SetTag(kTagOyuncu);
     farmer.AddComponent<engine::MeshRenderer>().model = "farmer";
-    farmer.AddComponent<engine::Collider>().shape =
-        engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
+    auto& capsule = farmer.AddComponent<engine::Collider>();
+    capsule.shape = engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
+    capsule.friction = 0.0f;  // he slides along a fence he walks into at a slant; his drag stops him
     auto& body = farmer.AddComponent<engine::Rigidbody>();
     body.freezeRotation = true;
     body.drag = kFarmerDrag;
+    body.continuous = true;  // the developer panel may tune his speed far past what a fence holds
     auto& agent = farmer.AddComponent<engine::NavMeshAgent>();
     agent.speed = 5.0f;
     agent.SetEnabled(false);

@@ -69,7 +69,7 @@ SceneLayout& Scenery(std::string_view layoutName) {
     static std::map<std::string, SceneLayout, std::less<>> layouts;  // nodes stay put: steps point at them
     auto found = layouts.find(layoutName);
     if (found == layouts.end())
-        found = layouts.emplace(std::string(layoutName), SceneLayout(Content().Layout(layoutName))).first;
+        found = layouts.emplace(std::string(layoutName), SceneLayout(Content().Layout(layoutName), Content().models)).first;
     return found->second;
 }
 

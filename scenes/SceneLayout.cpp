@@ -1,18 +1,36 @@
-// Scene layouts prepared part by part, the generated pieces and the scatter
-// source for scenery (reading the layout files is SceneLayoutFile.cpp).
+// Scene layouts prepared part by part, the objects they make (with the solid
+// pieces' colliders and navigation obstacles), the generated pieces and the
+// scatter source for scenery (reading the layout files is SceneLayoutFile.cpp).
 #include "scenes/SceneLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/Tags.h"
 #include "engine/core/Math.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelData.h"
 #include "engine/scene/World.h"
 
 namespace ff {
 
-SceneLayout::SceneLayout(std::vector<LayoutPart> parts)
-    : parts_(std::move(parts)), prepared_(parts_.size()), ready_(parts_.size(), false) {}
+const char* SolidTag(Solid solid) {
+    switch (solid) {
+        case Solid::Tree:
+            return kTagTree;
+        case Solid::Building:
+            return kTagBuilding;
+        case Solid::None:
+        case Solid::Prop:
+            break;
+    }
+    return nullptr;
+}
+
+SceneLayout::SceneLayout(std::vector<LayoutPart> parts, const engine::ModelLibrary& artKit)
+    : parts_(std::move(parts)), artKit_(&artKit), prepared_(parts_.size()), ready_(parts_.size(), false) {}
 
 std::vector<std::function<void()>> SceneLayout::PreparationSteps() {
     std::vector<std::function<void()>> steps;
@@ -40,16 +58,40 @@ std::size_t SceneLayout::PreparedParts() const {
 
 namespace {
 
-void Create(engine::World& world, engine::Transform* parent, const Placement& p) {
+struct Box {
+    glm::vec3 size{0.0f};
+    glm::vec3 center{0.0f};
+};
+
+// The box a solid piece stops the farmer with, in its object's own axes: the one
+// the layout gives, standing on the ground, or the model's footprint.
+Box ColliderOf(const Placement& p, const engine::ModelLibrary& artKit) {
+    if (p.collider != glm::vec3(0.0f)) return {p.collider, {0.0f, p.collider.y * 0.5f, 0.0f}};
+    const engine::ModelData* model = artKit.Find(p.model);
+    if (!model) return {glm::vec3(1.0f), {0.0f, 0.5f, 0.0f}};  // the layout check makes this unreachable
+    return {model->footprintMax - model->footprintMin, (model->footprintMin + model->footprintMax) * 0.5f};
+}
+
+void Create(engine::World& world, engine::Transform* parent, const Placement& p,
+            const engine::ModelLibrary& artKit) {
     engine::GameObject& object = world.CreateObject(p.name, parent);
     object.transform().SetLocalPosition(p.position);
     object.transform().SetLocalEulerAngles({0.0f, p.yaw, 0.0f});
     object.transform().SetLocalScale(p.scale);
-    object.AddComponent<engine::MeshRenderer>().model = p.model;
-    if (p.obstacle == glm::vec3(0.0f)) return;
+    auto& look = object.AddComponent<engine::MeshRenderer>();
+    look.model = p.model;
+    look.castShadow = p.shadow;
+    Box carved{p.obstacle, {0.0f, p.obstacle.y * 0.5f, 0.0f}};  // standing on the ground
+    if (p.solid != Solid::None) {
+        if (const char* tag = SolidTag(p.solid)) object.SetTag(tag);
+        const Box box = ColliderOf(p, artKit);
+        object.AddComponent<engine::Collider>().shape = engine::Collider::Box(box.size, box.center);
+        if (p.obstacle == glm::vec3(0.0f)) carved = box;
+    }
+    if (carved.size == glm::vec3(0.0f)) return;
     auto& obstacle = object.AddComponent<engine::NavMeshObstacle>();
-    obstacle.size = p.obstacle;
-    obstacle.center = {0.0f, p.obstacle.y * 0.5f, 0.0f};  // standing on the ground
+    obstacle.size = carved.size;
+    obstacle.center = carved.center;
 }
 
 }  // namespace
@@ -57,7 +99,7 @@ void Create(engine::World& world, engine::Transform* parent, const Placement& p)
 void SceneLayout::Build(engine::World& world, engine::Transform* parent) {
     for (std::size_t part = 0; part < parts_.size(); ++part) {
         Prepare(part);
-        for (const Placement& p : prepared_[part]) Create(world, parent, p);
+        for (const Placement& p : prepared_[part]) Create(world, parent, p, *artKit_);
         prepared_[part].clear();
         ready_[part] = false;
     }
@@ -74,24 +116,37 @@ float ScatterSource::Range(float low, float high) {
 // ---- pieces several scenes lay out -------------------------------------------------
 
 namespace {
-constexpr float kFencePiece = 2.0f;
-constexpr float kGateWidth = 4.0f;
+constexpr float kFenceSegment = 1.0f;  // the art kit's fence and gate are this long
 
-void AddFence(std::vector<Placement>& out, glm::vec3 at, float yaw) {
-    out.push_back({"Fence" + std::to_string(out.size()), kFenceModel, at, yaw});
+void AddFence(std::vector<Placement>& out, glm::vec3 at, float yaw, float length) {
+    Placement p{"Fence" + std::to_string(out.size()), kFenceModel, at, yaw, {length, 1.0f, 1.0f}};
+    p.solid = Solid::Prop;
+    out.push_back(std::move(p));
+}
+
+void AddGate(std::vector<Placement>& out, const char* name, glm::vec3 at, float yaw, float length) {
+    Placement p{name, kGateModel, at, yaw, {length, 1.0f, 1.0f}};
+    p.solid = Solid::Prop;
+    out.push_back(std::move(p));
 }
 }  // namespace
 
+// An even number of segments to a side, each stretched a little if the side is
+// not a whole number of metres, so that the corners close and the gate's two
+// leaves take the middle pair of the near side.
 void LayFenceSquare(std::vector<Placement>& out, float half) {
-    int pieces = static_cast<int>(2.0f * half / kFencePiece);
-    for (int i = 0; i < pieces; ++i) {
-        float along = -half + kFencePiece * (static_cast<float>(i) + 0.5f);
-        AddFence(out, {along, 0.0f, half}, 0.0f);
-        AddFence(out, {half, 0.0f, along}, 90.0f);
-        AddFence(out, {-half, 0.0f, along}, 90.0f);
-        if (std::abs(along) > kGateWidth * 0.5f) AddFence(out, {along, 0.0f, -half}, 0.0f);
+    const int pairs = std::max(1, static_cast<int>(std::lround(half / kFenceSegment)));
+    const int segments = 2 * pairs;
+    const float length = 2.0f * half / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        float along = -half + length * (static_cast<float>(i) + 0.5f);
+        AddFence(out, {along, 0.0f, half}, 0.0f, length);
+        AddFence(out, {half, 0.0f, along}, 90.0f, length);
+        AddFence(out, {-half, 0.0f, along}, 90.0f, length);
+        if (i != pairs - 1 && i != pairs) AddFence(out, {along, 0.0f, -half}, 0.0f, length);
     }
-    out.push_back({"Gate", kGateModel, {0.0f, 0.0f, -half}, 0.0f});
+    AddGate(out, "GateLeft", {-length * 0.5f, 0.0f, -half}, 0.0f, length);
+    AddGate(out, "GateRight", {length * 0.5f, 0.0f, -half}, 180.0f, length);
 }
 
 void LayScatterRing(std::vector<Placement>& out, const ScatterRing& ring) {
@@ -105,8 +160,11 @@ void LayScatterRing(std::vector<Placement>& out, const ScatterRing& ring) {
                        : side == 2 ? glm::vec3(across, 0.0f, along)
                                    : glm::vec3(-across, 0.0f, along);
         float size = source.Range(ring.minScale, ring.maxScale);
-        out.push_back(
-            {ring.model + std::to_string(i), ring.model, at, source.Range(0.0f, 360.0f), glm::vec3(size)});
+        Placement p{ring.model + std::to_string(i), ring.model, at, source.Range(0.0f, 360.0f), glm::vec3(size)};
+        p.solid = ring.solid;
+        p.collider = ring.collider;
+        p.shadow = ring.shadow;
+        out.push_back(std::move(p));
     }
 }
 

@@ -4,6 +4,8 @@
 // field at fault, so a content author finds the line to mend.
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "common/ContentFile.h"
@@ -17,6 +19,8 @@ using nlohmann::json;
 
 constexpr long long kMaxScatterCount = 1000;  // far more than a scene holds: a typo cannot make millions
 constexpr const char* kKinds = "one of model, fenceSquare, scatterRing";
+constexpr std::pair<std::string_view, Solid> kSolids[] = {
+    {"prop", Solid::Prop}, {"tree", Solid::Tree}, {"building", Solid::Building}};
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
@@ -77,6 +81,25 @@ class EntryReader {
             out = number;
     }
 
+    void Switch(const char* key, bool& out) {
+        const json* value = Field(key, false);
+        if (!value) return;
+        if (!value->is_boolean()) return Fail(Quoted(key) + " must be true or false");
+        out = value->get<bool>();
+    }
+
+    void SolidKind(const char* key, Solid& out) {
+        const json* value = Field(key, false);
+        if (!value) return;
+        const std::string* name = value->is_string() ? &value->get_ref<const std::string&>() : nullptr;
+        for (const auto& [text, solid] : kSolids)
+            if (name && *name == text) {
+                out = solid;
+                return;
+            }
+        Fail(Quoted(key) + " must be one of prop, tree, building");
+    }
+
     void OnlyFields(std::initializer_list<std::string_view> fields, std::string_view kind) {
         if (!Ok()) return;
         for (const auto& [key, value] : entry_.items()) {
@@ -113,6 +136,18 @@ class EntryReader {
 
 // ---- the three kinds ------------------------------------------------------------------
 
+// "solid", "collider" and "shadow", which a model entry and a scatter ring share.
+void ReadBody(EntryReader& r, Solid& solid, glm::vec3& collider, bool& shadow) {
+    r.SolidKind("solid", solid);
+    r.Vector("collider", collider, false);
+    r.Switch("shadow", shadow);
+    if (!r.Ok() || collider == glm::vec3(0.0f)) return;
+    if (solid == Solid::None)
+        r.Fail("\"collider\" needs a \"solid\": a piece that is walked through has none");
+    else if (collider.x <= 0.0f || collider.y <= 0.0f || collider.z <= 0.0f)
+        r.Fail("\"collider\" must be above zero");
+}
+
 LayoutPiece ReadModel(EntryReader& r, const ModelNames& models) {
     Placement p;
     r.Text("name", p.name);
@@ -121,7 +156,9 @@ LayoutPiece ReadModel(EntryReader& r, const ModelNames& models) {
     r.Number("yaw", p.yaw, false);
     r.Vector("scale", p.scale, false);
     r.Vector("obstacle", p.obstacle, false);
-    r.OnlyFields({"name", "model", "position", "yaw", "scale", "obstacle"}, "model");
+    ReadBody(r, p.solid, p.collider, p.shadow);
+    r.OnlyFields({"name", "model", "position", "yaw", "scale", "obstacle", "solid", "collider", "shadow"},
+                 "model");
     if (r.Ok() && (p.scale.x <= 0.0f || p.scale.y <= 0.0f || p.scale.z <= 0.0f))
         r.Fail("\"scale\" must be above zero");
     if (r.Ok() && (p.obstacle.x < 0.0f || p.obstacle.y < 0.0f || p.obstacle.z < 0.0f))
@@ -149,7 +186,9 @@ LayoutPiece ReadScatterRing(EntryReader& r, const ModelNames& models) {
     r.Number("outer", ring.outer);
     r.Whole("seed", 0, std::numeric_limits<unsigned>::max(), seed);
     r.Numbers("sizes", sizes, 2);
-    r.OnlyFields({"model", "count", "inner", "outer", "seed", "sizes"}, "scatterRing");
+    ReadBody(r, ring.solid, ring.collider, ring.shadow);
+    r.OnlyFields({"model", "count", "inner", "outer", "seed", "sizes", "solid", "collider", "shadow"},
+                 "scatterRing");
     if (r.Ok() && (ring.inner < 0.0f || ring.outer < ring.inner))
         r.Fail("\"inner\" and \"outer\" must not be negative, the inner first");
     if (r.Ok() && (sizes[0] <= 0.0f || sizes[1] < sizes[0]))

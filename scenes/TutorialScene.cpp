@@ -16,7 +16,8 @@ namespace ff {
 namespace {
 
 constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
-constexpr int kFarmerBound = 13;  // the farmer stays just inside the layout's 28 m fence
+// The layout's 28 m fence keeps the farmer in; the bound only catches him on its line.
+constexpr int kFarmerBound = 14;
 
 SceneLayout& Layout() { return Scenery(kTutorialLayout); }
 

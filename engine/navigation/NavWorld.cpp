@@ -35,7 +35,7 @@ namespace {
 
 constexpr float kDestinationHalfExtents[3] = {2.0f, 4.0f, 2.0f};  // how far a target may miss the ground
 constexpr float kPlacementHalfExtents[3] = {2.0f, 4.0f, 2.0f};    // same for spawn and warp points
-constexpr int kQueryNodes = 512;         // our query only projects points and straightens paths
+constexpr int kQueryNodes = 2048;        // enough to plan across the whole farm around its scenery
 constexpr int kMaxStraightPath = 256;    // matches the crowd's longest corridor
 constexpr int kTileUpdateCapacity = 64;  // the tile cache's rebuild list; it drops tiles beyond this
 
@@ -145,7 +145,7 @@ struct NavWorld::Impl {
     bool obstaclesPending = false;
     bool meshChanged = false;  // tiles were rebuilt since the crowd last looked
 
-    std::array<float, kMaxStraightPath * 3> straightPath{};  // RemainingDistance's scratch
+    std::array<float, kMaxStraightPath * 3> straightPath{};  // the scratch of RemainingDistance and FindPath
 
     bool Init(const NavSettings& s);
     bool InitTileCache();
@@ -548,6 +548,33 @@ float NavWorld::RemainingDistance(NavAgentId agent) const {
     if (!a || !HasDestination(a->targetState)) return 0.0f;
     if (IsPending(a->targetState)) return glm::distance(ToVec(a->npos), ToVec(a->targetPos));
     return impl_->StraightPathLength(*a);
+}
+
+bool NavWorld::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {
+    corners.clear();
+    if (!impl_) return false;
+    dtPolyRef start = 0, end = 0;
+    glm::vec3 startOnMesh{}, endOnMesh{};
+    if (!impl_->FindNearest(from, kPlacementHalfExtents, start, startOnMesh) ||
+        !impl_->FindNearest(to, kDestinationHalfExtents, end, endOnMesh))
+        return false;
+    const dtQueryFilter* filter = impl_->crowd->getFilter(0);
+    std::array<dtPolyRef, kMaxStraightPath> polygons{};
+    int polygonCount = 0;
+    const dtStatus found =
+        impl_->query->findPath(start, end, glm::value_ptr(startOnMesh), glm::value_ptr(endOnMesh), filter,
+                               polygons.data(), &polygonCount, kMaxStraightPath);
+    if (dtStatusFailed(found) || polygonCount == 0) return false;
+    glm::vec3 goal = endOnMesh;
+    if (polygons[static_cast<std::size_t>(polygonCount - 1)] != end)  // stopped short: walk to the nearest reached
+        impl_->query->closestPointOnPoly(polygons[static_cast<std::size_t>(polygonCount - 1)],
+                                         glm::value_ptr(endOnMesh), glm::value_ptr(goal), nullptr);
+    int count = 0;
+    impl_->query->findStraightPath(glm::value_ptr(startOnMesh), glm::value_ptr(goal), polygons.data(),
+                                   polygonCount, impl_->straightPath.data(), nullptr, nullptr, &count,
+                                   kMaxStraightPath);
+    for (int i = 0; i < count; ++i) corners.push_back(ToVec(&impl_->straightPath[static_cast<std::size_t>(3 * i)]));
+    return polygons[static_cast<std::size_t>(polygonCount - 1)] == end && !dtStatusDetail(found, DT_PARTIAL_RESULT);
 }
 
 bool NavWorld::NearestPoint(const glm::vec3& point, float searchRadius, glm::vec3& onMesh) const {

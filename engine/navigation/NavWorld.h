@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -76,6 +77,12 @@ class NavWorld {
     // While the path is pending it is the straight-line distance to the destination; when
     // the destination cannot be reached it is the path to the nearest reachable point.
     float RemainingDistance(NavAgentId agent) const;
+
+    // The corners of the shortest walk over the mesh from `from` to `to` (each put on
+    // the mesh as a spawn point and a destination are), both ends included. False
+    // when either has no ground near it, or when no walk reaches `to`; then the
+    // corners lead as near to it as the mesh goes.
+    bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
 
     // Nearest point on the mesh within `searchRadius`, or false.
     bool NearestPoint(const glm::vec3& point, float searchRadius, glm::vec3& onMesh) const;

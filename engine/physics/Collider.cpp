@@ -86,8 +86,12 @@ void PhysicsScene::MakePendingBodies() {
 void PhysicsScene::MakeBody(Collider* c) {
     BodyDesc desc;
     desc.shape = c->shape;
+    // The shape grows with its object, and so does its offset: a box standing on the
+    // ground under a tree scaled up stays standing on the ground.
     desc.shape.halfExtents *= c->transform().LossyScale();
+    desc.shape.center *= c->transform().LossyScale();
     desc.isTrigger = c->isTrigger;
+    desc.friction = c->friction;
     desc.userData = c->gameObject().Handle().Pack();
     c->rigidbody_ = c->GetComponent<Rigidbody>();
     if (Rigidbody* rb = c->rigidbody_) {
@@ -96,6 +100,7 @@ void PhysicsScene::MakeBody(Collider* c) {
         desc.useGravity = rb->useGravity;
         desc.freezeRotation = rb->freezeRotation;
         desc.linearDamping = rb->drag;
+        desc.continuous = rb->continuous;
     }
     c->syncedPosition_ = c->transform().Position();
     c->syncedRotation_ = c->transform().Rotation();
@@ -202,6 +207,24 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const g
     GameObject* object = ObjectHandle::Unpack(hit.userData).Get();
     if (!object) return std::nullopt;
     return RaycastHit{object, hit.point, hit.normal, hit.distance};
+}
+
+std::optional<ColliderSweepHit> PhysicsScene::Sweep(const Collider& collider, const glm::vec3& to,
+                                                    bool (*passes)(const GameObject&)) {
+    MakePendingBodies();
+    if (!collider.body_) return std::nullopt;
+    PushTransforms();  // from where the object is now
+    std::function<bool(std::uint64_t)> passed;
+    if (passes)
+        passed = [passes](std::uint64_t user) {
+            GameObject* other = ObjectHandle::Unpack(user).Get();
+            return other && passes(*other);
+        };
+    SweepHit hit = world_.Sweep(collider.body_, to, passed);
+    if (!hit.hit) return std::nullopt;
+    GameObject* object = ObjectHandle::Unpack(hit.userData).Get();
+    if (!object) return std::nullopt;
+    return ColliderSweepHit{object, hit.fraction, hit.point, hit.normal};
 }
 
 std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistance, bool hitTriggers) {

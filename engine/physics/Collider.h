@@ -24,6 +24,7 @@ class Collider : public Component {
    public:
     ShapeDesc shape;
     bool isTrigger = false;
+    float friction = 0.5f;  // BodyDesc::friction
 
     static ShapeDesc Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));
     static ShapeDesc Sphere(float radius, glm::vec3 center = glm::vec3(0.0f));
@@ -51,6 +52,7 @@ class Rigidbody : public Component {
     bool useGravity = true;
     bool freezeRotation = true;
     float drag = 0.0f;  // per second: how fast the speed it is left with dies away (BodyDesc::linearDamping)
+    bool continuous = false;  // swept along each step's motion, so it cannot pass through a thin wall
 
     bool IsKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
@@ -71,6 +73,14 @@ struct RaycastHit {
     float distance = 0.0f;
 };
 
+// The first solid object a collider's body would touch moving to a place.
+struct ColliderSweepHit {
+    GameObject* object = nullptr;
+    float fraction = 0.0f;  // of the way from where the object is to where it was sent
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+};
+
 class PhysicsScene {
    public:
     PhysicsWorld& World() { return world_; }
@@ -83,6 +93,12 @@ class PhysicsScene {
                                       bool hitTriggers = false);
     // A ray through a screen point comes from Camera::ScreenPointToRay.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1000.0f, bool hitTriggers = false);
+
+    // What stops `collider`'s object on a straight move of its origin to `to`, turned
+    // as it is (PhysicsWorld::Sweep): none when the way is free. Objects for which
+    // `passes` says true are moved through. None either for a collider that is not enabled.
+    std::optional<ColliderSweepHit> Sweep(const Collider& collider, const glm::vec3& to,
+                                          bool (*passes)(const GameObject& other) = nullptr);
 
     std::size_t ColliderCount() const { return colliders_.size(); }
 

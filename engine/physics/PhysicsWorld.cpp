@@ -41,6 +41,14 @@ constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::St
 constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kMovingMask = btBroadphaseProxy::AllFilter;
 constexpr float kMinShapeSize = 1e-3f;  // metres; anything smaller is a typo, not a shape
+// A continuous body is swept once a step moves it by more than this share of its
+// thinnest radius, with a sphere of the second share: small enough that a wall it
+// rests against or slides along is not taken for one in its way.
+constexpr float kSweepFromShare = 0.5f;
+constexpr float kSweptSphereShare = 0.9f;
+// A sweep passes a surface it moves along or away from; only one it moves into
+// by more than this (metres per metre of motion, a cosine) stops it.
+constexpr float kHeadOnCosine = 1e-3f;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -81,6 +89,7 @@ const char* DescProblem(const BodyDesc& desc, const glm::vec3& position, const g
         return "a dynamic body needs a positive mass";
     if (!(std::isfinite(desc.linearDamping) && desc.linearDamping >= 0.0f))
         return "linear damping must be a finite number of at least 0";
+    if (!(std::isfinite(desc.friction) && desc.friction >= 0.0f)) return "friction must be a finite number of at least 0";
     if (!IsFinite(position)) return "position is not finite";
     if (!IsUsableRotation(rotation)) return "rotation is not a usable quaternion";
     return nullptr;
@@ -101,6 +110,13 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& shape) {
     const float thinnest = std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
     box->setMargin(std::min(box->getMargin(), 0.5f * thinnest));
     return box;
+}
+
+// Half the shape's thinnest extent: what a thin wall must beat to be passed in one step.
+float ThinnestRadius(const ShapeDesc& shape) {
+    if (shape.kind == ShapeKind::Box)
+        return std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+    return shape.radius;
 }
 
 // The rigid body sits at the shape's centre so that dynamic bodies turn about
@@ -136,6 +152,34 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     }
 
     bool hitTriggers;
+};
+
+// The first solid body a swept shape moves into: itself, triggers, the bodies the
+// caller lets it pass and surfaces it leaves or slides along are not hits.
+struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+    ClosestSweep(const btCollisionObject& self, const btVector3& from, const btVector3& to,
+                 const std::function<bool(std::uint64_t)>& passes, const std::vector<Body>& slots)
+        : ClosestConvexResultCallback(from, to), me(&self), motion(to - from), passes(passes), slots(slots) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == me || !object->hasContactResponse()) return false;
+        if (passes && passes(slots[static_cast<std::size_t>(object->getUserIndex())].desc.userData)) return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        if (normal.dot(motion) >= -kHeadOnCosine * motion.length()) return 1.0f;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    const btCollisionObject* me;
+    btVector3 motion;
+    const std::function<bool(std::uint64_t)>& passes;
+    const std::vector<Body>& slots;
 };
 
 }  // namespace
@@ -256,6 +300,10 @@ void PhysicsWorld::Impl::ApplyKind(Body& body) const {
     rigid.setFlags(ownGravity ? (bodyFlags | BT_DISABLE_WORLD_GRAVITY) : bodyFlags);
     rigid.setGravity(btVector3(0.0f, 0.0f, 0.0f));  // the world sets its own when the body enters
     rigid.setAngularFactor(dynamic && body.desc.freezeRotation ? 0.0f : 1.0f);
+    const bool swept = dynamic && body.desc.continuous;
+    const float radius = ThinnestRadius(body.desc.shape);
+    rigid.setCcdMotionThreshold(swept ? kSweepFromShare * radius : 0.0f);
+    rigid.setCcdSweptSphereRadius(swept ? kSweptSphereShare * radius : 0.0f);
     if (body.kind != BodyKind::Static) rigid.setActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -326,6 +374,7 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc, const glm::vec3& position, co
     body->shape = MakeShape(desc.shape);
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body->shape.get());
     info.m_startWorldTransform = BodyTransform(position, rotation, desc.shape.center);
+    info.m_friction = desc.friction;
     body->rigid = std::make_unique<btRigidBody>(info);
     body->rigid->setUserIndex(static_cast<int>(body - impl_->slots.data()));
     impl_->ApplyKind(*body);
@@ -478,6 +527,31 @@ RayHit PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction
     const glm::vec3 normal = ToGlm(ray.m_hitNormalWorld);
     hit.normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : normal;
     hit.distance = ray.m_closestHitFraction * maxDistance;
+    return hit;
+}
+
+SweepHit PhysicsWorld::Sweep(BodyId id, const glm::vec3& to,
+                             const std::function<bool(std::uint64_t)>& passes) const {
+    const Body* body = impl_->Find(id);
+    if (!body || !body->enabled) return {};
+    if (!IsFinite(to)) {
+        Log::Error("PhysicsWorld::Sweep: the target is not finite");
+        return {};
+    }
+    const auto* shape = static_cast<const btConvexShape*>(body->shape.get());  // every shape we make is convex
+    const btTransform& from = body->rigid->getWorldTransform();
+    const btTransform until = BodyTransform(to, ToGlm(from.getRotation()), body->desc.shape.center);
+    if ((until.getOrigin() - from.getOrigin()).length2() <= 0.0f) return {};
+    ClosestSweep sweep(*body->rigid, from.getOrigin(), until.getOrigin(), passes, impl_->slots);
+    impl_->world.convexSweepTest(shape, from, until, sweep);
+    if (!sweep.hasHit()) return {};
+    SweepHit hit;
+    hit.hit = true;
+    hit.body = impl_->IdOf(*sweep.m_hitCollisionObject);
+    hit.userData = impl_->slots[static_cast<std::size_t>(sweep.m_hitCollisionObject->getUserIndex())].desc.userData;
+    hit.fraction = std::clamp(static_cast<float>(sweep.m_closestHitFraction), 0.0f, 1.0f);
+    hit.point = ToGlm(sweep.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(sweep.m_hitNormalWorld));
     return hit;
 }
 

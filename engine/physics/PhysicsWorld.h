@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -40,7 +41,26 @@ struct BodyDesc {
     // e^(-linearDamping x dt). Applied after the step, so a velocity set before
     // each step is the one the body moves at, and a body let go slows down.
     float linearDamping = 0.0f;
-    std::uint64_t userData = 0;  // handed back in events and ray hits
+    // Dynamic only: a body that may move further in one step than a thin wall is
+    // thick (a farmer whose speed is tuned up) is swept along each step's motion
+    // and stops at the first solid body in its way instead of passing through it.
+    bool continuous = false;
+    // How much a body holds another sliding over it, from 0 (ice) up; two bodies in
+    // contact hold each other by the product of theirs. A character steered by its
+    // velocity has none, so it slides along a wall it walks into at a slant.
+    float friction = 0.5f;
+    std::uint64_t userData = 0;  // handed back in events, ray hits and sweeps
+};
+
+// What a body's shape meets when swept along a straight line: `fraction` of the
+// way it gets before touching (0 when it cannot move at all), where and what.
+struct SweepHit {
+    bool hit = false;
+    BodyId body = 0;
+    std::uint64_t userData = 0;
+    float fraction = 1.0f;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // the surface's, facing the swept body
 };
 
 enum class ContactPhase { Enter, Stay, Exit };
@@ -97,6 +117,13 @@ class PhysicsWorld {
     // Closest hit along the ray within maxDistance; triggers only when asked.
     RayHit Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                    bool hitTriggers = false) const;
+
+    // Sweeps the body's own shape, unturned, from where it stands until its origin
+    // is at `to`, and returns the first solid body it would touch. Triggers and the
+    // body itself are left out, and so is a body it already touches and leaves or
+    // slides along; `passes(userData)`, when given, names more bodies it moves through.
+    SweepHit Sweep(BodyId body, const glm::vec3& to,
+                   const std::function<bool(std::uint64_t userData)>& passes = nullptr) const;
 
     std::size_t BodyCount() const;  // bodies added and not removed, enabled or not
 

@@ -315,16 +315,22 @@ void AddPart(const ModelPart& part, const Frame& frame, Box3& box) {
 
 void ComputeBounds(ModelData& model) {
     std::vector<Frame> frames(model.parts.size());
-    Box3 box;
+    Box3 box, standing;
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         const ModelPart& part = model.parts[i];
         Frame parent = part.parent >= 0 ? frames[static_cast<std::size_t>(part.parent)] : Frame{};
         frames[i].origin = parent.origin + parent.axes * part.position;
         frames[i].axes = parent.axes * glm::mat3_cast(EulerToQuat(part.rotation));
-        AddPart(part, frames[i], box);
+        Box3 own;
+        AddPart(part, frames[i], own);
+        box.Add((own.min + own.max) * 0.5f, (own.max - own.min) * 0.5f);
+        if (own.min.y <= kStandsOnGround) standing.Add((own.min + own.max) * 0.5f, (own.max - own.min) * 0.5f);
     }
     model.boundsMin = box.min;
     model.boundsMax = box.max;
+    const Box3& footprint = standing.min.x <= standing.max.x ? standing : box;
+    model.footprintMin = {footprint.min.x, 0.0f, footprint.min.z};
+    model.footprintMax = {footprint.max.x, box.max.y, footprint.max.z};
 }
 
 }  // namespace

@@ -32,7 +32,16 @@ struct ModelData {
     std::vector<ModelPart> parts;
     glm::vec3 boundsMin{0.0f};  // over all parts at rest, in model space
     glm::vec3 boundsMax{0.0f};
+    // What stands on the ground: across x and z, the parts at rest that reach down
+    // to it (a tree's trunk, not its crown; a house's foundation, not its eaves);
+    // up the y axis, from the ground to the model's top. All the bounds above the
+    // ground when no part reaches it.
+    glm::vec3 footprintMin{0.0f};
+    glm::vec3 footprintMax{0.0f};
 };
+
+// A part whose lowest point is this close above the ground, or under it, stands on it.
+constexpr float kStandsOnGround = 0.05f;  // metres
 
 // Parses one model file's text; false with a message naming the file, the part and the fault.
 bool ParseModel(const std::string& name, const std::string& text, ModelData& out, std::string& error);

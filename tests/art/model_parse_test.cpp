@@ -239,5 +239,46 @@ TEST_P(RestBounds, EncloseEachShapeExactly) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, RestBounds, testing::ValuesIn(kBoundsCases), BoundsCaseName);
 
+// ============================================================================
+// Footprint: what stands on the ground
+// ============================================================================
+
+const BoundsCase kFootprintCases[] = {
+    {"a tree's trunk under its wide crown",
+     R"([{"name": "trunk", "shape": "cylinder", "size": [0.3, 2, 0], "color": "#ffffff"},
+         {"name": "crown", "shape": "sphere", "size": [2, 1, 2], "at": [0, 2.5, 0], "parent": "trunk", "color": "#ffffff"}])",
+     {-0.3f, 0, -0.3f},
+     {0.3f, 3.5f, 0.3f}},
+    {"two posts apart, with the rail between them off the ground",
+     R"([{"name": "p1", "shape": "box", "size": [0.1, 1, 0.1], "at": [-0.45, 0.5, 0], "color": "#ffffff"},
+         {"name": "p2", "shape": "box", "size": [0.1, 1, 0.1], "at": [0.45, 0.5, 0], "color": "#ffffff"},
+         {"name": "rail", "shape": "box", "size": [1.2, 0.1, 0.3], "at": [0, 0.6, 0], "color": "#ffffff"}])",
+     {-0.5f, 0, -0.05f},
+     {0.5f, 1, 0.05f}},
+    {"a rock sunk into the ground, from the ground up",
+     R"([{"name": "a", "shape": "box", "size": [1, 1, 2], "at": [0.5, 0.3, 0], "color": "#ffffff"}])",
+     {0, 0, -1},
+     {1, 0.8f, 1}},
+    {"a sign hung above the ground, whole",
+     R"([{"name": "a", "shape": "box", "size": [1, 0.5, 0.2], "at": [0, 2, 0], "color": "#ffffff"}])",
+     {-0.5f, 0, -0.1f},
+     {0.5f, 2.25f, 0.1f}},
+};
+
+class Footprint : public testing::TestWithParam<BoundsCase> {};
+
+TEST_P(Footprint, SpansThePartsThatReachTheGroundUpToTheTop) {
+    const BoundsCase& c = GetParam();
+    ModelData model;
+    std::string error;
+    ASSERT_TRUE(ParseModel("shape", std::string(R"({"parts": )") + c.parts + "}", model, error)) << error;
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(model.footprintMin[axis], c.min[axis], 1e-4f) << c.what << ", axis " << axis;
+        EXPECT_NEAR(model.footprintMax[axis], c.max[axis], 1e-4f) << c.what << ", axis " << axis;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Footprint, testing::ValuesIn(kFootprintCases), BoundsCaseName);
+
 }  // namespace
 }  // namespace engine

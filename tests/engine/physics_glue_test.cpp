@@ -1,5 +1,6 @@
 // Colliders on scene objects: trigger events with their counts, exits when an
-// object leaves while inside, and ray casts from the camera.
+// object leaves while inside, ray casts from the camera, shapes that grow with
+// their object, and sweeps that name what stops an object.
 #include "EngineTestKit.h"
 #include "engine/render/Camera.h"
 
@@ -91,6 +92,44 @@ TEST_F(PhysicsGlueTest, ARayFromTheCameraThroughAScreenPointHitsTheFirstObject) 
     EXPECT_EQ(onGround->object->Name(), "Zemin");
     EXPECT_NEAR(onGround->point.x, 6.0f, 0.05f);
     EXPECT_NEAR(onGround->point.z, 6.0f, 0.05f);
+}
+
+// A tree scaled up keeps its trunk's box standing on the ground: the box's
+// offset grows with it, not only its size.
+TEST_F(PhysicsGlueTest, ABoxOnAScaledObjectGrowsAboutTheObjectsOrigin) {
+    GameObject& tree = engine.world.CreateObject("tree");
+    tree.transform().SetLocalScale(glm::vec3(2.0f));
+    tree.AddComponent<Collider>().shape = Collider::Box({0.5f, 4.0f, 0.5f}, {0.0f, 2.0f, 0.0f});
+    Step(1);
+    auto top = engine.physics.Raycast({0, 20, 0}, {0, -1, 0}, 30.0f);
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->point.y, 8.0f, 1e-3f) << "twice as tall, from the ground up";
+    auto foot = engine.physics.Raycast({3, 0.1f, 0}, {-1, 0, 0}, 10.0f);
+    ASSERT_TRUE(foot) << "it still reaches down to the ground";
+    EXPECT_NEAR(foot->point.x, 0.5f, 1e-3f);
+}
+
+bool IsZombie(const GameObject& other) { return other.Name() == "zombie"; }
+
+TEST_F(PhysicsGlueTest, ASweepNamesTheObjectThatStopsAMoveAndPassesThoseItIsToldTo) {
+    Box("zombie", {0, 1, 2}, {1, 2, 0.5f});
+    Box("wall", {0, 1, 4}, {4, 2, 0.5f});
+    GameObject& farmer = engine.world.CreateObject("farmer");
+    farmer.AddComponent<Collider>().shape = Collider::Capsule(0.35f, 1.8f, {0, 0.9f, 0});
+    farmer.AddComponent<Rigidbody>().useGravity = false;
+    Step(1);
+    auto first = engine.physics.Sweep(*farmer.GetComponent<Collider>(), {0, 0, 8});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->object->Name(), "zombie");
+    auto past = engine.physics.Sweep(*farmer.GetComponent<Collider>(), {0, 0, 8}, IsZombie);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->object->Name(), "wall");
+    EXPECT_NEAR(past->fraction * 8.0f, 3.75f - 0.35f, 0.02f);
+    farmer.transform().SetPosition({0, 0, -3});  // moved since the last step: swept from here
+    auto moved = engine.physics.Sweep(*farmer.GetComponent<Collider>(), {0, 0, 8}, IsZombie);
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(-3.0f + moved->fraction * 11.0f, 3.75f - 0.35f, 0.02f);
+    EXPECT_FALSE(engine.physics.Sweep(*farmer.GetComponent<Collider>(), {0, 0, -8}));
 }
 
 }  // namespace

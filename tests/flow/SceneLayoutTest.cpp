@@ -1,8 +1,9 @@
 // Scene layouts as content: a layout file is refused, naming the file, the
 // entry and the fault, for every kind of bad entry; the generated pieces lay
-// the fence square and the seeded rings they promise; the shipped files build
-// the scenery the scenes had when it was written in code, part by part; and
-// the game will not start on a bad layout file, leaving the player's saves alone.
+// the closed fence square and the seeded rings they promise; the shipped files
+// build the scenery the scenes had when it was written in code, part by part,
+// with the solid pieces marked; and the game will not start on a bad layout
+// file, leaving the player's saves alone.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -133,7 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
             BadEntry{"SizesBackwards", 1, 0, [](json& e) { e["sizes"] = {1.4, 0.8}; },
                      "\"sizes\" must be above zero, the smaller first"},
             BadEntry{"OneSize", 1, 0, [](json& e) { e["sizes"] = json::array({1.0}); },
-                     "\"sizes\" must be a list of 2 numbers"}),
+                     "\"sizes\" must be a list of 2 numbers"},
+            BadEntry{"UnknownSolid", 0, 0, [](json& e) { e["solid"] = "wall"; },
+                     "\"solid\" must be one of prop, tree, building"},
+            BadEntry{"SolidAsSwitch", 1, 0, [](json& e) { e["solid"] = true; },
+                     "\"solid\" must be one of prop, tree, building"},
+            BadEntry{"ColliderOfAPieceWalkedThrough", 0, 0, [](json& e) { e["collider"] = {5, 5, 4}; },
+                     "\"collider\" needs a \"solid\""},
+            BadEntry{"FlatCollider", 1, 0,
+                     [](json& e) {
+                         e["solid"] = "tree";
+                         e["collider"] = {0.5, 0, 0.5};
+                     },
+                     "\"collider\" must be above zero"},
+            BadEntry{"ColliderTooShort", 0, 0,
+                     [](json& e) {
+                         e["solid"] = "building";
+                         e["collider"] = {5, 4};
+                     },
+                     "\"collider\" must be a list of 3 numbers"},
+            BadEntry{"ShadowAsText", 0, 0, [](json& e) { e["shadow"] = "no"; },
+                     "\"shadow\" must be true or false"},
+            BadEntry{"SolidFence", 0, 1, [](json& e) { e["solid"] = "prop"; },
+                     "field \"solid\" does not belong to a fenceSquare entry"}),
     [](const ::testing::TestParamInfo<BadEntry>& entry) { return std::string(entry.param.fault); });
 
 TEST(LayoutFile, ThatIsNotJsonHasNoPartsOrAPartThatIsNoListIsRefused) {
@@ -179,6 +203,9 @@ TEST(LayoutFile, ThatIsValidGivesItsPartsAndTheirPiecesWithTheDefaultsLeftOut) {
     EXPECT_EQ(house.yaw, 180.0f);
     EXPECT_EQ(house.scale, glm::vec3(1.0f));
     EXPECT_EQ(house.obstacle, glm::vec3(0.0f)) << "no obstacle";
+    EXPECT_EQ(house.solid, Solid::None) << "walked through";
+    EXPECT_EQ(house.collider, glm::vec3(0.0f)) << "fitted to the model, were it solid";
+    EXPECT_TRUE(house.shadow);
     EXPECT_EQ(std::get<FenceSquare>(out[0][1]).half, 24.0f);
     const ScatterRing& trees = std::get<ScatterRing>(out[1][0]);
     EXPECT_EQ(trees.count, 22);
@@ -187,29 +214,88 @@ TEST(LayoutFile, ThatIsValidGivesItsPartsAndTheirPiecesWithTheDefaultsLeftOut) {
     EXPECT_EQ(trees.maxScale, 1.4f);
 }
 
+TEST(LayoutFile, GivesWhatIsSolidItsBoxAndWhatCastsNoShadow) {
+    json text = ValidLayout();
+    text["parts"][0][0]["solid"] = "building";
+    text["parts"][0][0]["collider"] = {5.2, 5.4, 4.2};
+    text["parts"][1][0]["solid"] = "tree";
+    text["parts"][1][0]["shadow"] = false;
+    std::vector<LayoutPart> out;
+    std::string error;
+    ASSERT_TRUE(SceneLayout::Parse(text.dump(), kArtKit, out, error)) << error;
+    const Placement& house = std::get<Placement>(out[0][0]);
+    EXPECT_EQ(house.solid, Solid::Building);
+    EXPECT_EQ(house.collider, glm::vec3(5.2f, 5.4f, 4.2f));
+    const ScatterRing& trees = std::get<ScatterRing>(out[1][0]);
+    EXPECT_EQ(trees.solid, Solid::Tree);
+    EXPECT_FALSE(trees.shadow);
+    std::vector<Placement> laid;
+    LayScatterRing(laid, trees);
+    for (const Placement& tree : laid) {
+        EXPECT_EQ(tree.solid, Solid::Tree) << tree.name << ": every copy is as solid as its ring says";
+        EXPECT_FALSE(tree.shadow) << tree.name;
+    }
+}
+
 // ---- the generated pieces ------------------------------------------------------------------
 
-TEST(GeneratedPieces, AFenceSquareClosesEverySideButTheGateGapToTheCamera) {
+// Along each side the pieces lie end to end from corner to corner, so nothing
+// walks through between them; on the near side the gate's two leaves take the middle.
+struct FenceCase {
+    const char* name;
+    float half;
+    int segmentsPerSide;
+};
+
+void PrintTo(const FenceCase& c, std::ostream* out) { *out << c.name; }
+
+class FenceSquares : public ::testing::TestWithParam<FenceCase> {};
+
+TEST_P(FenceSquares, CloseEverySideEndToEndWithTheGateInTheMiddleOfTheNearOne) {
+    const FenceCase& c = GetParam();
     std::vector<Placement> out = {{"Farmhouse", "farmhouse"}};
-    const float half = 6.0f;  // six 2 m pieces a side, from -6 to 6
-    LayFenceSquare(out, half);
-    ASSERT_EQ(out.size(), 1u + 4u * 6u - 2u + 1u) << "the gate takes the place of the two middle pieces";
+    LayFenceSquare(out, c.half);
+    ASSERT_EQ(out.size(), 1u + 4u * static_cast<std::size_t>(c.segmentsPerSide)) << "two leaves for two segments";
     EXPECT_EQ(out[1].name, "Fence1") << "numbered by the place in the part";
-    float openSide = 0.0f;
+    const float length = 2.0f * c.half / static_cast<float>(c.segmentsPerSide);
+    std::map<std::string, std::vector<std::pair<float, float>>> sides;  // the stretches each side's pieces cover
     for (std::size_t i = 1; i < out.size(); ++i) {
         const Placement& p = out[i];
-        bool onSide = std::fabs(std::fabs(p.position.x) - half) < 1e-5f ||
-                      std::fabs(std::fabs(p.position.z) - half) < 1e-5f;
-        EXPECT_TRUE(onSide) << p.name;
-        bool alongX = std::fabs(std::fabs(p.position.z) - half) < 1e-5f;
-        EXPECT_EQ(p.yaw, alongX ? 0.0f : 90.0f) << p.name << ": the kit builds both along their own X axis";
-        if (p.model == kFenceModel && p.position.z == -half) openSide += 2.0f;
+        EXPECT_EQ(p.solid, Solid::Prop) << p.name;
+        EXPECT_NEAR(p.scale.x, length, 1e-5f) << p.name << ": the kit's 1 m piece stretched to fit";
+        bool alongX = std::fabs(std::fabs(p.position.z) - c.half) < 1e-4f;
+        bool alongZ = std::fabs(std::fabs(p.position.x) - c.half) < 1e-4f;
+        ASSERT_TRUE(alongX || alongZ) << p.name << " is off the square";
+        EXPECT_EQ(p.yaw, alongX ? std::round(p.yaw / 180.0f) * 180.0f : 90.0f)
+            << p.name << ": the kit builds both along X";
+        std::string side = alongX ? (p.position.z > 0 ? "far" : "near") : (p.position.x > 0 ? "right" : "left");
+        float along = alongX ? p.position.x : p.position.z;
+        sides[side].push_back({along - length * 0.5f, along + length * 0.5f});
     }
-    EXPECT_EQ(openSide, 2.0f * half - 4.0f) << "a 4 m gap on the near side";
-    EXPECT_EQ(out.back().name, "Gate");
-    EXPECT_EQ(out.back().model, kGateModel);
-    EXPECT_EQ(out.back().position, glm::vec3(0.0f, 0.0f, -half));
+    ASSERT_EQ(sides.size(), 4u);
+    for (auto& [side, stretches] : sides) {
+        std::sort(stretches.begin(), stretches.end());
+        EXPECT_NEAR(stretches.front().first, -c.half, 1e-4f) << side << " reaches its first corner";
+        EXPECT_NEAR(stretches.back().second, c.half, 1e-4f) << side << " reaches its second corner";
+        for (std::size_t i = 1; i < stretches.size(); ++i)
+            EXPECT_NEAR(stretches[i].first, stretches[i - 1].second, 1e-4f) << side << ": a gap or an overlap";
+    }
+    const Placement& left = out[out.size() - 2];
+    const Placement& right = out.back();
+    EXPECT_EQ(left.name, "GateLeft");
+    EXPECT_EQ(right.name, "GateRight");
+    EXPECT_EQ(left.model, kGateModel);
+    EXPECT_EQ(right.model, kGateModel);
+    EXPECT_NEAR(left.position.x, -length * 0.5f, 1e-5f);
+    EXPECT_NEAR(right.position.x, length * 0.5f, 1e-5f);
+    EXPECT_EQ(left.yaw, 0.0f);
+    EXPECT_EQ(right.yaw, 180.0f) << "turned, so both leaves hang on the gate's outer posts";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FenceSquares,
+                         ::testing::Values(FenceCase{"WholeMetres", 6.0f, 12}, FenceCase{"BetweenMetres", 6.3f, 12},
+                                           FenceCase{"Tiny", 0.4f, 2}),
+                         [](const ::testing::TestParamInfo<FenceCase>& c) { return std::string(c.param.name); });
 
 TEST(GeneratedPieces, AScatterRingStaysInItsRingAndTheSameSeedScattersTheSameWay) {
     ScatterRing ring{"rock", 60, 10.0f, 14.0f, 7u, 0.6f, 1.2f};
@@ -252,6 +338,9 @@ void ExpectSame(const std::vector<Placement>& built, const std::vector<Placement
         EXPECT_EQ(b.yaw, r.yaw) << what << " " << r.name;
         EXPECT_EQ(b.scale, r.scale) << what << " " << r.name;
         EXPECT_EQ(b.obstacle, r.obstacle) << what << " " << r.name;
+        EXPECT_EQ(b.solid, r.solid) << what << " " << r.name;
+        EXPECT_EQ(b.collider, r.collider) << what << " " << r.name;
+        EXPECT_EQ(b.shadow, r.shadow) << what << " " << r.name;
     }
 }
 
@@ -266,13 +355,23 @@ void PrintTo(const ShippedLayout& c, std::ostream* out) { *out << c.name; }
 
 const glm::vec3 kHouseFootprint{8.0f, 5.0f, 6.0f};
 const glm::vec3 kStallFootprint{4.0f, 3.0f, 3.0f};
+const glm::vec3 kHouseWalls{5.2f, 5.4f, 4.2f};  // the foundation, up past the chimney
+
+Placement Solidly(Placement p, Solid solid, glm::vec3 collider = glm::vec3(0.0f)) {
+    p.solid = solid;
+    p.collider = collider;
+    return p;
+}
 
 auto Single(Placement p) {
     return [p](std::vector<Placement>& out) { out.push_back(p); };
 }
-auto Ring(const char* model, int count, float inner, float outer, unsigned seed, float low, float high) {
+auto Ring(const char* model, int count, float inner, float outer, unsigned seed, float low, float high,
+          Solid solid = Solid::None) {
     return [=](std::vector<Placement>& out) {
-        LayScatterRing(out, {model, count, inner, outer, seed, low, high});
+        ScatterRing ring{model, count, inner, outer, seed, low, high};
+        ring.solid = solid;
+        LayScatterRing(out, ring);
     };
 }
 auto Fence(float half) {
@@ -289,7 +388,7 @@ TEST_P(ShippedLayouts, BuildTheSceneryTheScenesHadPartForPart) {
     const ShippedLayout& c = GetParam();
     const std::vector<LayoutPart>& parts = Content().Layout(c.name);
     ASSERT_EQ(parts.size(), c.recipe.size()) << "one loader step per part";
-    SceneLayout layout(parts);
+    SceneLayout layout(parts, Content().models);
     for (std::size_t part = 0; part < parts.size(); ++part) {
         std::vector<Placement> recipe;
         c.recipe[part](recipe);
@@ -302,48 +401,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShippedLayout{
             kFarmLayout,
-            {Single(
-                 {"Farmhouse", "farmhouse", {0.0f, 0.0f, 16.0f}, 180.0f, glm::vec3(1.0f), kHouseFootprint}),
-             Fence(24.0f), Ring("tree_oak", 22, 25.5f, 29.0f, 101u, 0.8f, 1.4f),
-             Part(Ring("rock", 12, 25.0f, 29.5f, 202u, 0.6f, 1.2f),
+            {Single(Solidly(
+                 {"Farmhouse", "farmhouse", {0.0f, 0.0f, 16.0f}, 180.0f, glm::vec3(1.0f), kHouseFootprint},
+                 Solid::Building, kHouseWalls)),
+             Fence(24.0f), Ring("tree_oak", 22, 25.5f, 29.0f, 101u, 0.8f, 1.4f, Solid::Tree),
+             Part(Ring("rock", 12, 25.0f, 29.5f, 202u, 0.6f, 1.2f, Solid::Prop),
                   Ring("grass", 40, 24.8f, 29.8f, 303u, 0.8f, 1.2f))}},
         ShippedLayout{kTownLayout,
-                      {Part(Single({"SeedStall",
-                                    "stall_seeds",
-                                    {-12.0f, 0.0f, 6.0f},
-                                    180.0f,
-                                    glm::vec3(1.0f),
-                                    kStallFootprint}),
-                            Single({"SaplingStall",
-                                    "stall_saplings",
-                                    {-4.0f, 0.0f, 6.0f},
-                                    180.0f,
-                                    glm::vec3(1.0f),
-                                    kStallFootprint}),
-                            Single({"BuildingStall",
-                                    "stall_buildings",
-                                    {4.0f, 0.0f, 6.0f},
-                                    180.0f,
-                                    glm::vec3(1.0f),
-                                    kStallFootprint}),
-                            Single({"AnimalStall",
-                                    "stall_animals",
-                                    {12.0f, 0.0f, 6.0f},
-                                    180.0f,
-                                    glm::vec3(1.0f),
-                                    kStallFootprint})),
-                       Part(Ring("tree_oak", 18, 20.0f, 29.0f, 404u, 0.8f, 1.4f),
-                            Ring("rock", 8, 18.0f, 29.0f, 505u, 0.6f, 1.1f),
+                      {Part(Single(Solidly({"SeedStall", "stall_seeds", {-12.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                                           Solid::Building)),
+                            Single(Solidly({"SaplingStall", "stall_saplings", {-4.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                                           Solid::Building)),
+                            Single(Solidly({"BuildingStall", "stall_buildings", {4.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                                           Solid::Building)),
+                            Single(Solidly({"AnimalStall", "stall_animals", {12.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                                           Solid::Building))),
+                       Part(Ring("tree_oak", 18, 20.0f, 29.0f, 404u, 0.8f, 1.4f, Solid::Tree),
+                            Ring("rock", 8, 18.0f, 29.0f, 505u, 0.6f, 1.1f, Solid::Prop),
                             Ring("grass", 24, 14.0f, 29.5f, 606u, 0.8f, 1.2f))}},
         ShippedLayout{kTutorialLayout,
-                      {Part(Single({"Farmhouse",
-                                    "farmhouse",
-                                    {0.0f, 0.0f, 9.0f},
-                                    180.0f,
-                                    glm::vec3(1.0f),
-                                    kHouseFootprint}),
+                      {Part(Single(Solidly({"Farmhouse", "farmhouse", {0.0f, 0.0f, 9.0f}, 180.0f, glm::vec3(1.0f),
+                                            kHouseFootprint},
+                                           Solid::Building, kHouseWalls)),
                             Fence(14.0f)),
-                       Part(Ring("tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f),
+                       Part(Ring("tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f, Solid::Tree),
                             Ring("grass", 20, 15.0f, 26.0f, 808u, 0.8f, 1.2f))}},
         ShippedLayout{kLoaderLayout,
                       {Part(Single({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f}),
@@ -359,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the same objects, in the same order, as one built all at once; a build forgets
 // what was prepared, so the next load starts afresh.
 TEST(LayoutPreparation, StepByStepBuildsWhatABuildAtOnceDoes) {
-    SceneLayout layout(Content().Layout(kFarmLayout));
+    SceneLayout layout(Content().Layout(kFarmLayout), Content().models);
     auto names = [&layout](bool stepped) {
         engine::Engine engine;
         engine::World& world = engine.world;
@@ -377,7 +458,7 @@ TEST(LayoutPreparation, StepByStepBuildsWhatABuildAtOnceDoes) {
     std::vector<std::string> stepped = names(true);
     EXPECT_EQ(stepped, names(false));
     EXPECT_EQ(stepped.front(), "Farmhouse");
-    EXPECT_EQ(stepped.size(), 1u + (4u * 24u - 2u + 1u) + 22u + 12u + 40u);
+    EXPECT_EQ(stepped.size(), 1u + 4u * 48u + 22u + 12u + 40u);
 }
 
 // ---- the game refuses a bad layout ------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Box obstacles added and removed at run time: agents route around new ones
 // without entering them, take the short way again once one is gone, and turned
-// boxes block the ground along their turned length.
+// boxes block the ground along their turned length; a planned path goes round
+// a wall and finds no way into a closed pen.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -141,4 +142,61 @@ TEST(NavObstacles, HundredsOfObstaclesAddedAtOnceAllLandInOneUpdate) {
     for (int x = -10; x < 10; ++x)
         for (int z = -5; z < 5; ++z)
             EXPECT_TRUE(IsBlocked(ground.world, {x * 1.8f, 0.0f, z * 3.6f})) << x << "," << z;
+}
+
+// ---- planned paths ---------------------------------------------------------------------
+
+namespace {
+
+// True when some stretch of the walk along `corners` comes within `margin` of the box.
+bool PathCrosses(const std::vector<glm::vec3>& corners, const Box& box, float margin) {
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        for (float t = 0.0f; t <= 1.0f; t += 0.01f)
+            if (box.ContainsFlat(glm::mix(corners[i - 1], corners[i], t), margin)) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(NavPath, RunsStraightOverOpenGroundAndAroundAWallWithoutCrossingIt) {
+    Ground ground;
+    const glm::vec3 from{-10.0f, 0.0f, 0.0f}, to{10.0f, 0.0f, 0.0f};
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(ground.world.FindPath(from, to, corners));
+    ASSERT_EQ(corners.size(), 2u) << "nothing in the way";
+    EXPECT_LT(FlatDistance(corners.front(), from), 0.1f);
+    EXPECT_LT(FlatDistance(corners.back(), to), 0.1f);
+
+    const Box wall{{0.0f, 1.0f, 0.0f}, {0.05f, 1.0f, 4.0f}, 0.0f};  // thin as a fence
+    ASSERT_NE(AddBox(ground.world, wall), 0u);
+    fftest::StepFrames(ground.world, 1);
+    ASSERT_TRUE(ground.world.FindPath(from, to, corners));
+    EXPECT_GT(corners.size(), 2u) << "it turns round an end of the wall";
+    EXPECT_FALSE(PathCrosses(corners, wall, NavAgentParams{}.radius * 0.5f));
+    EXPECT_LT(FlatDistance(corners.back(), to), 0.1f);
+}
+
+TEST(NavPath, IntoAClosedPenIsNotFoundAndLeadsToItsFence) {
+    Ground ground;
+    const float half = 4.0f;
+    const Box sides[] = {{{0.0f, 1.0f, half}, {half, 1.0f, 0.05f}},
+                         {{0.0f, 1.0f, -half}, {half, 1.0f, 0.05f}},
+                         {{half, 1.0f, 0.0f}, {0.05f, 1.0f, half}},
+                         {{-half, 1.0f, 0.0f}, {0.05f, 1.0f, half}}};
+    for (const Box& side : sides) ASSERT_NE(AddBox(ground.world, side), 0u);
+    fftest::StepFrames(ground.world, 1);
+    std::vector<glm::vec3> corners;
+    EXPECT_FALSE(ground.world.FindPath({-12.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, corners));
+    ASSERT_FALSE(corners.empty());
+    EXPECT_GT(std::max(std::abs(corners.back().x), std::abs(corners.back().z)), half)
+        << "the nearest it gets is outside the pen";
+    for (const Box& side : sides) EXPECT_FALSE(PathCrosses(corners, side, 0.0f));
+}
+
+TEST(NavPath, WithoutAGroundOrFromNowhereIsNotFound) {
+    std::vector<glm::vec3> corners{glm::vec3(1.0f)};
+    EXPECT_FALSE(engine::NavWorld().FindPath({0, 0, 0}, {1, 0, 1}, corners));
+    EXPECT_TRUE(corners.empty());
+    Ground ground;
+    EXPECT_FALSE(ground.world.FindPath({0.0f, 0.0f, 80.0f}, {1.0f, 0.0f, 1.0f}, corners));
 }

@@ -76,6 +76,12 @@ BodyDesc Weightless() {
     return desc;
 }
 
+BodyDesc Greasier(float friction) {
+    BodyDesc desc = FloatingCube(BodyKind::Static);
+    desc.friction = friction;
+    return desc;
+}
+
 class BadDesc : public ::testing::TestWithParam<BadDescCase> {};
 
 TEST_P(BadDesc, IsRefusedWithAMessage) {
@@ -95,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescCase{"NegativeSphere", WithShape(engine::ShapeKind::Sphere, {}, -1, 2), {}, "radius"},
         BadDescCase{"ShortCapsule", WithShape(engine::ShapeKind::Capsule, {}, 0.5f, 0.5f), {}, "height"},
         BadDescCase{"WeightlessDynamic", Weightless(), {}, "mass"},
+        BadDescCase{"NegativeFriction", Greasier(-0.1f), {}, "friction"},
+        BadDescCase{"NaNFriction", Greasier(std::numeric_limits<float>::quiet_NaN()), {}, "friction"},
         BadDescCase{"NaNPosition", FloatingCube(BodyKind::Static), {0, kNaN, 0}, "position"}),
     [](const auto& test) { return std::string(test.param.name); });
 

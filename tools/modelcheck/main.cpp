@@ -1,7 +1,8 @@
 // modelcheck: the art kit's checker.
 //   modelcheck [FOLDER]   loads every *.model file of FOLDER (the game's
 //                         assets/models by default) and prints one line per
-//                         model: name, part count and rest bounds in metres.
+//                         model: name, part count, rest bounds and the
+//                         footprint on the ground (x and z), in metres.
 // Any bad file is reported with its error and the exit code is 1, so the
 // checker can guard a commit or a build step. Wrong arguments exit 2.
 #include <cstdio>
@@ -16,9 +17,10 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintModel(const engine::ModelData& model) {
-    std::printf("%-28s %3zu parts  min (%6.2f %6.2f %6.2f)  max (%6.2f %6.2f %6.2f)\n", model.name.c_str(),
-                model.parts.size(), model.boundsMin.x, model.boundsMin.y, model.boundsMin.z,
-                model.boundsMax.x, model.boundsMax.y, model.boundsMax.z);
+    std::printf("%-28s %3zu parts  min (%6.2f %6.2f %6.2f)  max (%6.2f %6.2f %6.2f)  footprint x %.2f..%.2f z %.2f..%.2f\n",
+                model.name.c_str(), model.parts.size(), model.boundsMin.x, model.boundsMin.y, model.boundsMin.z,
+                model.boundsMax.x, model.boundsMax.y, model.boundsMax.z, model.footprintMin.x, model.footprintMax.x,
+                model.footprintMin.z, model.footprintMax.z);
 }
 
 }  // namespace
