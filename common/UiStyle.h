@@ -12,6 +12,8 @@ struct UiStyle {
     // ---- the kit's controls ------------------------------------------------------------
     static constexpr glm::vec4 kButton{0.36f, 0.55f, 0.24f, 1.0f};
     static constexpr glm::vec4 kChosenButton{0.85f, 0.62f, 0.2f, 1.0f};  // the current pick of a row
+    static constexpr glm::vec4 kChosenRing{1.0f, 0.96f, 0.78f, 1.0f};    // around the current pick
+    static constexpr float kChosenRingWidth = 4.0f;
     static constexpr glm::vec4 kCaption{1.0f, 1.0f, 0.95f, 1.0f};        // button captions and labels
     static constexpr glm::vec4 kNumber{1.0f, 1.0f, 1.0f, 1.0f};          // amounts and counters
     static constexpr glm::vec4 kField{0.96f, 0.95f, 0.9f, 1.0f};

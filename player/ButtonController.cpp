@@ -37,13 +37,21 @@ void SetPose(const char* name, bool value) {
     if (engine::Animator* animator = FarmerAnimator()) animator->SetBool(name, value);
 }
 
+// A toggle while the arrow still turns, or the tray still slides, sends them
+// on to the new place from where they are; the earlier motion gives way.
 void RotateTray(engine::ObjectHandle image, float z) {
-    if (engine::GameObject* object = image.Get())
-        engine::Engine::Get().tweens.LocalRotate(object->transform(), {0.0f, 0.0f, z}, kTraySeconds);
+    engine::GameObject* object = image.Get();
+    if (!object) return;
+    auto& tweens = engine::Engine::Get().tweens;
+    tweens.KillAllOf(image);
+    tweens.LocalRotate(object->transform(), {0.0f, 0.0f, z}, kTraySeconds);
 }
 
 // A tray slides up or down only.
-void MoveTrayTo(engine::ObjectHandle panel, float y) { SlideTo(panel, {OffsetOf(panel).x, y}, kTraySeconds); }
+void MoveTrayTo(engine::ObjectHandle panel, float y) {
+    engine::Engine::Get().tweens.KillAllOf(panel);
+    SlideTo(panel, {OffsetOf(panel).x, y}, kTraySeconds);
+}
 
 float TrayY(engine::ObjectHandle panel) { return OffsetOf(panel).y; }
 
@@ -60,6 +68,8 @@ void ButtonController::Awake() {
 void ButtonController::Start() {
     HideTools();
     SetPose(kAnimNoActive, true);
+    // The top tray's two places, from the one it is built in.
+    tray2ClosedY_ = TrayY(TrayItself2) + (trayAcik2 ? kTray2Travel : 0.0f);
 }
 
 void ButtonController::OnDestroy() {
@@ -229,20 +239,22 @@ void ButtonController::TrayOnOff() {
     } else {
         Sounds::ButonAc();
         RotateTray(trayImage, 180.0f);
-        MoveTrayTo(TrayItself, 250.0f);
+        MoveTrayTo(TrayItself, kTrayOpenY);
     }
     trayAcik = !trayAcik;
 }
 
+// The top tray opens 160 down from its closed place and closes back to it:
+// both are places, not steps, so toggles in the middle of a slide never add up.
 void ButtonController::TrayOnOff2() {
     if (trayAcik2) {
         Sounds::ButonKapa();
         RotateTray(trayImage2, 180.0f);
-        MoveTrayTo(TrayItself2, TrayY(TrayItself2) + 160.0f);
+        MoveTrayTo(TrayItself2, tray2ClosedY_);
     } else {
         Sounds::ButonAc();
         RotateTray(trayImage2, 0.0f);
-        MoveTrayTo(TrayItself2, TrayY(TrayItself2) - 160.0f);
+        MoveTrayTo(TrayItself2, tray2ClosedY_ - kTray2Travel);
     }
     trayAcik2 = !trayAcik2;
 }

@@ -30,8 +30,7 @@ class ChoiceRow {
     void Add(engine::Button& button) { images_.emplace_back(button.GetComponent<engine::Image>()); }
     void Choose(std::size_t chosen) {
         for (std::size_t i = 0; i < images_.size(); ++i)
-            if (engine::Image* image = images_[i].Get())
-                image->color = i == chosen ? UiStyle::kChosenButton : UiStyle::kButton;
+            if (engine::Image* image = images_[i].Get()) ShowChosen(*image, i == chosen);
     }
 
    private:

@@ -13,15 +13,13 @@
 
 namespace fftest {
 
-inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
-                                                 const std::string& arguments = "--start-scene 1") {
-    // Every run starts from an empty data folder: the game saves when a script
-    // ends, and a later run must not load what an earlier one left behind.
+// Runs the game on the data folder `dataDir` (which may hold saves made for the test).
+inline std::vector<nlohmann::json> RunGameScriptIn(const std::string& dataDir, const std::string& script,
+                                                   const std::string& name, const std::string& arguments) {
     ScratchFolder scratch;
-    const std::string dir = scratch / (name + "-data");  // made by the game itself
     const std::string path = scratch.Write(name + "-script.txt", script);
     std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless " + arguments +
-                          " --data-dir " + dir + " --script " + path;
+                          " --data-dir " + dataDir + " --script " + path;
     FILE* run = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -37,6 +35,14 @@ inline std::vector<nlohmann::json> RunGameScript(const std::string& script, cons
         start = end + 1;
     }
     return lines;
+}
+
+inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
+                                                 const std::string& arguments = "--start-scene 1") {
+    // Every run starts from an empty data folder: the game saves when a script
+    // ends, and a later run must not load what an earlier one left behind.
+    ScratchFolder scratch;
+    return RunGameScriptIn(scratch / (name + "-data"), script, name, arguments);  // made by the game itself
 }
 
 }  // namespace fftest

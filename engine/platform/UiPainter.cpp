@@ -178,6 +178,11 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
                                      {0, 1}, {1, 0}, tone(image->color), rounding);  // render targets are stored bottom up
             else if (max.x > r.min.x)
                 list.AddRectFilled(r.min, max, tone(image->color), rounding);
+            if (image->outlineWidth > 0.0f) {
+                float w = image->outlineWidth * r.scale, half = w * 0.5f;
+                list.AddRect({r.min.x + half, r.min.y + half}, {r.max.x - half, r.max.y - half},
+                             tone(image->outlineColor), std::max(0.0f, rounding - half), 0, w);
+            }
             }
         }
         if (auto* slider = object.GetComponent<Slider>()) {
@@ -193,13 +198,6 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             float h = r.max.y - r.min.y;
             float top = r.min.y + (1.0f - bar->Value()) * h * (1.0f - bar->size);
             list.AddRectFilled({r.min.x, top}, {r.max.x, top + h * bar->size}, tone({0.9f, 0.9f, 0.9f, 0.9f}), 6.0f * r.scale);
-        }
-        if (auto* stick = object.GetComponent<Joystick>()) {
-            ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
-            float radius = (r.max.x - r.min.x) * 0.5f;
-            list.AddCircleFilled(c, radius, tone({1, 1, 1, 0.25f}), 32);
-            list.AddCircleFilled({c.x + stick->Horizontal() * radius * 0.6f, c.y - stick->Vertical() * radius * 0.6f},
-                                 radius * 0.4f, tone({1, 1, 1, 0.8f}), 32);
         }
         auto* text = object.GetComponent<Text>();
         auto* input = object.GetComponent<InputField>();
