@@ -158,7 +158,7 @@ void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& e
             .gameObject();
     engine::Image& icon = MakePanel(world, slot, "Icon", Fill(10), UiStyle::kPicture, 0.0f, false);
     icon.sprite = envanter.Bos;
-    MakeLabel(world, slot, "Count", "", BottomRight(6, 4, 64, 28), UiStyle::kCountFont, UiStyle::kNumber)
+    MakeLabel(world, slot, "Count", "", BottomRight(6, 4, 64, 28), UiStyle::kCountFont, UiStyle::kSlotCount)
         .align = engine::TextAlign::Right;
     envanter.Butonlar.push_back(slot.Handle());
     envanter.ButonlarImages.push_back(&icon);

@@ -212,7 +212,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             TextAlign align = text ? text->align : TextAlign::Left;
             float x = align == TextAlign::Left ? r.min.x + inset : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
             float y = (r.min.y + r.max.y - size.y) * 0.5f;
-            glm::vec4 color = text ? text->color : glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
+            glm::vec4 color = text ? text->color : input->textColor;
             float mid = (r.min.y + r.max.y) * 0.5f, half = pixels * 0.5f;
             if (editing && input->WholeTextSelected())
                 list.AddRectFilled({x, mid - half}, {x + size.x, mid + half}, tone(kSelectionColor));

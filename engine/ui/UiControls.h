@@ -101,6 +101,7 @@ class InputField : public Selectable {
    public:
     std::string text;                 // UTF-8
     std::size_t characterLimit = 64;  // in code points
+    glm::vec4 textColor{0.1f, 0.1f, 0.1f, 1.0f};
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
     void SetText(const std::string& value);  // cut to the limit; notifies onValueChanged
