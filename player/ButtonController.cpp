@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/AnimatorParams.h"
 #include "common/SceneIds.h"
@@ -84,6 +85,17 @@ void ButtonController::boollariKapat() {
     swordAcik = malletAcik = hoeAcik = orakAcik = axeAcik = false;
     ToolModes::Switch(FarmMode::Harvest, false);
     ToolModes::Switch(FarmMode::TilledLand, false);
+    ShowToolInHand();
+}
+
+// The button of the tool in hand stands out from the others, so the player
+// sees at a glance what a tap on the world will do.
+void ButtonController::ShowToolInHand() {
+    const std::pair<engine::ObjectHandle, bool> tools[] = {
+        {Hoe, hoeAcik}, {Axe, axeAcik}, {Orak, orakAcik}, {Sword, swordAcik}, {Mallet, malletAcik}};
+    for (const auto& [button, inHand] : tools)
+        if (engine::GameObject* object = button.Get())
+            if (auto* image = object->GetComponent<engine::Image>()) ShowChosen(*image, inHand);
 }
 
 void ButtonController::HideTools() {
@@ -112,6 +124,7 @@ void ButtonController::HoePickle() {
         Sounds::Click();
         TakeTool(0, kAnimHoeActive);
         hoeAcik = true;
+        ShowToolInHand();
         int scene = gameObject().SceneIndex();
         if (scene == kFarmScene || scene == kTutorialScene) ToolModes::Switch(FarmMode::TilledLand, true);
         return;
@@ -119,6 +132,7 @@ void ButtonController::HoePickle() {
     Sounds::ButonKapa();
     PutAwayPoses();
     hoeAcik = false;
+    ShowToolInHand();
     if (gameObject().SceneIndex() == kFarmScene) ToolModes::Switch(FarmMode::TilledLand, false);
 }
 
@@ -130,11 +144,13 @@ void ButtonController::TogglePlainTool(bool& open, int model) {
         Sounds::Click();
         TakeTool(model, kAnimToolActive);
         open = true;
+        ShowToolInHand();
         return;
     }
     Sounds::ButonKapa();
     PutAwayPoses();
     open = false;
+    ShowToolInHand();
 }
 
 void ButtonController::AxePickle() { TogglePlainTool(axeAcik, 1); }
@@ -146,12 +162,14 @@ void ButtonController::OrakPickle() {
         Sounds::Click();
         TakeTool(2, kAnimToolActive);
         orakAcik = true;
+        ShowToolInHand();
         return;
     }
     ToolModes::Switch(FarmMode::Harvest, false);
     Sounds::ButonKapa();
     PutAwayPoses();
     orakAcik = false;
+    ShowToolInHand();
 }
 
 void ButtonController::SwordPickle() {
@@ -164,6 +182,7 @@ void ButtonController::SwordPickle() {
         SetShown(Sword, true);
         TakeTool(3, kAnimSwordActive);
         swordAcik = true;
+        ShowToolInHand();
         return;
     }
     Sounds::ButonKapa();
@@ -172,6 +191,7 @@ void ButtonController::SwordPickle() {
     if (swordImage) swordImage->text = Kilic;
     PutAwayPoses();
     swordAcik = false;
+    ShowToolInHand();
 }
 
 void ButtonController::MalletPickle() { TogglePlainTool(malletAcik, 4); }

@@ -49,6 +49,7 @@ class ButtonController : public engine::Component {
     void SwordPickle();
     void MalletPickle();
     void Pickleme();
+    void ShowToolInHand();  // the button of the tool in hand chosen, the others plain
 
     void HepsiniKapat();
     void ToolsAcc();

@@ -2,7 +2,8 @@
 // (camera controls) starts open and slides between 250 and 0; the top tray
 // starts closed and slides 160 down and back; each arrow turns; toggles in
 // the middle of a slide never drift a tray, and a closed tray hides what it
-// holds. The joystick's one knob follows the stick. The death screen lies
+// holds. The joystick's one knob follows the stick, and the button of the
+// tool in hand is marked. The death screen lies
 // over every control and takes their taps. On a wider screen every control
 // keeps to its own corner or edge.
 #include <gtest/gtest.h>
@@ -197,6 +198,56 @@ TEST_F(HudTest, EachToolTakenShowsOnlyItsModelInHandAndPressedAgainPutsItAway) {
     for (const Tool& tool : tools) EXPECT_FALSE(shownInHand(tool.inHand)) << tool.inHand;
     EXPECT_FALSE(b.malletAcik);
     EXPECT_TRUE(pose.GetBool("NoActive"));
+}
+
+// The button of the tool in hand is marked, the others are plain, whatever
+// put the tool in hand or away: its own button, another tool's, the sword's
+// back button, or Pickleme from the farm actions.
+TEST_F(HudTest, TheButtonOfTheToolInHandAloneIsMarkedChosen) {
+    struct Tool {
+        engine::ObjectHandle ButtonController::*button;
+        bool ButtonController::*inHand;
+    };
+    const Tool tools[] = {{&ButtonController::Hoe, &ButtonController::hoeAcik},
+                          {&ButtonController::Axe, &ButtonController::axeAcik},
+                          {&ButtonController::Orak, &ButtonController::orakAcik},
+                          {&ButtonController::Sword, &ButtonController::swordAcik},
+                          {&ButtonController::Mallet, &ButtonController::malletAcik}};
+    ButtonController& b = *ButtonController::instance;
+    auto image = [&](const Tool& tool) { return (b.*tool.button).Get()->GetComponent<engine::Image>(); };
+    auto expectMarks = [&](const std::string& after) {
+        int inHand = 0;
+        for (const Tool& tool : tools) {
+            const bool held = b.*tool.inHand;
+            inHand += held ? 1 : 0;
+            const engine::Image& look = *image(tool);
+            const char* name = (b.*tool.button).Get()->Name().c_str();
+            EXPECT_EQ(look.color, held ? UiStyle::kChosenButton : UiStyle::kButton) << name << " after " << after;
+            EXPECT_EQ(look.outlineWidth > 0.0f, held) << name << " after " << after;
+        }
+        EXPECT_LE(inHand, 1) << after;
+    };
+    expectMarks("the start");
+    for (const Tool& tool : tools) {
+        b.ToolsAcc();
+        (b.*tool.button).Get()->GetComponent<engine::Button>()->Click();
+        const std::string name = (b.*tool.button).Get()->Name();
+        ASSERT_TRUE(b.*tool.inHand) << name;
+        expectMarks("taking the " + name);
+    }
+    (b.*tools[4].button).Get()->GetComponent<engine::Button>()->Click();  // the mallet in hand, pressed again
+    ASSERT_FALSE(b.malletAcik);
+    expectMarks("putting the mallet away");
+    b.ToolsAcc();
+    (b.*tools[3].button).Get()->GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(b.swordAcik);
+    (b.*tools[3].button).Get()->GetComponent<engine::Button>()->Click();  // the sword bar's way back
+    ASSERT_FALSE(b.swordAcik);
+    expectMarks("the sword's back button");
+    b.OrakPickle();
+    ASSERT_TRUE(b.orakAcik);
+    b.Pickleme();
+    expectMarks("Pickleme");
 }
 
 TEST_F(HudTest, TheDeathScreenCoversTheControlsAndTakesTheirTaps) {
