@@ -23,7 +23,7 @@ struct CommandLine {
     std::string fontPath;        // UI font; empty finds DejaVu Sans
     std::string assetFolder;     // empty: the game's own assets
     bool overlay = false;        // developer overlay from the start (F3 toggles it)
-    int windowWidth = 1280, windowHeight = 720;
+    int windowWidth = 1280, windowHeight = 720;  // the window, or the headless runner's screen (pixels)
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

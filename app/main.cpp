@@ -12,6 +12,7 @@
 #include "app/WindowedGame.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -43,6 +44,8 @@ int RunHeadless(const ff::CommandLine& options) {
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
     engine::Engine engine(config);
+    // Laid out as a window of that size would be; script pointers and the dump's rects are its pixels.
+    engine::Screen::SetPixelSize({options.windowWidth, options.windowHeight});
     ff::LoadSounds(options, engine.audio);  // the null output records what plays
     engine::ScriptRunner runner(engine, options.frameSeconds, std::cout, std::cerr);
     std::string error;

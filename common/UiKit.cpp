@@ -4,6 +4,7 @@
 #include "common/UiKit.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 
@@ -96,16 +97,69 @@ void SetOffset(engine::ObjectHandle control, glm::vec2 offset) {
     if (engine::RectTransform* rect = RectOf(control)) rect->anchoredPosition = offset;
 }
 
-void SlideTo(engine::ObjectHandle control, glm::vec2 offset, float seconds) {
+engine::TweenHandle SlideTo(engine::ObjectHandle control, glm::vec2 offset, float seconds) {
     engine::RectTransform* rect = RectOf(control);
-    if (!rect) return;
+    if (!rect) return {};
     engine::Ref<engine::RectTransform> ref(rect);
-    engine::Engine::Get().tweens.Vector2(
+    return engine::Engine::Get().tweens.Vector2(
         control, [ref] { return ref ? ref->anchoredPosition : glm::vec2(0.0f); },
         [ref](glm::vec2 at) {
             if (ref) ref->anchoredPosition = at;
         },
         offset, seconds);
+}
+
+// ---- screen shapes ---------------------------------------------------------------------
+
+engine::GameObject& SafeAreaOf(engine::World& world, engine::GameObject& canvas) {
+    constexpr const char* kName = "SafeArea";
+    for (engine::Transform* child : canvas.transform().Children())
+        if (child->gameObject().Name() == kName) return child->gameObject();
+    engine::GameObject& area = world.CreateObject(kName, &canvas.transform());
+    Place(area, {{kSafeMargin, kSafeMargin}, {1.0f - kSafeMargin, 1.0f - kSafeMargin}, {0.5f, 0.5f}, {}, {}});
+    return area;
+}
+
+void ShapedPlace::Follow() {
+    int shape = engine::Screen::IsPortrait() ? 1 : 0;
+    if (shape == shape_) return;
+    shape_ = shape;
+    glm::vec2 offset = OffsetOf(gameObject().Handle());
+    Place(gameObject(), shape == 1 ? portrait : landscape);
+    if (keepsOffset) SetOffset(gameObject().Handle(), offset);
+}
+
+void ShapedPlace::OnEnable() { Follow(); }
+void ShapedPlace::Update() { Follow(); }
+
+void PlaceByShape(engine::GameObject& control, const UiPlace& landscape, const UiPlace& portrait,
+                  bool keepsOffset) {
+    Place(control, landscape);
+    auto& shaped = control.AddComponent<ShapedPlace>();
+    shaped.landscape = landscape;
+    shaped.portrait = portrait;
+    shaped.keepsOffset = keepsOffset;
+    shaped.Follow();
+}
+
+void OutOfSightHider::Start() { Follow(); }
+void OutOfSightHider::LateUpdate() { Follow(); }
+
+void OutOfSightHider::Follow() {
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    engine::UiRectArea area = rect->CanvasRect();
+    glm::vec2 screen = engine::Screen::Size();
+    bool inSight = area.max.x > 0.0f && area.min.x < screen.x && area.max.y > 0.0f && area.min.y < screen.y;
+    for (engine::ObjectHandle content : contents)
+        if (engine::GameObject* object = content.Get(); object && object->ActiveSelf() != inSight)
+            object->SetActive(inSight);
+}
+
+void ShowChosen(engine::Image& button, bool chosen) {
+    button.color = chosen ? UiStyle::kChosenButton : UiStyle::kButton;
+    button.outlineWidth = chosen ? UiStyle::kChosenRingWidth : 0.0f;
+    button.outlineColor = UiStyle::kChosenRing;
 }
 
 // ---- canvases --------------------------------------------------------------------------
@@ -215,9 +269,11 @@ engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& parent,
         MakePanel(world, parent, std::move(name), place, UiStyle::kJoystickPad, place.size.x * 0.5f);
     engine::GameObject& object = pad.gameObject();
     glm::vec2 knob = place.size * kKnobShare;
-    MakePanel(world, object, "Handle", Centre(0.0f, 0.0f, knob.x, knob.y), UiStyle::kJoystickKnob,
-              knob.x * 0.5f, false);
-    return object.AddComponent<engine::Joystick>();
+    engine::Image& handle = MakePanel(world, object, "Handle", Centre(0.0f, 0.0f, knob.x, knob.y),
+                                      UiStyle::kJoystickKnob, knob.x * 0.5f, false);
+    auto& joystick = object.AddComponent<engine::Joystick>();
+    joystick.handle = handle.GetComponent<engine::RectTransform>();
+    return joystick;
 }
 
 }  // namespace ff

@@ -16,14 +16,23 @@
 // an edge, and in the middle, x is to the right and y downward. A place's own
 // offset is the engine's: x to the right, y upward; code that slides a panel
 // (trays, the death screen) moves that offset with SlideTo.
+//
+// The screen's shorter side is always 720 canvas pixels (engine/core/Screen.h):
+// a landscape screen is 720 tall and 960 (4:3) to 1680 (21:9) wide, an upright
+// phone 720 wide and 1280 or more tall. Heads-up controls sit in the canvas's
+// safe area (SafeAreaOf), kSafeMargin of the screen in from every edge, clear of
+// a phone's notch and rounded corners; a control that must stand elsewhere on
+// an upright screen has a second place for it (PlaceByShape).
 #pragma once
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "common/UiStyle.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 
 namespace ff {
@@ -62,7 +71,51 @@ void Place(engine::GameObject& control, const UiPlace& place);
 // to `offset` over `seconds` of game time (the tween ends with the control).
 glm::vec2 OffsetOf(engine::ObjectHandle control);
 void SetOffset(engine::ObjectHandle control, glm::vec2 offset);
-void SlideTo(engine::ObjectHandle control, glm::vec2 offset, float seconds);
+engine::TweenHandle SlideTo(engine::ObjectHandle control, glm::vec2 offset, float seconds);
+
+// ---- screen shapes ---------------------------------------------------------------------
+// The share of the screen kept clear at every edge.
+constexpr float kSafeMargin = 0.02f;
+// The canvas's safe area "SafeArea": the screen less kSafeMargin at every edge
+// (made on first use). Its corners and edges are where heads-up controls pin.
+engine::GameObject& SafeAreaOf(engine::World& world, engine::GameObject& canvas);
+
+// A control with one place on a landscape (or square) screen and another on
+// an upright one; it moves to the place of the screen's shape whenever the
+// shape changes (a phone turned, a window resized), and whenever it is shown.
+class ShapedPlace : public engine::Component {
+   public:
+    UiPlace landscape, portrait;
+    bool keepsOffset = false;  // a sliding panel keeps the offset its slide has reached
+
+    void Follow();  // takes the place of the screen's shape, if it is not in it already
+
+    void OnEnable() override;
+    void Update() override;
+
+   private:
+    int shape_ = -1;  // 0 landscape, 1 portrait; -1 before the first place
+};
+void PlaceByShape(engine::GameObject& control, const UiPlace& landscape, const UiPlace& portrait,
+                  bool keepsOffset = false);
+
+// A panel that slides off the screen (a tray) hides what it holds once the
+// panel is wholly out of sight, so nothing off screen takes a tap, and shows it
+// again as soon as any of the panel is back on screen.
+class OutOfSightHider : public engine::Component {
+   public:
+    std::vector<engine::ObjectHandle> contents;
+
+    void Start() override;
+    void LateUpdate() override;  // after the frame's slides
+
+   private:
+    void Follow();
+};
+
+// The chosen one of a row of buttons (the tool in hand, the picked language)
+// stands out by its colour and a light ring; the others are plain buttons.
+void ShowChosen(engine::Image& button, bool chosen);
 
 // ---- canvases --------------------------------------------------------------------------
 // A canvas over the whole screen; a higher sort order draws on top and takes taps first.

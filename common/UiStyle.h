@@ -2,6 +2,12 @@
 // radii that the UI kit (common/UiKit.h) and the screens built with it use.
 // A screen names a role here (kButton, kCaptionFont) instead of writing its
 // own numbers, so that a change of look is one edit and screens stay alike.
+//
+// Every text reads at a contrast of at least 4.5:1 against what is behind it
+// (relative luminance as the web's accessibility guidelines measure it): light
+// captions and numbers stand on the dark or deep colours below, a bar's number
+// on its fill as well as on its dark back, and dark text on the light panels
+// (fields, backpack slots). A text over the world itself has a panel behind it.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -10,11 +16,14 @@ namespace ff {
 
 struct UiStyle {
     // ---- the kit's controls ------------------------------------------------------------
-    static constexpr glm::vec4 kButton{0.36f, 0.55f, 0.24f, 1.0f};
-    static constexpr glm::vec4 kChosenButton{0.85f, 0.62f, 0.2f, 1.0f};  // the current pick of a row
+    static constexpr glm::vec4 kButton{0.3f, 0.48f, 0.2f, 1.0f};
+    static constexpr glm::vec4 kChosenButton{0.68f, 0.36f, 0.04f, 1.0f};  // the current pick of a row
+    static constexpr glm::vec4 kChosenRing{1.0f, 0.96f, 0.78f, 1.0f};    // around the current pick
+    static constexpr float kChosenRingWidth = 4.0f;
     static constexpr glm::vec4 kCaption{1.0f, 1.0f, 0.95f, 1.0f};        // button captions and labels
     static constexpr glm::vec4 kNumber{1.0f, 1.0f, 1.0f, 1.0f};          // amounts and counters
     static constexpr glm::vec4 kField{0.96f, 0.95f, 0.9f, 1.0f};
+    static constexpr glm::vec4 kTitleBack{0.08f, 0.1f, 0.07f, 0.7f};  // behind a title over the world
     static constexpr glm::vec4 kTrack{0.18f, 0.2f, 0.16f, 1.0f};  // behind a bar's fill
     static constexpr glm::vec4 kProgressFill{0.55f, 0.8f, 0.3f, 1.0f};
     static constexpr glm::vec4 kHealthFill{0.85f, 0.22f, 0.2f, 1.0f};
@@ -32,11 +41,13 @@ struct UiStyle {
 
     // ---- currency bars and the backpack --------------------------------------------------
     static constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.1f, 0.8f};
-    static constexpr glm::vec4 kXpFill{0.35f, 0.6f, 1.0f, 1.0f};
-    static constexpr glm::vec4 kGoldFill{0.95f, 0.75f, 0.15f, 1.0f};
-    static constexpr glm::vec4 kLevelBadge{0.2f, 0.45f, 0.9f, 1.0f};
+    // Deep enough that the light amount reads where the bar has filled.
+    static constexpr glm::vec4 kXpFill{0.16f, 0.4f, 0.82f, 1.0f};
+    static constexpr glm::vec4 kGoldFill{0.64f, 0.4f, 0.02f, 1.0f};
+    static constexpr glm::vec4 kLevelBadge{0.16f, 0.38f, 0.82f, 1.0f};
     static constexpr glm::vec4 kInventoryBack{0.2f, 0.14f, 0.09f, 0.95f};
     static constexpr glm::vec4 kSlot{0.93f, 0.86f, 0.7f, 1.0f};
+    static constexpr glm::vec4 kSlotCount{0.22f, 0.14f, 0.06f, 1.0f};  // dark on the light slot
     static constexpr float kInventoryCorner = 20.0f;
     static constexpr float kSlotCorner = 12.0f;
     static constexpr float kBackpackCorner = 18.0f;

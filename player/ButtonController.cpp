@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/AnimatorParams.h"
 #include "common/SceneIds.h"
@@ -46,13 +47,21 @@ void SetPose(const char* name, bool value) {
     if (engine::Animator* animator = FarmerAnimator()) animator->SetBool(name, value);
 }
 
+// A toggle while the arrow still turns, or the tray still slides, sends them
+// on to the new place from where they are; the earlier motion gives way.
 void RotateTray(engine::ObjectHandle image, float z) {
-    if (engine::GameObject* object = image.Get())
-        engine::Engine::Get().tweens.LocalRotate(object->transform(), {0.0f, 0.0f, z}, kTraySeconds);
+    engine::GameObject* object = image.Get();
+    if (!object) return;
+    auto& tweens = engine::Engine::Get().tweens;
+    tweens.KillAllOf(image);
+    tweens.LocalRotate(object->transform(), {0.0f, 0.0f, z}, kTraySeconds);
 }
 
 // A tray slides up or down only.
-void MoveTrayTo(engine::ObjectHandle panel, float y) { SlideTo(panel, {OffsetOf(panel).x, y}, kTraySeconds); }
+void MoveTrayTo(engine::ObjectHandle panel, float y) {
+    engine::Engine::Get().tweens.KillAllOf(panel);
+    SlideTo(panel, {OffsetOf(panel).x, y}, kTraySeconds);
+}
 
 float TrayY(engine::ObjectHandle panel) { return OffsetOf(panel).y; }
 
@@ -69,6 +78,8 @@ void ButtonController::Awake() {
 void ButtonController::Start() {
     HideTools();
     SetPose(kAnimNoActive, true);
+    // The top tray's two places, from the one it is built in.
+    tray2ClosedY_ = TrayY(TrayItself2) + (trayAcik2 ? kTray2Travel : 0.0f);
 }
 
 void ButtonController::OnDestroy() {
@@ -83,6 +94,17 @@ void ButtonController::boollariKapat() {
     swordAcik = malletAcik = hoeAcik = orakAcik = axeAcik = false;
     ToolModes::Switch(FarmMode::Harvest, false);
     ToolModes::Switch(FarmMode::TilledLand, false);
+    ShowToolInHand();
+}
+
+// The button of the tool in hand stands out from the others, so the player
+// sees at a glance what a tap on the world will do.
+void ButtonController::ShowToolInHand() {
+    const std::pair<engine::ObjectHandle, bool> tools[] = {
+        {Hoe, hoeAcik}, {Axe, axeAcik}, {Orak, orakAcik}, {Sword, swordAcik}, {Mallet, malletAcik}};
+    for (const auto& [button, inHand] : tools)
+        if (engine::GameObject* object = button.Get())
+            if (auto* image = object->GetComponent<engine::Image>()) ShowChosen(*image, inHand);
 }
 
 void ButtonController::HideTools() {
@@ -111,6 +133,7 @@ void ButtonController::HoePickle() {
         Sounds::Click();
         TakeTool(0, kAnimHoeActive);
         hoeAcik = true;
+        ShowToolInHand();
         int scene = gameObject().SceneIndex();
         if (scene == kFarmScene || scene == kTutorialScene) ToolModes::Switch(FarmMode::TilledLand, true);
         return;
@@ -118,6 +141,7 @@ void ButtonController::HoePickle() {
     Sounds::ButonKapa();
     PutAwayPoses();
     hoeAcik = false;
+    ShowToolInHand();
     if (gameObject().SceneIndex() == kFarmScene) ToolModes::Switch(FarmMode::TilledLand, false);
 }
 
@@ -129,11 +153,13 @@ void ButtonController::TogglePlainTool(bool& open, int model) {
         Sounds::Click();
         TakeTool(model, kAnimToolActive);
         open = true;
+        ShowToolInHand();
         return;
     }
     Sounds::ButonKapa();
     PutAwayPoses();
     open = false;
+    ShowToolInHand();
 }
 
 void ButtonController::AxePickle() { TogglePlainTool(axeAcik, 1); }
@@ -145,12 +171,14 @@ void ButtonController::OrakPickle() {
         Sounds::Click();
         TakeTool(2, kAnimToolActive);
         orakAcik = true;
+        ShowToolInHand();
         return;
     }
     ToolModes::Switch(FarmMode::Harvest, false);
     Sounds::ButonKapa();
     PutAwayPoses();
     orakAcik = false;
+    ShowToolInHand();
 }
 
 void ButtonController::SwordPickle() {
@@ -163,6 +191,7 @@ void ButtonController::SwordPickle() {
         SetShown(Sword, true);
         TakeTool(3, kAnimSwordActive);
         swordAcik = true;
+        ShowToolInHand();
         return;
     }
     Sounds::ButonKapa();
@@ -171,6 +200,7 @@ void ButtonController::SwordPickle() {
     if (swordImage) swordImage->text = Kilic;
     PutAwayPoses();
     swordAcik = false;
+    ShowToolInHand();
 }
 
 void ButtonController::MalletPickle() { TogglePlainTool(malletAcik, 4); }
@@ -238,20 +268,22 @@ void ButtonController::TrayOnOff() {
     } else {
         Sounds::ButonAc();
         RotateTray(trayImage, 180.0f);
-        MoveTrayTo(TrayItself, 250.0f);
+        MoveTrayTo(TrayItself, kTrayOpenY);
     }
     trayAcik = !trayAcik;
 }
 
+// The top tray opens 160 down from its closed place and closes back to it:
+// both are places, not steps, so toggles in the middle of a slide never add up.
 void ButtonController::TrayOnOff2() {
     if (trayAcik2) {
         Sounds::ButonKapa();
         RotateTray(trayImage2, 180.0f);
-        MoveTrayTo(TrayItself2, TrayY(TrayItself2) + 160.0f);
+        MoveTrayTo(TrayItself2, tray2ClosedY_);
     } else {
         Sounds::ButonAc();
         RotateTray(trayImage2, 0.0f);
-        MoveTrayTo(TrayItself2, TrayY(TrayItself2) - 160.0f);
+        MoveTrayTo(TrayItself2, tray2ClosedY_ - kTray2Travel);
     }
     trayAcik2 = !trayAcik2;
 }

@@ -29,6 +29,8 @@ class ButtonController : public engine::Component {
     bool swordAcik = false, malletAcik = false, hoeAcik = false, orakAcik = false, axeAcik = false;
     bool trayAcik = true;
     bool trayAcik2 = false;
+    static constexpr float kTrayOpenY = 250.0f;    // the bottom tray's offset while open; closed, 0
+    static constexpr float kTray2Travel = 160.0f;  // the top tray opens this far down from its closed place
     engine::ObjectHandle trayImage, TrayItself, trayImage2, TrayItself2;
     bool isAttacking = false;
     float HasarCarpani = 1.0f;
@@ -47,6 +49,7 @@ class ButtonController : public engine::Component {
     void SwordPickle();
     void MalletPickle();
     void Pickleme();
+    void ShowToolInHand();  // the button of the tool in hand chosen, the others plain
 
     void HepsiniKapat();
     void ToolsAcc();
@@ -68,6 +71,7 @@ class ButtonController : public engine::Component {
     void OnDestroy() override;
 
    private:
+    float tray2ClosedY_ = 0.0f;
     void boollariKapat();
     void HideTools();
     void TakeTool(int model, const char* pose);

@@ -1,6 +1,6 @@
-// The developer panel: its layout at the top centre of the screen, clear of the
-// currency bars (top left), the town and tool buttons (right) and the camera
-// buttons and joystick (left), and its toggles.
+// The developer panel: its layout in the left column of the safe area, under
+// the currency bars and over the joystick, clear of the trays' tabs in the
+// middle and the tool column at the right, and its toggles.
 #include "player/DeveloperPanel.h"
 
 #include <charconv>
@@ -13,32 +13,38 @@ namespace ff {
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{484.0f, 204.0f};  // canvas pixels
-constexpr float kRowHeight = 52.0f;              // canvas pixels
-constexpr float kFirstRowTop = 70.0f;            // canvas pixels below the panel's top: under the title
-constexpr float kSecondRowTop = 138.0f;
-constexpr float kResetRowTop = 206.0f;
+// Narrow enough to leave the bottom tray's tab clear on a 4:3 screen.
+constexpr glm::vec2 kPanelSize{410.0f, 170.0f};
+constexpr float kRowHeight = 48.0f;
+constexpr float kFirstRowTop = 52.0f;  // below the title
+constexpr float kSecondRowTop = 110.0f;
+// Landscape, the panel opens under the currency bars, and its "Dev" button
+// sits beside the cash bar; upright, there is room for the button under the
+// bars and the panel under it.
+constexpr float kPanelTop = 244.0f, kUprightPanelTop = 304.0f;
 constexpr std::size_t kFieldLimit = 12;  // code points: plenty for a number
 
 engine::GameObject& MakeTuningPanel(engine::World& world, engine::GameObject& canvas, bool withReset) {
-    const float height = kPanelSize.y + (withReset ? kResetRowTop - kSecondRowTop : 0.0f);
-    engine::GameObject& panel = MakePanel(world, canvas, "DeveloperPanel", Top(0, 16, kPanelSize.x, height),
+    UiPlace place = TopLeft(0, kPanelTop, kPanelSize.x, kPanelSize.y);
+    engine::GameObject& panel = MakePanel(world, SafeAreaOf(world, canvas), "DeveloperPanel", place,
                                           UiStyle::kDeveloperPanel, UiStyle::kDeveloperPanelCorner)
                                     .gameObject();
-    MakeLabel(world, panel, "DeveloperTitle", "Developer", Top(0, 14, kPanelSize.x, 40),
-              UiStyle::kCaptionFont);
+    PlaceByShape(panel, place, TopLeft(0, kUprightPanelTop, kPanelSize.x, kPanelSize.y));
+    // With the reset, the title moves left to leave the title row's right end to its button.
+    MakeLabel(world, panel, "DeveloperTitle", "Developer",
+              withReset ? TopLeft(16, 6, 190, 40) : Top(0, 6, kPanelSize.x, 40), UiStyle::kCaptionFont);
     return panel;
 }
 
 // One row, `top` pixels below the panel's top edge: the caption, the field, and its Set button.
 engine::InputField& MakeRow(engine::World& world, engine::GameObject& panel, float top, const char* caption,
                             const char* field, const char* button, std::function<void()> set) {
-    MakeLabel(world, panel, std::string(field) + "Label", caption, TopLeft(20, top, 170, kRowHeight),
+    MakeLabel(world, panel, std::string(field) + "Label", caption, TopLeft(12, top, 156, kRowHeight),
               UiStyle::kLabelFont)
         .align = engine::TextAlign::Right;
-    engine::InputField& input = MakeInputField(world, panel, field, "", TopLeft(210, top, 160, kRowHeight));
+    engine::InputField& input = MakeInputField(world, panel, field, "", TopLeft(176, top, 130, kRowHeight));
     input.characterLimit = kFieldLimit;
-    MakeButton(world, panel, button, "Set", TopLeft(378, top, 86, kRowHeight), std::move(set));
+    MakeButton(world, panel, button, "Set", TopLeft(314, top, 84, kRowHeight), std::move(set));
     return input;
 }
 
@@ -83,16 +89,18 @@ void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, Playe
             if (pc) pc->UpdateVariable2();
         });
     if (resetProgress)
-        MakeButton(world, panel, "Sifirla", "Reset level and gold", Top(0, kResetRowTop, 444, kRowHeight),
+        MakeButton(world, panel, "Sifirla", "Reset level", TopRight(20, 8, 170, 36),
                    std::move(resetProgress));
     auto& toggles = canvas.AddComponent<DeveloperPanel>();
     toggles.panel = panel.Handle();
     toggles.controller = pc;
     toggles.ShowCurrentValues();
     panel.SetActive(false);
-    if (engine::Engine::Get().preferences.GetInt(DeveloperPanel::kPreference) == 1)
-        MakeButton(world, canvas, "DevPanel", "Dev", TopLeft(12, 200, 96, 48),  // under the currency bars
-                   [&toggles] { toggles.Toggle(); });
+    if (engine::Engine::Get().preferences.GetInt(DeveloperPanel::kPreference) == 1) {
+        engine::Button& dev = MakeButton(world, SafeAreaOf(world, canvas), "DevPanel", "Dev", {},
+                                         [&toggles] { toggles.Toggle(); });
+        PlaceByShape(dev.gameObject(), TopLeft(190, 112, 80, 48), TopLeft(0, 244, 96, 48));
+    }
 }
 
 }  // namespace ff

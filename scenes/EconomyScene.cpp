@@ -22,8 +22,11 @@ namespace {
 
 // ---- the three bars ---------------------------------------------------------------
 
+// A column at the top left of the safe area; each badge overhangs its bar's
+// left end by half its width, so the bars start that far in.
 constexpr float kBarHeight = 44.0f;
-constexpr float kBarLeft = 24.0f;  // clear of the screen's edge; the badges overhang it
+constexpr float kBadgeSize = 56.0f;
+constexpr float kBarLeft = kBadgeSize / 2.0f;
 
 struct Bar {
     engine::GameObject* object;
@@ -42,7 +45,8 @@ struct BarLayout {
 
 Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarLayout& layout) {
     engine::GameObject& bar =
-        MakePanel(world, canvas, layout.name, TopLeft(kBarLeft, layout.top, layout.width, kBarHeight),
+        MakePanel(world, SafeAreaOf(world, canvas), layout.name,
+                  TopLeft(kBarLeft, layout.top, layout.width, kBarHeight),
                   UiStyle::kBarBack, kBarHeight / 3.0f, false)
             .gameObject();
     engine::Image* fill = nullptr;
@@ -57,7 +61,8 @@ Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarLayout& l
 engine::GameObject& BarBadge(engine::World& world, engine::GameObject& bar, const std::string& name,
                              const std::string& picture) {
     glm::vec4 color = picture.empty() ? UiStyle::kLevelBadge : UiStyle::kPicture;
-    engine::Image& badge = MakePanel(world, bar, name, CentredOn({0.0f, 0.5f}, 56, 56), color, 28, false);
+    engine::Image& badge =
+        MakePanel(world, bar, name, CentredOn({0.0f, 0.5f}, kBadgeSize, kBadgeSize), color, kBadgeSize / 2, false);
     badge.sprite = picture;
     return badge.gameObject();
 }
@@ -99,7 +104,7 @@ constexpr OrbLook kGoldRemainderOrbs{64, {1.0f, 0.9f, 0.45f, 1.0f}};
 constexpr OrbLook kCashOrbs{256, {0.35f, 0.95f, 0.55f, 1.0f}};
 
 void BuildXP(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, {"XPBar", 300.0f, 20.0f, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
+    Bar bar = MakeBar(world, canvas, {"XPBar", 200.0f, 6.0f, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
     engine::GameObject& badge = BarBadge(world, *bar.object, "LevelBadge", "");
     engine::Text& level =
         MakeLabel(world, badge, "Level", "", Fill(), UiStyle::kCaptionFont, UiStyle::kNumber);
@@ -114,7 +119,7 @@ void BuildXP(engine::World& world, engine::GameObject& canvas) {
 
 void BuildGold(engine::World& world, engine::GameObject& canvas) {
     Bar bar =
-        MakeBar(world, canvas, {"GOLDBar", 300.0f, 74.0f, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
+        MakeBar(world, canvas, {"GOLDBar", 200.0f, 60.0f, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
     BarBadge(world, *bar.object, "GoldIcon", "hud_gold");
     engine::GameObject& target = MakeTarget(world, "GOLDTarget", *bar.object);
     GOLD& gold = world.CreateObject("GOLD").AddComponent<GOLD>();
@@ -127,7 +132,7 @@ void BuildGold(engine::World& world, engine::GameObject& canvas) {
 }
 
 void BuildCash(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, {"CASHBar", 200.0f, 128.0f, nullptr, "", "CashAmount"});
+    Bar bar = MakeBar(world, canvas, {"CASHBar", 150.0f, 114.0f, nullptr, "", "CashAmount"});
     BarBadge(world, *bar.object, "CashIcon", "hud_cash");
     engine::GameObject& target = MakeTarget(world, "CASHTarget", *bar.object);
     CASH& cash = world.CreateObject("CASH").AddComponent<CASH>();
@@ -153,7 +158,7 @@ void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& e
             .gameObject();
     engine::Image& icon = MakePanel(world, slot, "Icon", Fill(10), UiStyle::kPicture, 0.0f, false);
     icon.sprite = envanter.Bos;
-    MakeLabel(world, slot, "Count", "", BottomRight(6, 4, 64, 28), UiStyle::kCountFont, UiStyle::kNumber)
+    MakeLabel(world, slot, "Count", "", BottomRight(6, 4, 64, 28), UiStyle::kCountFont, UiStyle::kSlotCount)
         .align = engine::TextAlign::Right;
     envanter.Butonlar.push_back(slot.Handle());
     envanter.ButonlarImages.push_back(&icon);
@@ -178,9 +183,9 @@ engine::GameObject& BuildInventoryScreen(engine::World& world, engine::GameObjec
     return screen;
 }
 
-// At the top right corner of the screen.
+// In the top right corner of the safe area.
 void BuildInventoryButton(engine::World& world, engine::GameObject& canvas, engine::ObjectHandle screen) {
-    MakeIconButton(world, canvas, "InventoryButton", TopRight(20, 20, 88, 88), "hud_backpack",
+    MakeIconButton(world, SafeAreaOf(world, canvas), "InventoryButton", TopRight(0, 0, 88, 88), "hud_backpack",
                    UiStyle::kBackpackCorner, [screen] {
                        engine::GameObject* s = screen.Get();
                        if (!s) return;

@@ -23,8 +23,11 @@ void BuildLoaderScene(engine::World& world) {
 
     // The title over the middle of the screen, the bar near its bottom edge.
     engine::GameObject& canvas = MakeScreenCanvas(world, "LoaderCanvas");
-    MakeLabel(world, canvas, "Title", "Furrowfield",
-              Centre(0, -140, 900, LineHeight(UiStyle::kLoaderTitleFont)), UiStyle::kLoaderTitleFont);
+    // A dark band keeps the title readable over the sky and the trees.
+    engine::GameObject& band = MakePanel(world, canvas, "TitleBack", Centre(0, -140, 600, 140),
+                                         UiStyle::kTitleBack, UiStyle::kTrayCorner, false)
+                                   .gameObject();
+    MakeLabel(world, band, "Title", "Furrowfield", Fill(), UiStyle::kLoaderTitleFont);
     loader.loadingSlider = &MakeProgressSlider(world, canvas, "LoadingSlider", Bottom(0, 106, 640, 28));
     MakeToastView(world, canvas);
 }

@@ -61,10 +61,16 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
     return child;
 }
 
+// The tools are drawn larger than life: at the farm camera's distance a
+// life-size hoe handle is a pixel or two wide, and the tool in hand must read
+// at a glance on a phone.
+constexpr float kToolInHandScale = 1.6f;
+
 engine::ObjectHandle ToolInHand(engine::World& world, engine::GameObject& farmer, const char* name,
                                 const char* model) {
     // The tool's grip sits in the farmer's hand and follows the arm's swing.
     engine::GameObject& tool = Child(world, farmer, name, glm::vec3(0.0f));
+    tool.transform().SetLocalScale(glm::vec3(kToolInHandScale));
     auto& look = tool.AddComponent<engine::MeshRenderer>();
     look.model = model;
     look.attachTo = "hand";

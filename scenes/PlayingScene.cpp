@@ -27,9 +27,9 @@ engine::GameObject& MakeSceneChangeButton(engine::World& world, PlayingScene& sc
                                           std::string caption, int targetScene) {
     SahneDegistir& change = scene.scripts->AddComponent<SahneDegistir>();
     change.targetScene = targetScene;
-    // At the top right, under the backpack and over the tool bar.
-    return MakeButton(world, *scene.canvas, std::move(name), std::move(caption), TopRight(20, 118, 160, 64),
-                      [&change] { change.SahneyiDegistir(change.targetScene); })
+    // At the top of the right column, under the backpack and over the tool bar.
+    return MakeButton(world, SafeAreaOf(world, *scene.canvas), std::move(name), std::move(caption),
+                      TopRight(0, 100, 120, 60), [&change] { change.SahneyiDegistir(change.targetScene); })
         .gameObject();
 }
 

@@ -29,8 +29,8 @@ SceneLayout& Scenery(std::string_view layoutName);
 void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt);
 // The scene's script object ("Scripts" tag) holding its SaveSystem.
 engine::GameObject& MakeScripts(engine::World& world);
-// The toast "Toast" near the top of `canvas`: a dark strip with a light line of
-// text that takes no taps, shown while a message is up.
+// The toast "Toast" near the top of `canvas` (upright, over the bottom tray): a
+// dark strip with light text that takes no taps, shown while a message is up.
 void MakeToastView(engine::World& world, engine::GameObject& canvas);
 
 }  // namespace ff

@@ -26,7 +26,9 @@ void BuildTutorialScene(engine::World& world) {
 
     PlayingScene scene = BeginPlayingScene(world, false);
     SceneLoader& loader = scene.scripts->AddComponent<SceneLoader>();
-    MakeButton(world, *scene.canvas, "FinishTutorial", "Finish tutorial", Top(0, 18, 260, 64), [&loader] {
+    // Under the currency bars, clear of the top tray's tab in the middle of the top edge.
+    MakeButton(world, SafeAreaOf(world, *scene.canvas), "FinishTutorial", "Finish tutorial",
+               TopLeft(0, 176, 240, 56), [&loader] {
         engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
         loader.LoadThatScene(kFarmScene);
     });

@@ -13,19 +13,17 @@
 
 namespace fftest {
 
-// `windowed`: the game opens its window (a display is needed) and the script
-// plays there; a run that never ends is stopped after two minutes and fails.
-inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
-                                                 const std::string& arguments = "--start-scene 1",
-                                                 bool windowed = false) {
-    // Every run starts from an empty data folder: the game saves when a script
-    // ends, and a later run must not load what an earlier one left behind.
+// Runs the game on the data folder `dataDir` (which may hold saves made for the
+// test). `windowed`: the game opens its window (a display is needed) and the
+// script plays there; a run that never ends is stopped after two minutes and fails.
+inline std::vector<nlohmann::json> RunGameScriptIn(const std::string& dataDir, const std::string& script,
+                                                   const std::string& name, const std::string& arguments,
+                                                   bool windowed = false) {
     ScratchFolder scratch;
-    const std::string dir = scratch / (name + "-data");  // made by the game itself
     const std::string path = scratch.Write(name + "-script.txt", script);
     std::string command = std::string(windowed ? "timeout 120 " : "") + FF_BINARY_DIR + "/furrowfield " +
-                          (windowed ? "" : "--headless ") + arguments +
-                          " --data-dir " + dir + " --script " + path;
+                          (windowed ? "" : "--headless ") + arguments + " --data-dir " + dataDir +
+                          " --script " + path;
     FILE* run = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -41,6 +39,16 @@ inline std::vector<nlohmann::json> RunGameScript(const std::string& script, cons
         start = end + 1;
     }
     return lines;
+}
+
+inline std::vector<nlohmann::json> RunGameScript(const std::string& script, const std::string& name,
+                                                 const std::string& arguments = "--start-scene 1",
+                                                 bool windowed = false) {
+    // Every run starts from an empty data folder: the game saves when a script
+    // ends, and a later run must not load what an earlier one left behind.
+    ScratchFolder scratch;
+    return RunGameScriptIn(scratch / (name + "-data"), script, name, arguments,
+                           windowed);  // made by the game itself
 }
 
 }  // namespace fftest

@@ -79,13 +79,8 @@ glm::ivec2 SdlPlatform::FramebufferSize() const {
     return {w, h};
 }
 
-// The UI is laid out for 720 rows; a wider or narrower window widens the canvas.
-void SdlPlatform::UpdateScreenSize() {
-    glm::ivec2 size = FramebufferSize();
-    if (size.x <= 0 || size.y <= 0) return;
-    const float rows = Screen::kReferenceSize.y;
-    Screen::SetSize({rows * static_cast<float>(size.x) / static_cast<float>(size.y), rows});
-}
+// The canvas follows the drawable's shape by the screen's one rule (engine/core/Screen.h).
+void SdlPlatform::UpdateScreenSize() { Screen::SetPixelSize(FramebufferSize()); }
 
 glm::vec2 SdlPlatform::ToReference(float x, float y) const {
     int w = 1, h = 1;

@@ -178,6 +178,11 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
                                      {0, 1}, {1, 0}, tone(image->color), rounding);  // render targets are stored bottom up
             else if (max.x > r.min.x)
                 list.AddRectFilled(r.min, max, tone(image->color), rounding);
+            if (image->outlineWidth > 0.0f) {
+                float w = image->outlineWidth * r.scale, half = w * 0.5f;
+                list.AddRect({r.min.x + half, r.min.y + half}, {r.max.x - half, r.max.y - half},
+                             tone(image->outlineColor), std::max(0.0f, rounding - half), 0, w);
+            }
             }
         }
         if (auto* slider = object.GetComponent<Slider>()) {
@@ -194,13 +199,6 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             float top = r.min.y + (1.0f - bar->Value()) * h * (1.0f - bar->size);
             list.AddRectFilled({r.min.x, top}, {r.max.x, top + h * bar->size}, tone({0.9f, 0.9f, 0.9f, 0.9f}), 6.0f * r.scale);
         }
-        if (auto* stick = object.GetComponent<Joystick>()) {
-            ImVec2 c{(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
-            float radius = (r.max.x - r.min.x) * 0.5f;
-            list.AddCircleFilled(c, radius, tone({1, 1, 1, 0.25f}), 32);
-            list.AddCircleFilled({c.x + stick->Horizontal() * radius * 0.6f, c.y - stick->Vertical() * radius * 0.6f},
-                                 radius * 0.4f, tone({1, 1, 1, 0.8f}), 32);
-        }
         auto* text = object.GetComponent<Text>();
         auto* input = object.GetComponent<InputField>();
         const std::string* shown = text ? &text->text : (input ? &input->text : nullptr);
@@ -214,7 +212,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             TextAlign align = text ? text->align : TextAlign::Left;
             float x = align == TextAlign::Left ? r.min.x + inset : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
             float y = (r.min.y + r.max.y - size.y) * 0.5f;
-            glm::vec4 color = text ? text->color : glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
+            glm::vec4 color = text ? text->color : input->textColor;
             float mid = (r.min.y + r.max.y) * 0.5f, half = pixels * 0.5f;
             if (editing && input->WholeTextSelected())
                 list.AddRectFilled({x, mid - half}, {x + size.x, mid + half}, tone(kSelectionColor));

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -37,9 +38,16 @@ glm::mat4 Camera::View() const {
     return glm::lookAtLH(eye, eye + transform().Forward(), transform().Up());
 }
 
+float Camera::VerticalFieldOfView() const {
+    glm::vec2 size = ScreenSize();
+    if (size.x >= size.y) return fieldOfView;
+    float half = std::tan(glm::radians(fieldOfView) * 0.5f) * size.y / size.x;
+    return glm::degrees(2.0f * std::atan(half));
+}
+
 glm::mat4 Camera::Projection() const {
     glm::vec2 size = ScreenSize();
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView()), size.x / size.y, nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

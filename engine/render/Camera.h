@@ -11,7 +11,10 @@ namespace engine {
 
 class Camera : public Component {
    public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    // Degrees across the screen's shorter side: vertical on a landscape screen,
+    // horizontal on a portrait one, so turning a phone upright shows as much
+    // of the world across as it showed from top to bottom, and more above and below.
+    float fieldOfView = 60.0f;
     float nearClip = 0.3f;      // world units
     float farClip = 1000.0f;    // world units
     glm::vec4 clearColor{0.53f, 0.75f, 0.92f, 1.0f};
@@ -19,6 +22,7 @@ class Camera : public Component {
     // The camera tagged "MainCamera" if one is enabled, else the first enabled camera.
     static Camera* Main();
 
+    float VerticalFieldOfView() const;  // degrees, for the screen's shape now
     glm::mat4 View() const;
     glm::mat4 Projection() const;
     glm::vec2 ScreenSize() const;

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/runner/StateDump.h"
@@ -142,6 +143,7 @@ void ScriptRunner::RunFrames(long frames) {
     }
 }
 
+// x and y are canvas pixels from the top left, as the input takes them.
 void ScriptRunner::Tap(float x, float y, float holdSeconds) {
     engine_.input.QueuePointer(true, {x, y});
     RunFrames(1);
@@ -177,11 +179,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
         engine_.input.QueueKey(c.args[0], c.args[1] == "down");
     else if (name == "type")
         engine_.input.QueueText(c.args[0]);
-    else if (name == "tap")
-        Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]), 0.0f);
-    else if (name == "hold")
-        Tap(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]),
-            static_cast<float>(c.numbers[2]));
+    else if (name == "tap" || name == "hold") {
+        // The script names pixels of the screen; the pointer reaches the game in canvas pixels.
+        glm::vec2 at = Screen::FromPixels({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        Tap(at.x, at.y, name == "hold" ? static_cast<float>(c.numbers[2]) : 0.0f);
+    }
     else if (name == "tap-object") {
         GameObject* object = engine_.world.Find(c.args[0]);
         if (!object) return error = "no active object named '" + c.args[0] + "'", false;

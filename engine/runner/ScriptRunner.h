@@ -6,7 +6,8 @@
 //   wait SECONDS        run frames for that much game time
 //   stick H V           on-screen joystick axes, each -1..1 (kept until changed)
 //   key NAME down|up    a keyboard key
-//   tap X Y             pointer down, one frame, up, one frame (reference-screen pixels, top left origin)
+//   tap X Y             pointer down, one frame, up, one frame (pixels of the screen, engine/core/Screen.h,
+//                       from its top left)
 //   hold X Y SECONDS    pointer held there for that long
 //   tap-object NAME     tap the screen point over the named world object
 //   press NAME          click the button of that name, or select the input field of that name

@@ -7,9 +7,11 @@
 
 namespace engine {
 
-// [{"name", "rect": [x, y, w, h], "text"}, ...]: screen pixels with the origin
-// at the top left; "text" is the control's label (its own text, its caption,
-// or an input field's text), or null. Topmost canvas first.
+// [{"name", "rect": [x, y, w, h], "text"}, ...]: pixels of the screen
+// (engine/core/Screen.h) with the origin at the top left; "text" is the
+// control's label (its own text, its caption, or an input field's text), or
+// null. Topmost canvas first. A control wholly under a cover that takes the
+// taps instead (a death screen, a skill's lock) is not listed.
 nlohmann::json DumpControls();
 
 }  // namespace engine

@@ -137,4 +137,13 @@ void Joystick::EndDrag() {
     drag_ = {0.0f, 0.0f};
 }
 
+// The knob shows where the stick points: from the middle of the pad out to its rim.
+void Joystick::LateUpdate() {
+    RectTransform* knob = handle.Get();
+    auto* pad = GetComponent<RectTransform>();
+    if (!knob || !pad) return;
+    glm::vec2 travel = (pad->sizeDelta - knob->sizeDelta) * 0.5f;
+    knob->anchoredPosition = Direction() * glm::max(travel, glm::vec2(0.0f));
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ class Image : public Graphic {
     float cornerRadius = 0.0f;  // rounded panels, in canvas pixels
     float fillAmount = 1.0f;    // 0..1, horizontal fill (bars)
     bool arrow = false;         // an upward arrowhead in its rectangle instead of a panel (tray toggles)
+    float outlineWidth = 0.0f;  // canvas pixels: a ring just inside the edge; 0 draws none
+    glm::vec4 outlineColor{1.0f};
 
     // An image turns with its object's own rotation about z, about its
     // rectangle's centre; rounded corners are dropped while turned. The turn,
@@ -99,6 +101,7 @@ class InputField : public Selectable {
    public:
     std::string text;                 // UTF-8
     std::size_t characterLimit = 64;  // in code points
+    glm::vec4 textColor{0.1f, 0.1f, 0.1f, 1.0f};
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
     void SetText(const std::string& value);  // cut to the limit; notifies onValueChanged
@@ -116,10 +119,13 @@ class InputField : public Selectable {
 
 // The on-screen joystick: drag inside it to steer. Its axes follow the drag,
 // or the virtual stick of the input system (controller, scripts) when not dragged.
+// Its knob is a control of its own (`handle`, inside the pad) that the stick
+// moves after every frame's updates: at full tilt it touches the pad's rim.
 class Joystick : public Selectable {
    public:
     float handleRange = 1.0f;  // share of the radius the handle may travel
     float deadZone = 0.0f;     // axes shorter than this (0..1) read as 0
+    Ref<RectTransform> handle;  // the knob, centred in the pad at rest
 
     float Horizontal() const;
     float Vertical() const;
@@ -129,6 +135,8 @@ class Joystick : public Selectable {
     void BeginDrag(glm::vec2 canvasPoint);
     void Drag(glm::vec2 canvasPoint);
     void EndDrag();
+
+    void LateUpdate() override;
 
    private:
     glm::vec2 Axes() const;

@@ -90,7 +90,7 @@ bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float&
     glm::vec3 centre = camera->WorldToScreenPoint(t.Position());
     if (centre.z <= 0.0f) return false;
     float pixelsPerUnit =
-        Screen::Size().y * 0.5f / (std::tan(glm::radians(camera->fieldOfView) * 0.5f) * centre.z);
+        Screen::Size().y * 0.5f / (std::tan(glm::radians(camera->VerticalFieldOfView()) * 0.5f) * centre.z);
     scale = pixelsPerUnit * t.LossyScale().x;
     screen = glm::vec2(centre.x, centre.y) + glm::vec2(p.x, -p.y) * scale;
     return true;

@@ -48,7 +48,11 @@ class OrbTargetTest : public EconomyTest {
         glm::vec3 onScreen = camera->WorldToScreenPoint(PlaceOf(target));
         EXPECT_NEAR(onScreen.x, centre.x, 1.0f) << target << " on " << bar;
         EXPECT_NEAR(onScreen.y, centre.y, 1.0f) << target << " on " << bar;
-        EXPECT_NEAR(onScreen.z, TargetOf(target).distance, 0.5f) << "in front of the camera";
+        EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
+        engine::Ray ray = camera->ScreenPointToRay(centre);
+        EXPECT_LT(glm::distance(ray.origin + ray.direction * TargetOf(target).distance, PlaceOf(target)),
+                  1e-3f)
+            << "its distance along the camera's ray through the bar";
     }
 };
 

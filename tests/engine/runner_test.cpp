@@ -11,6 +11,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/UiControls.h"
+#include "tests/GameScript.h"
 #include "tests/ScratchFolder.h"
 
 using namespace engine;
@@ -136,6 +137,54 @@ TEST(RunnerTest, CaptionsFieldsAndTheControlsThatCannotBeTappedInTheUiPart) {
     EXPECT_EQ(ui[1]["text"], "12");
 }
 
+// What a tap cannot reach is not listed: a control wholly under a cover (a
+// screen over everything, a lock laid over it) takes no tap, while controls
+// over controls are all listed, so that an overlap shows in the dump.
+TEST(RunnerTest, TheUiPartLeavesOutControlsWhollyUnderACoverButListsControlsOverControls) {
+    Engine engine;
+    auto canvasOf = [&](const char* name, int order) -> GameObject& {
+        GameObject& c = engine.world.CreateObject(name);
+        c.AddComponent<Canvas>().sortOrder = order;
+        c.AddComponent<RectTransform>().Fill();
+        return c;
+    };
+    auto button = [&](GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) -> GameObject& {
+        GameObject& o = engine.world.CreateObject(name, &parent.transform());
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+        rect.anchoredPosition = {at.x, -at.y};
+        rect.sizeDelta = size;
+        o.AddComponent<Image>();
+        o.AddComponent<Button>();
+        return o;
+    };
+    GameObject& hud = canvasOf("Hud", 0);
+    button(hud, "Under", {10, 10}, {80, 40});
+    button(hud, "Overlapped", {200, 10}, {80, 40});
+    button(hud, "Overlapping", {240, 20}, {80, 40});
+    GameObject& skill = button(hud, "Skill", {400, 10}, {80, 80});
+    GameObject& lock = engine.world.CreateObject("Lock", &skill.transform());
+    lock.AddComponent<RectTransform>().Fill();
+    lock.AddComponent<Image>();
+    auto names = [&] {
+        std::vector<std::string> listed;
+        nlohmann::json all = StateDump::Build();
+        for (const auto& c : all["ui"]) listed.push_back(c["name"]);
+        return listed;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Overlapped", "Overlapping"})) << "the locked skill";
+    lock.SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Overlapped", "Overlapping", "Skill"}));
+    GameObject& screen = canvasOf("Cover", 5);
+    GameObject& half = engine.world.CreateObject("Half", &screen.transform());
+    auto& rect = half.AddComponent<RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {0.1f, 1.0f};  // the left tenth of the screen: over "Under" alone
+    rect.sizeDelta = {0.0f, 0.0f};
+    half.AddComponent<Image>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Overlapped", "Overlapping", "Skill"}));
+}
+
 struct BadLine {
     const char* name;
     const char* script;
@@ -211,3 +260,57 @@ TEST(RunnerTest, EveryRefusalOfTheGameExecutableSaysWhy) {
 }
 
 }  // namespace
+
+// ---- the screen a run lays out for ------------------------------------------------------
+
+namespace {
+
+const nlohmann::json* Control(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& c : dump["ui"])
+        if (c["name"] == name) return &c;
+    return nullptr;
+}
+
+nlohmann::json FarmDump(const std::string& size, const std::string& script, const std::string& name) {
+    auto lines = fftest::RunGameScript(script, name, "--start-scene 1 --size " + size);
+    EXPECT_FALSE(lines.empty()) << size;
+    return lines.empty() ? nlohmann::json::object() : lines.back();
+}
+
+}  // namespace
+
+// A screen of twice the pixels and the same shape has the same canvas: every
+// control is listed in the same order at exactly twice its rect.
+TEST(RunnerScreenTest, TheUiRectsArePixelsOfTheScreenTheRunLaysOutFor) {
+    nlohmann::json reference = FarmDump("1280x720", "frames 5\ndump\n", "screen-ref");
+    nlohmann::json doubled = FarmDump("2560x1440", "frames 5\ndump\n", "screen-double");
+    ASSERT_GT(reference["ui"].size(), 3u);
+    ASSERT_EQ(doubled["ui"].size(), reference["ui"].size());
+    for (std::size_t i = 0; i < reference["ui"].size(); ++i) {
+        const auto& a = reference["ui"][i];
+        const auto& b = doubled["ui"][i];
+        EXPECT_EQ(a["name"], b["name"]);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(b["rect"][k].get<double>(), 2.0 * a["rect"][k].get<double>(), 1e-3) << a["name"];
+    }
+}
+
+// On a 21:9 screen the backpack keeps to the top right corner of the 2400 x
+// 1080 pixels, and a tap at the pixels where the dump lists the tools button
+// presses it.
+TEST(RunnerScreenTest, ATapAtThePixelsWhereTheDumpListsAButtonPressesIt) {
+    nlohmann::json before = FarmDump("2400x1080", "frames 5\ndump\n", "screen-wide");
+    const nlohmann::json* backpack = Control(before, "InventoryButton");
+    const nlohmann::json* tools = Control(before, "ToolsAc");
+    ASSERT_TRUE(backpack && tools) << before["ui"].dump();
+    const auto& b = (*backpack)["rect"];
+    EXPECT_GT(b[0].get<double>() + b[2].get<double>(), 2400.0 * 0.9) << "at the right of the wide screen";
+    EXPECT_LE(b[0].get<double>() + b[2].get<double>(), 2400.0);
+    const auto& t = (*tools)["rect"];
+    double x = t[0].get<double>() + t[2].get<double>() / 2, y = t[1].get<double>() + t[3].get<double>() / 2;
+    ASSERT_GT(x, 1600.0) << "beyond the canvas's own width: only a pixel position reaches it";
+    nlohmann::json after = FarmDump(
+        "2400x1080", "frames 5\ntap " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\ndump\n",
+        "screen-tap");
+    EXPECT_EQ(after["ButtonController"]["shown"]["tools"], true) << "the tap opened the tool bar";
+}

@@ -1,5 +1,6 @@
 // What a scene change saves: LoadThatScene through the loader, SahneyiDegistir directly.
 #include "FlowTestKit.h"
+#include "common/Tags.h"
 
 namespace ff::test {
 namespace {
@@ -83,6 +84,54 @@ TEST_F(SceneChangeTest, TheFirstRunChoicesSetTheLanguageAndTheSkinPreference) {
     EXPECT_EQ(Diller::DIL, 2);
     EXPECT_EQ(engine->preferences.GetInt("SkinCode", -1), 3);
 }
+
+}  // namespace
+}  // namespace ff::test
+
+namespace ff::test {
+namespace {
+
+// Finishing the tutorial and skipping it both mark it done for good: the next
+// start of the app goes to the farm, not to the first-run screen again.
+struct DoneCase {
+    const char* name;
+    std::vector<std::string> presses;  // from the first-run screen, each in the scene it opens
+    friend void PrintTo(const DoneCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TutorialDoneTest : public FlowTest, public ::testing::WithParamInterface<DoneCase> {};
+
+TEST_P(TutorialDoneTest, TheNextStartOpensTheFarmNotTheFirstRunScreen) {
+    NewRun();
+    Start(kLoaderScene);
+    ASSERT_TRUE(RunUntilScene(kFirstRunScene)) << "a first start shows the first-run screen";
+    for (const std::string& control : GetParam().presses) {
+        Frames(1);
+        Press(control);
+        Frames(1);
+        ASSERT_TRUE(fftest::StepUntil(*engine, 240, [&] { return engine->world.Find(control) == nullptr; }) >= 0)
+            << control << " left its scene";
+    }
+    ASSERT_TRUE(RunUntilScene(kFarmScene));
+    EXPECT_EQ(engine->preferences.GetInt(kPrefTutorBitti), 1);
+
+    NewRun();  // the player closes the app and opens it again
+    Start(kLoaderScene);
+    bool sawFirstRun = false;
+    EXPECT_GE(fftest::StepUntil(*engine, 240,
+                                [&] {
+                                    sawFirstRun = sawFirstRun || Active() == kFirstRunScene;
+                                    return Active() == kFarmScene;
+                                }),
+              0)
+        << "still in scene " << Active();
+    EXPECT_FALSE(sawFirstRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TutorialDoneTest,
+                         ::testing::Values(DoneCase{"Skipped", {"SkipTutorial"}},
+                                           DoneCase{"Finished", {"Start", "FinishTutorial"}}),
+                         [](const ::testing::TestParamInfo<DoneCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace ff::test

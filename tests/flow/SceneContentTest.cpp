@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "FlowTestKit.h"
+#include "common/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "player/PlayerController.h"
 
 namespace ff::test {
 namespace {
@@ -97,6 +101,67 @@ TEST_F(FlowTest, TheFarmCameraLooksDownOnTheFarmerAtFortyFiveDegreesAlongTheDiag
 TEST_F(FlowTest, EveryScenePreparesInSeveralStepsForTheLoader) {
     for (const auto& definition : {LoaderScene(), FarmScene(), TownScene(), TutorialScene(), FirstRunScene()})
         EXPECT_GE(definition.prepare.size(), 2u) << definition.name;
+}
+
+}  // namespace
+}  // namespace ff::test
+
+namespace ff::test {
+namespace {
+
+// The first-run screen shows the farmer the player is choosing, standing in
+// the view wearing the chosen skin: the one already chosen when the screen
+// opens, and each one as its button is pressed. On every screen shape he stands
+// whole on screen, in the gap between the rows of choices, under no control.
+class FirstRunPreviewTest : public FlowTest {
+   protected:
+    engine::MeshRenderer& Preview() {
+        engine::GameObject* farmer = engine->world.Find("FarmerPreview");
+        EXPECT_NE(farmer, nullptr);
+        return *farmer->GetComponent<engine::MeshRenderer>();
+    }
+};
+
+TEST_F(FirstRunPreviewTest, TheFarmerInTheViewWearsTheSkinChosen) {
+    NewRun();
+    engine->preferences.SetInt(kPrefSkinCode, 2);
+    Start(kFirstRunScene);
+    Frames(1);
+    EXPECT_EQ(Preview().model, kSkinModels[2]) << "the skin chosen before";
+    for (int skin : {3, 0, 1, 2}) {
+        Press("Skin" + std::to_string(skin));
+        Frames(1);
+        EXPECT_EQ(Preview().model, kSkinModels[skin]);
+        EXPECT_EQ(engine->preferences.GetInt(kPrefSkinCode), skin);
+    }
+}
+
+TEST_F(FirstRunPreviewTest, TheFarmerStandsWholeOnScreenUnderNoControlOnEveryShape) {
+    struct ScreenBack {
+        ~ScreenBack() { engine::Screen::SetSize(engine::Screen::kReferenceSize); }
+    } back;
+    Start(kFirstRunScene);
+    for (glm::ivec2 pixels : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(2400, 1080),
+                              glm::ivec2(720, 1280)}) {
+        engine::Screen::SetPixelSize(pixels);
+        Frames(1);
+        const std::string at = std::to_string(pixels.x) + "x" + std::to_string(pixels.y);
+        engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        glm::vec3 base = Preview().transform().Position();
+        glm::vec3 feet = camera->WorldToScreenPoint(base);
+        glm::vec3 head = camera->WorldToScreenPoint(base + glm::vec3(0.0f, 1.8f, 0.0f));
+        glm::vec2 screen = engine::Screen::Size();
+        EXPECT_GT(head.y, 0.0f) << at;
+        EXPECT_LT(feet.y, screen.y) << at;
+        EXPECT_GT(feet.y - head.y, std::min(screen.x, screen.y) * 0.25f) << "tall enough to tell the skins apart, " << at;
+        for (float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            glm::vec2 point = glm::mix(glm::vec2(head), glm::vec2(feet), share);
+            engine::Graphic* hit = engine->events.HitTest(point);
+            EXPECT_EQ(hit, nullptr) << (hit ? hit->gameObject().Name() : "") << " covers the farmer at "
+                                    << share << " of his height, " << at;
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiControls.h"
+#include "common/UiKit.h"
 #include "tests/render/RenderKit.h"
 
 using namespace engine;
@@ -110,3 +111,19 @@ TEST_F(EffectsRenderTest, AnArrowImageTurnsWithItsObject) {
 }
 
 }  // namespace
+
+// The on-screen joystick draws one knob, where the stick points: with the
+// stick held right, the pad's middle looks like the rest of the pad and the
+// knob shows at the right, over it.
+TEST_F(EffectsRenderTest, TheJoystickDrawsOneKnobWhereTheStickPoints) {
+    GameObject& canvas = ff::MakeScreenCanvas(engine.world, "Hud");
+    ff::MakeJoystick(engine.world, canvas, "Joystick", ff::Centre(0, 0, 240, 240));
+    const glm::vec2 middle{640, 360}, padOnly{640 - 100, 360}, right{640 + 72, 360};
+    fftest::StepFrames(engine, 1);
+    glm::vec3 knob = PixelAt(middle), pad = PixelAt(padOnly);
+    EXPECT_GT(knob.r, pad.r + 0.1f) << "at rest the knob is in the middle";
+    engine.input.SetVirtualStick({1, 0});
+    fftest::StepFrames(engine, 1);
+    EXPECT_NEAR(glm::distance(PixelAt(middle), PixelAt(padOnly)), 0.0f, 0.02f) << "nothing left in the middle";
+    EXPECT_NEAR(glm::distance(PixelAt(right), knob), 0.0f, 0.02f) << "the knob, at full tilt to the right";
+}

@@ -1,0 +1,166 @@
+// The heads-up display holds on every screen shape a player has: through the
+// real game and its headless runner, at 4:3, 16:9 and 21:9 landscape and on an
+// upright phone, in the farm, the town and the tutorial, with the tool bar or
+// the sword bar out, a tray opened or closed, the developer panel open and the
+// death screen up, every control the dump lists lies inside the screen less
+// its 2% margin and no two of them overlap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common/records/SaveRecords.h"
+#include "economy/Inventory.h"
+#include "scenes/save/SaveFiles.h"
+#include "tests/GameScript.h"
+#include "tests/ScratchFolder.h"
+
+namespace {
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+
+constexpr ScreenSize kSizes[] = {
+    {"FourByThree", 960, 720}, {"Wide", 1280, 720}, {"UltraWide", 2400, 1080}, {"Upright", 720, 1280}};
+
+struct PlayScene {
+    const char* name;
+    int index;
+};
+
+constexpr PlayScene kFarm{"Farm", 1}, kTown{"Town", 2}, kTutorial{"Tutorial", 4};
+
+std::string Arguments(const ScreenSize& size, const PlayScene& scene) {
+    return "--start-scene " + std::to_string(scene.index) + " --size " + std::to_string(size.width) + "x" +
+           std::to_string(size.height) + " --pref DeveloperPanel=1";
+}
+
+struct Rect {
+    std::string name;
+    double x, y, w, h;
+};
+
+std::vector<Rect> ControlsOf(const nlohmann::json& dump) {
+    std::vector<Rect> rects;
+    for (const auto& c : dump["ui"]) {
+        const auto& r = c["rect"];
+        rects.push_back({c["name"].get<std::string>(), r[0].get<double>(), r[1].get<double>(),
+                         r[2].get<double>(), r[3].get<double>()});
+    }
+    return rects;
+}
+
+// Pixels a rect may stray, for the rounding of a layout scaled to the screen.
+constexpr double kSlack = 0.5;
+
+// Every listed control inside the screen less its margin, and apart from every other.
+void ExpectHeld(const nlohmann::json& dump, const ScreenSize& size, const std::string& where) {
+    const double mx = 0.02 * size.width, my = 0.02 * size.height;
+    std::vector<Rect> rects = ControlsOf(dump);
+    EXPECT_FALSE(rects.empty()) << where;
+    for (const Rect& r : rects) {
+        EXPECT_GE(r.x, mx - kSlack) << r.name << " past the left margin, " << where;
+        EXPECT_GE(r.y, my - kSlack) << r.name << " past the top margin, " << where;
+        EXPECT_LE(r.x + r.w, size.width - mx + kSlack) << r.name << " past the right margin, " << where;
+        EXPECT_LE(r.y + r.h, size.height - my + kSlack) << r.name << " past the bottom margin, " << where;
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const Rect &a = rects[i], &b = rects[j];
+            double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+            double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+            EXPECT_FALSE(across > kSlack && down > kSlack) << a.name << " overlaps " << b.name << ", " << where;
+        }
+}
+
+bool Lists(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& c : dump["ui"])
+        if (c["name"] == name) return true;
+    return false;
+}
+
+// One state of the HUD after the script's steps so far, and the control that shows it is there.
+struct State {
+    const char* name;
+    const char* steps;
+    const char* shows;
+};
+
+// Each state's steps lead on from the one before.
+constexpr State kStates[] = {
+    {"Standard", "frames 5\n", "ToolsAc"},
+    {"ToolBar", "press ToolsAc\nframes 2\n", "Mallet"},
+    {"SwordBar", "press Sword\nframes 2\n", "Attack3"},
+    {"TopTrayOpen", "press Sword\npress ToolsKapa\npress TrayButton2\nwait 0.5\n", "Quit"},
+    {"BottomTrayClosed", "press TrayButton2\npress TrayButton\nwait 0.5\n", "TrayButton"},
+    {"DeveloperPanelOpen", "press TrayButton\nwait 0.5\npress DevPanel\nframes 2\n", "UpdateVariable2"},
+};
+
+using LayoutCase = std::tuple<ScreenSize, PlayScene>;
+
+class HudLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(HudLayout, EveryStateKeepsItsControlsInsideTheMarginAndApart) {
+    const auto& [size, scene] = GetParam();
+    std::string script;
+    for (const State& state : kStates) script += std::string(state.steps) + "dump\n";
+    auto dumps = fftest::RunGameScript(script, std::string("layout-") + size.name + scene.name,
+                                       Arguments(size, scene));
+    ASSERT_EQ(dumps.size(), std::size(kStates));
+    for (std::size_t i = 0; i < dumps.size(); ++i) {
+        const State& state = kStates[i];
+        std::string where = std::string(state.name) + " in the " + scene.name + " at " + size.name;
+        ASSERT_TRUE(Lists(dumps[i], state.shows)) << state.shows << " missing: " << where << "\n"
+                                                  << dumps[i]["ui"].dump();
+        ExpectHeld(dumps[i], size, where);
+    }
+    EXPECT_FALSE(Lists(dumps[4], "Aci")) << "a closed tray's buttons are out of sight, not listed";
+    EXPECT_FALSE(Lists(dumps[0], "Quit")) << "the top tray starts closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         ::testing::Combine(::testing::ValuesIn(kSizes),
+                                            ::testing::Values(kFarm, kTown, kTutorial)),
+                         [](const ::testing::TestParamInfo<LayoutCase>& p) {
+                             return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name;
+                         });
+
+// The death screen over the farm and the town, once its countdown has let the
+// free respawn through: its two buttons, and nothing of the HUD under it.
+class DeathScreenLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(DeathScreenLayout, ShowsItsTwoButtonsInsideTheMarginAndApart) {
+    const auto& [size, scene] = GetParam();
+    fftest::ScratchFolder scratch;
+    ff::OyuncuData dead;
+    dead.envanterKodları.fill(ff::kEmptySlotCode);
+    dead.Health = 0.0f;
+    dead.isDead = true;
+    dead.MaxXP = 2;
+    dead.Level = 1;
+    dead.MaxGOLD = 100;
+    ASSERT_TRUE(ff::SaveSingle<ff::OyuncuData>(scratch.Path(), dead));
+    auto dumps = fftest::RunGameScriptIn(scratch.Path(), "frames 5\nwait 11\ndump\n",
+                                         std::string("death-") + size.name + scene.name, Arguments(size, scene));
+    ASSERT_EQ(dumps.size(), 1u);
+    const auto& dump = dumps[0];
+    ASSERT_EQ(dump["player"]["isDead"], true);
+    std::vector<Rect> rects = ControlsOf(dump);
+    std::vector<std::string> names;
+    for (const Rect& r : rects) names.push_back(r.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Respawn", "RespawnAD"})) << dump["ui"].dump();
+    ExpectHeld(dump, size, std::string("the death screen in the ") + scene.name + " at " + size.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeathScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(kSizes), ::testing::Values(kFarm, kTown)),
+                         [](const ::testing::TestParamInfo<LayoutCase>& p) {
+                             return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name;
+                         });
+
+}  // namespace
