@@ -14,6 +14,10 @@ class CameraFollow : public engine::Component {
     engine::ObjectHandle target;  // normally the farmer
     float degistiriciY = 0.0f;    // height lowering of the rig: 0, or 4 in the low view
     float X = 10.0f, Y = 14.14f, Z = 10.0f;
+    // World units the low view comes down besides degistiriciY, so that looking
+    // out at 12 degrees the farmer still stands in the middle of the screen,
+    // over the camera tray, rather than at its bottom edge.
+    float lowViewDrop = 0.0f;
     float smoothing = 5.0f;
     float eski = 40.0f;  // the field of view before a zombie tour
 
