@@ -129,17 +129,22 @@ void ShapedPlace::Follow() {
     if (keepsOffset) SetOffset(gameObject().Handle(), offset);
 }
 
+void ShapedPlace::SetPlaces(const UiPlace& landscapePlace, const UiPlace& portraitPlace, bool keepOffset) {
+    landscape = landscapePlace;
+    portrait = portraitPlace;
+    keepsOffset = keepOffset;
+    shape_ = -1;
+    Follow();
+}
+
 void ShapedPlace::OnEnable() { Follow(); }
 void ShapedPlace::Update() { Follow(); }
 
 void PlaceByShape(engine::GameObject& control, const UiPlace& landscape, const UiPlace& portrait,
                   bool keepsOffset) {
-    Place(control, landscape);
-    auto& shaped = control.AddComponent<ShapedPlace>();
-    shaped.landscape = landscape;
-    shaped.portrait = portrait;
-    shaped.keepsOffset = keepsOffset;
-    shaped.Follow();
+    auto* shaped = control.GetComponent<ShapedPlace>();
+    if (!shaped) shaped = &control.AddComponent<ShapedPlace>();  // on a live object its OnEnable runs here
+    shaped->SetPlaces(landscape, portrait, keepsOffset);
 }
 
 void OutOfSightHider::Start() { Follow(); }

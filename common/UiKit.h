@@ -88,6 +88,8 @@ class ShapedPlace : public engine::Component {
     UiPlace landscape, portrait;
     bool keepsOffset = false;  // a sliding panel keeps the offset its slide has reached
 
+    // New places, taken at once.
+    void SetPlaces(const UiPlace& landscapePlace, const UiPlace& portraitPlace, bool keepOffset);
     void Follow();  // takes the place of the screen's shape, if it is not in it already
 
     void OnEnable() override;

@@ -26,7 +26,8 @@ void TweenMainFov(float to) {
 
 glm::vec3 CameraFollow::Wanted(const engine::GameObject& followed) const {
     glm::vec3 t = followed.transform().Position();
-    return {t.x - X, t.y + Y - degistiriciY, t.z - Z};
+    float drop = degistiriciY + (degistiriciY != 0.0f ? lowViewDrop : 0.0f);
+    return {t.x - X, t.y + Y - drop, t.z - Z};
 }
 
 // A loaded game puts the farmer at his saved place before the first frame; the

@@ -21,7 +21,7 @@ constexpr float kSecondRowTop = 110.0f;
 // Landscape, the panel opens under the currency bars, and its "Dev" button
 // sits beside the cash bar; upright, there is room for the button under the
 // bars and the panel under it.
-constexpr float kPanelTop = 244.0f, kUprightPanelTop = 304.0f;
+constexpr float kPanelTop = 256.0f, kUprightPanelTop = 316.0f;
 constexpr std::size_t kFieldLimit = 12;  // code points: plenty for a number
 
 engine::GameObject& MakeTuningPanel(engine::World& world, engine::GameObject& canvas, bool withReset) {
@@ -99,7 +99,7 @@ void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, Playe
     if (engine::Engine::Get().preferences.GetInt(DeveloperPanel::kPreference) == 1) {
         engine::Button& dev = MakeButton(world, SafeAreaOf(world, canvas), "DevPanel", "Dev", {},
                                          [&toggles] { toggles.Toggle(); });
-        PlaceByShape(dev.gameObject(), TopLeft(190, 112, 80, 48), TopLeft(0, 244, 96, 48));
+        PlaceByShape(dev.gameObject(), TopLeft(190, 124, 80, 48), TopLeft(0, 256, 96, 48));
     }
 }
 

@@ -27,6 +27,8 @@ namespace {
 constexpr float kBarHeight = 44.0f;
 constexpr float kBadgeSize = 56.0f;
 constexpr float kBarLeft = kBadgeSize / 2.0f;
+constexpr float kBarTop = (kBadgeSize - kBarHeight) / 2.0f;  // the first badge at the top of the safe area
+constexpr float kBarStep = kBadgeSize + 4.0f;                 // badges one under the other, just apart
 
 struct Bar {
     engine::GameObject* object;
@@ -104,7 +106,7 @@ constexpr OrbLook kGoldRemainderOrbs{64, {1.0f, 0.9f, 0.45f, 1.0f}};
 constexpr OrbLook kCashOrbs{256, {0.35f, 0.95f, 0.55f, 1.0f}};
 
 void BuildXP(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, {"XPBar", 200.0f, 6.0f, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
+    Bar bar = MakeBar(world, canvas, {"XPBar", 200.0f, kBarTop, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
     engine::GameObject& badge = BarBadge(world, *bar.object, "LevelBadge", "");
     engine::Text& level =
         MakeLabel(world, badge, "Level", "", Fill(), UiStyle::kCaptionFont, UiStyle::kNumber);
@@ -119,7 +121,7 @@ void BuildXP(engine::World& world, engine::GameObject& canvas) {
 
 void BuildGold(engine::World& world, engine::GameObject& canvas) {
     Bar bar =
-        MakeBar(world, canvas, {"GOLDBar", 200.0f, 60.0f, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
+        MakeBar(world, canvas, {"GOLDBar", 200.0f, kBarTop + kBarStep, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
     BarBadge(world, *bar.object, "GoldIcon", "hud_gold");
     engine::GameObject& target = MakeTarget(world, "GOLDTarget", *bar.object);
     GOLD& gold = world.CreateObject("GOLD").AddComponent<GOLD>();
@@ -132,7 +134,7 @@ void BuildGold(engine::World& world, engine::GameObject& canvas) {
 }
 
 void BuildCash(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, {"CASHBar", 150.0f, 114.0f, nullptr, "", "CashAmount"});
+    Bar bar = MakeBar(world, canvas, {"CASHBar", 150.0f, kBarTop + 2 * kBarStep, nullptr, "", "CashAmount"});
     BarBadge(world, *bar.object, "CashIcon", "hud_cash");
     engine::GameObject& target = MakeTarget(world, "CASHTarget", *bar.object);
     CASH& cash = world.CreateObject("CASH").AddComponent<CASH>();

@@ -126,6 +126,9 @@ void RigCamera(engine::World& world, engine::GameObject& farmer) {
     // Close enough that the tool in hand reads on a phone; the zoom buttons widen it.
     follow.X = follow.Z = 7.0f;
     follow.Y = 9.9f;
+    // Low, the rig stands 2.25 m over the farmer's feet: at 12 degrees down he
+    // is just above the middle of the screen at every zoom, clear of the tray.
+    follow.lowViewDrop = 3.65f;
     glm::vec3 at = farmer.transform().Position();
     camera->transform().SetPosition({at.x - follow.X, at.y + follow.Y, at.z - follow.Z});
     camera->transform().SetEulerAngles({45.0f, 45.0f, 0.0f});

@@ -28,7 +28,7 @@ void BuildTutorialScene(engine::World& world) {
     SceneLoader& loader = scene.scripts->AddComponent<SceneLoader>();
     // Under the currency bars, clear of the top tray's tab in the middle of the top edge.
     MakeButton(world, SafeAreaOf(world, *scene.canvas), "FinishTutorial", "Finish tutorial",
-               TopLeft(0, 176, 240, 56), [&loader] {
+               TopLeft(0, 188, 240, 56), [&loader] {
         engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
         loader.LoadThatScene(kFarmScene);
     });

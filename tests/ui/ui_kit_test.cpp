@@ -6,6 +6,7 @@
 
 #include "common/UiKit.h"
 #include "engine/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRect.h"
 
@@ -173,6 +174,82 @@ TEST_F(UiKitTest, AProgressBarFillsWithItsValueAndTheFingerCannotDragIt) {
     Frames(1);
     EXPECT_EQ(bar.Value(), 0.25f);
     EXPECT_EQ(fill->cornerRadius, 14.0f) << "rounded ends";
+}
+
+// ---- screen shapes ---------------------------------------------------------------------
+
+struct ScreenBack {
+    ~ScreenBack() { engine::Screen::SetSize(engine::Screen::kReferenceSize); }
+};
+
+// The safe area is the screen less 2% at every edge, whatever its shape, and
+// a control pinned to its corner keeps that far in.
+TEST_F(UiKitTest, TheSafeAreaKeepsTwoPercentInFromEveryEdgeOfAnyScreen) {
+    ScreenBack back;
+    engine::GameObject& area = SafeAreaOf(engine.world, canvas);
+    EXPECT_EQ(&SafeAreaOf(engine.world, canvas), &area) << "one safe area per canvas";
+    engine::GameObject& corner =
+        MakePanel(engine.world, area, "Corner", BottomRight(0, 0, 50, 50), glm::vec4(1.0f)).gameObject();
+    for (glm::ivec2 pixels : {glm::ivec2(960, 720), glm::ivec2(2400, 1080), glm::ivec2(720, 1280)}) {
+        engine::Screen::SetPixelSize(pixels);
+        glm::vec2 screen = engine::Screen::Size();
+        engine::UiRectArea r = area.GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_NEAR(r.min.x, screen.x * 0.02f, 1e-3f);
+        EXPECT_NEAR(r.min.y, screen.y * 0.02f, 1e-3f);
+        EXPECT_NEAR(r.max.x, screen.x * 0.98f, 1e-3f);
+        EXPECT_NEAR(r.max.y, screen.y * 0.98f, 1e-3f);
+        engine::UiRectArea c = corner.GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_NEAR(c.max.x, screen.x * 0.98f, 1e-3f);
+        EXPECT_NEAR(c.min.y, screen.y * 0.02f, 1e-3f);
+    }
+}
+
+// A control with a place for each shape takes the one of the screen's shape
+// as soon as the shape changes, and a sliding panel keeps where its slide is.
+TEST_F(UiKitTest, AShapedPlaceFollowsTheScreenAsItTurnsAndASlidingPanelKeepsItsOffset) {
+    ScreenBack back;
+    engine::GameObject& stick =
+        MakePanel(engine.world, canvas, "Stick", {}, glm::vec4(1.0f)).gameObject();
+    PlaceByShape(stick, BottomLeft(10, 10, 100, 100), TopRight(10, 10, 60, 60));
+    engine::GameObject& tray = MakePanel(engine.world, canvas, "Tray", {}, glm::vec4(1.0f)).gameObject();
+    PlaceByShape(tray, Below(0, 360, 100), Below(0, 100, 220), true);
+    SetOffset(tray.Handle(), {0.0f, 250.0f});
+    auto rect = [](engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->CanvasRect(); };
+    Frames(1);
+    EXPECT_EQ(rect(stick).min, glm::vec2(10.0f, 10.0f));
+    EXPECT_EQ(rect(tray).Size(), glm::vec2(360.0f, 100.0f));
+    engine::Screen::SetPixelSize({720, 1280});
+    Frames(1);
+    EXPECT_EQ(rect(stick).max, glm::vec2(710.0f, 1270.0f)) << "upright: the top right corner";
+    EXPECT_EQ(rect(tray).Size(), glm::vec2(100.0f, 220.0f));
+    EXPECT_EQ(OffsetOf(tray.Handle()), glm::vec2(0.0f, 250.0f)) << "still open";
+    stick.SetActive(false);
+    engine::Screen::SetPixelSize({1280, 720});
+    Frames(1);
+    stick.SetActive(true);
+    EXPECT_EQ(rect(stick).min, glm::vec2(10.0f, 10.0f)) << "a control shown again takes the shape's place at once";
+    Frames(1);
+    EXPECT_EQ(rect(tray).Size(), glm::vec2(360.0f, 100.0f));
+}
+
+// A panel that slides wholly off the screen hides what it holds, and shows it
+// again as soon as any of the panel is back in sight.
+TEST_F(UiKitTest, APanelOutOfSightHidesWhatItHolds) {
+    engine::GameObject& tray =
+        MakePanel(engine.world, canvas, "Tray", Below(0, 360, 100), glm::vec4(1.0f)).gameObject();
+    engine::GameObject& inside =
+        MakePanel(engine.world, tray, "Inside", Fill(10), glm::vec4(1.0f)).gameObject();
+    engine::GameObject& tab = MakePanel(engine.world, tray, "Tab", Above(4, 72, 40), glm::vec4(1.0f)).gameObject();
+    tray.AddComponent<OutOfSightHider>().contents = {inside.Handle()};
+    Frames(1);
+    EXPECT_FALSE(inside.ActiveSelf()) << "just below the screen's bottom edge";
+    EXPECT_TRUE(tab.ActiveSelf());
+    SetOffset(tray.Handle(), {0.0f, 1.0f});
+    Frames(1);
+    EXPECT_TRUE(inside.ActiveSelf()) << "a pixel of it in sight";
+    SetOffset(tray.Handle(), {2000.0f, 250.0f});
+    Frames(1);
+    EXPECT_FALSE(inside.ActiveSelf()) << "off to the right";
 }
 
 }  // namespace
