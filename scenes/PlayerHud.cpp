@@ -199,9 +199,9 @@ engine::GameObject& MakeDeathScreen(engine::World& world) {
     death.Sayac =
         &MakeLabel(world, back, "Sayac", "", Centre(0, -30, 640, LineHeight(UiStyle::kCountdownFont)),
                    UiStyle::kCountdownFont);
-    engine::Button& free = MakeButton(world, back, "Respawn", "Respawn", Centre(-120, 110, 220, 72),
+    engine::Button& free = MakeButton(world, back, "Respawn", "Respawn", Centre(-160, 110, 220, 72),
                                       [&death] { death.Respawn(); });
-    MakeButton(world, back, "RespawnAD", "Watch ad: full health", Centre(160, 110, 300, 72), [&death] {
+    MakeButton(world, back, "RespawnAD", "Watch ad: full health", Centre(120, 110, 300, 72), [&death] {
         // Without an ads layer in the scene the button keeps its promise at once.
         if (AdsFace* ads = AdsFace::instance)
             ads->ShowRewardedAd2();
