@@ -25,6 +25,7 @@
 #include "scenes/GameScenes.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
+#include "tests/hud/HudGame.h"
 
 namespace ff {
 namespace {
@@ -57,25 +58,11 @@ bool InSight(const engine::UiRectArea& a) {
 
 using PanelCase = std::tuple<glm::ivec2, int>;
 
-class HudPanels : public ::testing::TestWithParam<PanelCase> {
+class HudPanels : public ::testing::TestWithParam<PanelCase>, protected test::HudGame {
    protected:
     void SetUp() override {
-        engine::Log::SetConsoleEcho(false);
-        engine::EngineConfig config;
-        config.dataFolder = scratch.Path();
-        engine = std::make_unique<engine::Engine>(config);
-        engine->preferences.SetInt("DeveloperPanel", 1);
-        RegisterGame(*engine);
-        engine::Screen::SetPixelSize(std::get<0>(GetParam()));
-        ASSERT_TRUE(engine->Start(std::get<1>(GetParam())));
-        fftest::StepFrames(*engine, 5);
-    }
-    void TearDown() override {
-        Toast::Clear();
-        engine.reset();
-        engine::StateDump::Clear();
-        engine::Screen::SetSize(engine::Screen::kReferenceSize);
-        engine::Log::SetConsoleEcho(true);
+        MakeGame();
+        ShowScene(std::get<0>(GetParam()), std::get<1>(GetParam()));
     }
 
     // Each child of the safe area is a piece, and so is each tray with its tab apart.
@@ -93,7 +80,8 @@ class HudPanels : public ::testing::TestWithParam<PanelCase> {
             add(child->gameObject());
         for (const char* tray : {"TrayItself", "TrayItself2"}) {
             engine::GameObject* panel = engine->world.Find(tray);
-            engine::GameObject* tab = panel->FindChild(std::string(tray) == "TrayItself" ? "TrayButton" : "TrayButton2");
+            engine::GameObject* tab =
+                panel->FindChild(std::string(tray) == "TrayItself" ? "TrayButton" : "TrayButton2");
             add(*tab);
             engine::UiRectArea own = panel->GetComponent<engine::RectTransform>()->CanvasRect();
             if (InSight(own)) pieces.push_back({tray, own});
@@ -130,9 +118,6 @@ class HudPanels : public ::testing::TestWithParam<PanelCase> {
         control->GetComponent<engine::Button>()->Click();
         fftest::StepSeconds(*engine, 0.5f);  // past any tray's slide
     }
-
-    fftest::ScratchFolder scratch;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_P(HudPanels, EveryPieceInSightKeepsInsideTheMarginAndApart) {

@@ -21,6 +21,7 @@
 #include "scenes/GameScenes.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
+#include "tests/hud/HudGame.h"
 
 namespace ff {
 namespace {
@@ -32,23 +33,11 @@ struct ViewCase {
     friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FarmerInView : public ::testing::TestWithParam<ViewCase> {
+class FarmerInView : public ::testing::TestWithParam<ViewCase>, protected test::HudGame {
    protected:
     void SetUp() override {
-        engine::Log::SetConsoleEcho(false);
-        engine::EngineConfig config;
-        config.dataFolder = scratch.Path();
-        engine = std::make_unique<engine::Engine>(config);
-        RegisterGame(*engine);
-        engine::Screen::SetPixelSize(GetParam().pixels);
-        ASSERT_TRUE(engine->Start(kFarmScene));
-        fftest::StepFrames(*engine, 5);
-    }
-    void TearDown() override {
-        engine.reset();
-        engine::StateDump::Clear();
-        engine::Screen::SetSize(engine::Screen::kReferenceSize);
-        engine::Log::SetConsoleEcho(true);
+        MakeGame(false);
+        ShowScene(GetParam().pixels, kFarmScene);
     }
     engine::UiRectArea ScreenRectOf(const char* name) {
         engine::GameObject* object = engine->world.Find(name);
@@ -69,9 +58,6 @@ class FarmerInView : public ::testing::TestWithParam<ViewCase> {
         auto* canvas = hit->GetComponent<engine::RectTransform>()->OwningCanvas();
         return canvas && canvas->mode == engine::CanvasMode::ScreenSpace ? &hit->gameObject() : nullptr;
     }
-
-    fftest::ScratchFolder scratch;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_P(FarmerInView, TheFarmerAndHisBarStandClearOfTheControlsAtEveryZoom) {
@@ -103,8 +89,8 @@ TEST_P(FarmerInView, TheFarmerAndHisBarStandClearOfTheControlsAtEveryZoom) {
         }
         const engine::UiRectArea bar = ScreenRectOf("PlayerHealthBar");
         if (bar.max.y < 0.0f) continue;  // zoomed in on the low view, the bar is above the screen
-        for (glm::vec2 corner : {bar.min, bar.max, glm::vec2(bar.min.x, bar.max.y), glm::vec2(bar.max.x, bar.min.y),
-                                 bar.Center()}) {
+        for (glm::vec2 corner : {bar.min, bar.max, glm::vec2(bar.min.x, bar.max.y),
+                                 glm::vec2(bar.max.x, bar.min.y), bar.Center()}) {
             engine::GameObject* over = ControlAt(corner);
             EXPECT_EQ(over, nullptr) << (over ? over->Name() : "") << " touches the health bar, " << at;
         }
@@ -114,11 +100,11 @@ TEST_P(FarmerInView, TheFarmerAndHisBarStandClearOfTheControlsAtEveryZoom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FarmerInView,
-    ::testing::Values(ViewCase{"FourByThreeHigh", {960, 720}, false}, ViewCase{"FourByThreeLow", {960, 720}, true},
-                      ViewCase{"WideHigh", {1280, 720}, false}, ViewCase{"WideLow", {1280, 720}, true},
-                      ViewCase{"UltraWideHigh", {2400, 1080}, false},
-                      ViewCase{"UltraWideLow", {2400, 1080}, true}, ViewCase{"UprightHigh", {720, 1280}, false},
-                      ViewCase{"UprightLow", {720, 1280}, true}),
+    ::testing::Values(ViewCase{"FourByThreeHigh", {960, 720}, false},
+                      ViewCase{"FourByThreeLow", {960, 720}, true}, ViewCase{"WideHigh", {1280, 720}, false},
+                      ViewCase{"WideLow", {1280, 720}, true}, ViewCase{"UltraWideHigh", {2400, 1080}, false},
+                      ViewCase{"UltraWideLow", {2400, 1080}, true},
+                      ViewCase{"UprightHigh", {720, 1280}, false}, ViewCase{"UprightLow", {720, 1280}, true}),
     [](const ::testing::TestParamInfo<ViewCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
