@@ -30,7 +30,8 @@ engine::GameObject& MakeTuningPanel(engine::World& world, engine::GameObject& ca
                                           UiStyle::kDeveloperPanel, UiStyle::kDeveloperPanelCorner)
                                     .gameObject();
     PlaceByShape(panel, place, TopLeft(0, kUprightPanelTop, kPanelSize.x, kPanelSize.y));
-    MakeLabel(world, panel, "DeveloperTitle", "Developer", Top(0, 6, kPanelSize.x, 40), UiStyle::kCaptionFont);
+    MakeLabel(world, panel, "DeveloperTitle", "Developer", Top(0, 6, kPanelSize.x, 40),
+              UiStyle::kCaptionFont);
     return panel;
 }
 

@@ -35,7 +35,9 @@ namespace {
 
 double Channel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
-double Luminance(glm::vec3 c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
+double Luminance(glm::vec3 c) {
+    return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b);
+}
 
 double Contrast(glm::vec3 a, glm::vec3 b) {
     double la = Luminance(a), lb = Luminance(b);
@@ -54,7 +56,7 @@ TEST(ContrastMeasure, MatchesTheGuidelinesKnownPairs) {
 
 struct Drawn {
     engine::GameObject* object;
-    glm::vec4 rect;  // x0, y0, x1, y1 on screen; an image's only as far as it has filled
+    glm::vec4 rect;   // x0, y0, x1, y1 on screen; an image's only as far as it has filled
     glm::vec4 color;  // alpha includes the canvas groups'
     bool text;
     std::string words;
@@ -92,8 +94,7 @@ void Collect(const engine::Canvas& canvas, engine::GameObject& object, std::vect
         if (text && text->IsActiveAndEnabled() && !text->text.empty())
             out.push_back({&object, box, {glm::vec3(text->color), text->color.a * alpha}, true, text->text});
         auto* field = object.GetComponent<engine::InputField>();
-        if (field && !field->text.empty())
-            out.push_back({&object, box, field->textColor, true, field->text});
+        if (field && !field->text.empty()) out.push_back({&object, box, field->textColor, true, field->text});
     }
     for (engine::Transform* child : object.transform().Children()) Collect(canvas, child->gameObject(), out);
 }
@@ -144,8 +145,8 @@ void ExpectReadable(const std::string& where) {
                     continue;
                 }
                 std::ostringstream what;
-                what << "\"" << t.words << "\" (" << t.object->Name() << ") on " << top->object->Name() << " at ("
-                     << p.x << ", " << p.y << "), " << where;
+                what << "\"" << t.words << "\" (" << t.object->Name() << ") on " << top->object->Name()
+                     << " at (" << p.x << ", " << p.y << "), " << where;
                 EXPECT_GE(Contrast(ink, overBlack), kLeast) << what.str() << ", over a black world";
                 EXPECT_GE(Contrast(ink, overWhite), kLeast) << what.str() << ", over a white world";
             }
@@ -223,7 +224,9 @@ TEST_P(PlayingSceneContrast, EveryTextOfEveryHudStateReadsAgainstWhatIsBehindIt)
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayingSceneContrast,
                          ::testing::Values(SceneCase{"Farm", kFarmScene}, SceneCase{"Town", kTownScene},
                                            SceneCase{"Tutorial", kTutorialScene}),
-                         [](const ::testing::TestParamInfo<SceneCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<SceneCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(HudContrast, TheFirstRunScreenReadsWithAChoiceMade) {
     Open(kFirstRunScene);

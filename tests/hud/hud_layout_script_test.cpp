@@ -73,7 +73,8 @@ void ExpectHeld(const nlohmann::json& dump, const ScreenSize& size, const std::s
             const Rect &a = rects[i], &b = rects[j];
             double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
             double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-            EXPECT_FALSE(across > kSlack && down > kSlack) << a.name << " overlaps " << b.name << ", " << where;
+            EXPECT_FALSE(across > kSlack && down > kSlack)
+                << a.name << " overlaps " << b.name << ", " << where;
         }
 }
 
@@ -144,8 +145,9 @@ TEST_P(DeathScreenLayout, ShowsItsTwoButtonsInsideTheMarginAndApart) {
     dead.Level = 1;
     dead.MaxGOLD = 100;
     ASSERT_TRUE(ff::SaveSingle<ff::OyuncuData>(scratch.Path(), dead));
-    auto dumps = fftest::RunGameScriptIn(scratch.Path(), "frames 5\nwait 11\ndump\n",
-                                         std::string("death-") + size.name + scene.name, Arguments(size, scene));
+    auto dumps =
+        fftest::RunGameScriptIn(scratch.Path(), "frames 5\nwait 11\ndump\n",
+                                std::string("death-") + size.name + scene.name, Arguments(size, scene));
     ASSERT_EQ(dumps.size(), 1u);
     const auto& dump = dumps[0];
     ASSERT_EQ(dump["player"]["isDead"], true);

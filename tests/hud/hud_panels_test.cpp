@@ -93,7 +93,8 @@ class HudPanels : public ::testing::TestWithParam<PanelCase> {
             add(child->gameObject());
         for (const char* tray : {"TrayItself", "TrayItself2"}) {
             engine::GameObject* panel = engine->world.Find(tray);
-            engine::GameObject* tab = panel->FindChild(std::string(tray) == "TrayItself" ? "TrayButton" : "TrayButton2");
+            engine::GameObject* tab =
+                panel->FindChild(std::string(tray) == "TrayItself" ? "TrayButton" : "TrayButton2");
             add(*tab);
             engine::UiRectArea own = panel->GetComponent<engine::RectTransform>()->CanvasRect();
             if (InSight(own)) pieces.push_back({tray, own});

@@ -103,8 +103,8 @@ TEST_P(FarmerInView, TheFarmerAndHisBarStandClearOfTheControlsAtEveryZoom) {
         }
         const engine::UiRectArea bar = ScreenRectOf("PlayerHealthBar");
         if (bar.max.y < 0.0f) continue;  // zoomed in on the low view, the bar is above the screen
-        for (glm::vec2 corner : {bar.min, bar.max, glm::vec2(bar.min.x, bar.max.y), glm::vec2(bar.max.x, bar.min.y),
-                                 bar.Center()}) {
+        for (glm::vec2 corner : {bar.min, bar.max, glm::vec2(bar.min.x, bar.max.y),
+                                 glm::vec2(bar.max.x, bar.min.y), bar.Center()}) {
             engine::GameObject* over = ControlAt(corner);
             EXPECT_EQ(over, nullptr) << (over ? over->Name() : "") << " touches the health bar, " << at;
         }
@@ -114,11 +114,11 @@ TEST_P(FarmerInView, TheFarmerAndHisBarStandClearOfTheControlsAtEveryZoom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FarmerInView,
-    ::testing::Values(ViewCase{"FourByThreeHigh", {960, 720}, false}, ViewCase{"FourByThreeLow", {960, 720}, true},
-                      ViewCase{"WideHigh", {1280, 720}, false}, ViewCase{"WideLow", {1280, 720}, true},
-                      ViewCase{"UltraWideHigh", {2400, 1080}, false},
-                      ViewCase{"UltraWideLow", {2400, 1080}, true}, ViewCase{"UprightHigh", {720, 1280}, false},
-                      ViewCase{"UprightLow", {720, 1280}, true}),
+    ::testing::Values(ViewCase{"FourByThreeHigh", {960, 720}, false},
+                      ViewCase{"FourByThreeLow", {960, 720}, true}, ViewCase{"WideHigh", {1280, 720}, false},
+                      ViewCase{"WideLow", {1280, 720}, true}, ViewCase{"UltraWideHigh", {2400, 1080}, false},
+                      ViewCase{"UltraWideLow", {2400, 1080}, true},
+                      ViewCase{"UprightHigh", {720, 1280}, false}, ViewCase{"UprightLow", {720, 1280}, true}),
     [](const ::testing::TestParamInfo<ViewCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
