@@ -18,13 +18,13 @@ struct UiStyle {
     // ---- the kit's controls ------------------------------------------------------------
     static constexpr glm::vec4 kButton{0.3f, 0.48f, 0.2f, 1.0f};
     static constexpr glm::vec4 kChosenButton{0.68f, 0.36f, 0.04f, 1.0f};  // the current pick of a row
-    static constexpr glm::vec4 kChosenRing{1.0f, 0.96f, 0.78f, 1.0f};    // around the current pick
+    static constexpr glm::vec4 kChosenRing{1.0f, 0.96f, 0.78f, 1.0f};     // around the current pick
     static constexpr float kChosenRingWidth = 4.0f;
-    static constexpr glm::vec4 kCaption{1.0f, 1.0f, 0.95f, 1.0f};        // button captions and labels
-    static constexpr glm::vec4 kNumber{1.0f, 1.0f, 1.0f, 1.0f};          // amounts and counters
+    static constexpr glm::vec4 kCaption{1.0f, 1.0f, 0.95f, 1.0f};  // button captions and labels
+    static constexpr glm::vec4 kNumber{1.0f, 1.0f, 1.0f, 1.0f};    // amounts and counters
     static constexpr glm::vec4 kField{0.96f, 0.95f, 0.9f, 1.0f};
     static constexpr glm::vec4 kTitleBack{0.08f, 0.1f, 0.07f, 0.7f};  // behind a title over the world
-    static constexpr glm::vec4 kTrack{0.18f, 0.2f, 0.16f, 1.0f};  // behind a bar's fill
+    static constexpr glm::vec4 kTrack{0.18f, 0.2f, 0.16f, 1.0f};      // behind a bar's fill
     static constexpr glm::vec4 kProgressFill{0.55f, 0.8f, 0.3f, 1.0f};
     static constexpr glm::vec4 kHealthFill{0.85f, 0.22f, 0.2f, 1.0f};
     static constexpr glm::vec4 kPicture{1.0f, 1.0f, 1.0f, 1.0f};  // a picture shows its own colours

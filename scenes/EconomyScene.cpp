@@ -28,7 +28,7 @@ constexpr float kBarHeight = 44.0f;
 constexpr float kBadgeSize = 56.0f;
 constexpr float kBarLeft = kBadgeSize / 2.0f;
 constexpr float kBarTop = (kBadgeSize - kBarHeight) / 2.0f;  // the first badge at the top of the safe area
-constexpr float kBarStep = kBadgeSize + 4.0f;                 // badges one under the other, just apart
+constexpr float kBarStep = kBadgeSize + 4.0f;                // badges one under the other, just apart
 
 struct Bar {
     engine::GameObject* object;
@@ -46,11 +46,10 @@ struct BarLayout {
 };
 
 Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarLayout& layout) {
-    engine::GameObject& bar =
-        MakePanel(world, SafeAreaOf(world, canvas), layout.name,
-                  TopLeft(kBarLeft, layout.top, layout.width, kBarHeight),
-                  UiStyle::kBarBack, kBarHeight / 3.0f, false)
-            .gameObject();
+    engine::GameObject& bar = MakePanel(world, SafeAreaOf(world, canvas), layout.name,
+                                        TopLeft(kBarLeft, layout.top, layout.width, kBarHeight),
+                                        UiStyle::kBarBack, kBarHeight / 3.0f, false)
+                                  .gameObject();
     engine::Image* fill = nullptr;
     if (layout.fillColor)
         fill = &MakePanel(world, bar, layout.fillName, Fill(4), *layout.fillColor, kBarHeight / 4.0f, false);
@@ -63,8 +62,8 @@ Bar MakeBar(engine::World& world, engine::GameObject& canvas, const BarLayout& l
 engine::GameObject& BarBadge(engine::World& world, engine::GameObject& bar, const std::string& name,
                              const std::string& picture) {
     glm::vec4 color = picture.empty() ? UiStyle::kLevelBadge : UiStyle::kPicture;
-    engine::Image& badge =
-        MakePanel(world, bar, name, CentredOn({0.0f, 0.5f}, kBadgeSize, kBadgeSize), color, kBadgeSize / 2, false);
+    engine::Image& badge = MakePanel(world, bar, name, CentredOn({0.0f, 0.5f}, kBadgeSize, kBadgeSize), color,
+                                     kBadgeSize / 2, false);
     badge.sprite = picture;
     return badge.gameObject();
 }
@@ -106,7 +105,8 @@ constexpr OrbLook kGoldRemainderOrbs{64, {1.0f, 0.9f, 0.45f, 1.0f}};
 constexpr OrbLook kCashOrbs{256, {0.35f, 0.95f, 0.55f, 1.0f}};
 
 void BuildXP(engine::World& world, engine::GameObject& canvas) {
-    Bar bar = MakeBar(world, canvas, {"XPBar", 200.0f, kBarTop, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
+    Bar bar =
+        MakeBar(world, canvas, {"XPBar", 200.0f, kBarTop, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
     engine::GameObject& badge = BarBadge(world, *bar.object, "LevelBadge", "");
     engine::Text& level =
         MakeLabel(world, badge, "Level", "", Fill(), UiStyle::kCaptionFont, UiStyle::kNumber);
@@ -121,7 +121,8 @@ void BuildXP(engine::World& world, engine::GameObject& canvas) {
 
 void BuildGold(engine::World& world, engine::GameObject& canvas) {
     Bar bar =
-        MakeBar(world, canvas, {"GOLDBar", 200.0f, kBarTop + kBarStep, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
+        MakeBar(world, canvas,
+                {"GOLDBar", 200.0f, kBarTop + kBarStep, &UiStyle::kGoldFill, "GOLDSlider", "GoldAmount"});
     BarBadge(world, *bar.object, "GoldIcon", "hud_gold");
     engine::GameObject& target = MakeTarget(world, "GOLDTarget", *bar.object);
     GOLD& gold = world.CreateObject("GOLD").AddComponent<GOLD>();
@@ -187,8 +188,8 @@ engine::GameObject& BuildInventoryScreen(engine::World& world, engine::GameObjec
 
 // In the top right corner of the safe area.
 void BuildInventoryButton(engine::World& world, engine::GameObject& canvas, engine::ObjectHandle screen) {
-    MakeIconButton(world, SafeAreaOf(world, canvas), "InventoryButton", TopRight(0, 0, 88, 88), "hud_backpack",
-                   UiStyle::kBackpackCorner, [screen] {
+    MakeIconButton(world, SafeAreaOf(world, canvas), "InventoryButton", TopRight(0, 0, 88, 88),
+                   "hud_backpack", UiStyle::kBackpackCorner, [screen] {
                        engine::GameObject* s = screen.Get();
                        if (!s) return;
                        if (Envanter::Instance)

@@ -74,10 +74,9 @@ constexpr float kTitleY = -285.0f, kLanguagesY = -175.0f, kSkinsY = 170.0f, kWay
 
 void AddTitle(engine::World& world, engine::GameObject& canvas) {
     // The title stands over the sky and the trees; a dark band keeps it readable over either.
-    engine::GameObject& band =
-        MakePanel(world, canvas, "TitleBack", Centre(0, kTitleY, 520, 110), UiStyle::kTitleBack,
-                  UiStyle::kTrayCorner, false)
-            .gameObject();
+    engine::GameObject& band = MakePanel(world, canvas, "TitleBack", Centre(0, kTitleY, 520, 110),
+                                         UiStyle::kTitleBack, UiStyle::kTrayCorner, false)
+                                   .gameObject();
     MakeLabel(world, band, "Title", "Furrowfield", Fill(), UiStyle::kTitleFont);
 }
 
@@ -97,7 +96,8 @@ void AddSkinRow(engine::World& world, engine::GameObject& canvas, std::shared_pt
     auto row = std::make_shared<ChoiceRow>();
     for (int i = 0; i < 4; ++i)
         row->Add(MakeButton(world, canvas, "Skin" + std::to_string(i), std::to_string(i + 1),
-                            Centre(-225.0f + 150.0f * static_cast<float>(i), kSkinsY, 130, 72), [row, preview, i] {
+                            Centre(-225.0f + 150.0f * static_cast<float>(i), kSkinsY, 130, 72),
+                            [row, preview, i] {
                                 engine::Engine::Get().preferences.SetInt(kPrefSkinCode, i);
                                 row->Choose(static_cast<std::size_t>(i));
                                 preview->Wear(i);

@@ -83,8 +83,9 @@ void MakeToolButtons(engine::World& world, engine::GameObject& canvas, ButtonCon
 void MakeAttackButtons(engine::World& world, engine::GameObject& area, ButtonController& b) {
     engine::Button& slash = MakeButton(world, area, "Attack1", "Slash",
                                        BottomRight(0, 0, kSlashSize, kSlashSize), [&b] { b.Attack1(); });
-    engine::Button& dash = MakeButton(world, area, "Attack2", "Dash",
-                                      BottomRight(kSlashSize + 16, 0, kSkillSize, kSkillSize), [&b] { b.Attack2(); });
+    engine::Button& dash =
+        MakeButton(world, area, "Attack2", "Dash", BottomRight(kSlashSize + 16, 0, kSkillSize, kSkillSize),
+                   [&b] { b.Attack2(); });
     engine::Button& spin = MakeButton(world, area, "Attack3", "Spin",
                                       BottomRight(kToolSize.x + 8, kSkillSize + 16, kSpinSize, kSpinSize),
                                       [&b] { b.Attack3(); });
@@ -116,19 +117,20 @@ void MakeCameraButtons(engine::World& world, engine::GameObject& tray) {
     const glm::vec2 row{96.0f, 56.0f}, column{84.0f, 56.0f};
     auto place = [&](engine::Button& button, int i) {
         float k = static_cast<float>(i - 1);
-        PlaceByShape(button.gameObject(), Centre(110 * k, 0, row.x, row.y), Centre(0, 70 * k, column.x, column.y));
+        PlaceByShape(button.gameObject(), Centre(110 * k, 0, row.x, row.y),
+                     Centre(0, 70 * k, column.x, column.y));
     };
     place(MakeButton(world, tray, "Aci", "View", {}, withCamera([](engine::GameObject& c) {
-              if (auto* follow = c.GetComponent<CameraFollow>()) follow->aciDegistir();
-          })),
+                         if (auto* follow = c.GetComponent<CameraFollow>()) follow->aciDegistir();
+                     })),
           0);
     place(MakeButton(world, tray, "ZoomIn", "+", {}, withCamera([](engine::GameObject& c) {
-              if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(true);
-          })),
+                         if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(true);
+                     })),
           1);
     place(MakeButton(world, tray, "ZoomOut", "-", {}, withCamera([](engine::GameObject& c) {
-              if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(false);
-          })),
+                         if (auto* zoom = c.GetComponent<Clamper>()) zoom->CameraFov(false);
+                     })),
           2);
 }
 
@@ -148,7 +150,8 @@ Tray MakeTray(engine::World& world, engine::GameObject& canvas, const char* name
     engine::GameObject& panel =
         MakePanel(world, canvas, name, placeOf(size), UiStyle::kTray, UiStyle::kTrayCorner).gameObject();
     PlaceByShape(panel, placeOf(size), placeOf(uprightSize), true);
-    UiPlace tabPlace = fromBottom ? Above(kTabGap, kTabSize.x, kTabSize.y) : Below(kTabGap, kTabSize.x, kTabSize.y);
+    UiPlace tabPlace =
+        fromBottom ? Above(kTabGap, kTabSize.x, kTabSize.y) : Below(kTabGap, kTabSize.x, kTabSize.y);
     engine::Button& tab = MakeButton(world, panel, toggle, "", tabPlace, std::move(onToggle));
     engine::Image& arrow = MakeArrow(world, tab.gameObject(), arrowName, Centre(0, 0, 26, 18));
     panel.AddComponent<OutOfSightHider>();
@@ -158,7 +161,8 @@ Tray MakeTray(engine::World& world, engine::GameObject& canvas, const char* name
 // Everything in the tray but its tab.
 void HideWithTray(Tray& tray) {
     auto* hider = tray.panel->GetComponent<OutOfSightHider>();
-    engine::GameObject* tab = tray.arrow->transform().Parent() ? &tray.arrow->transform().Parent()->gameObject() : nullptr;
+    engine::GameObject* tab =
+        tray.arrow->transform().Parent() ? &tray.arrow->transform().Parent()->gameObject() : nullptr;
     for (engine::Transform* child : tray.panel->transform().Children())
         if (&child->gameObject() != tab) hider->contents.push_back(child->gameObject().Handle());
 }

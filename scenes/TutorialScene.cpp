@@ -29,9 +29,9 @@ void BuildTutorialScene(engine::World& world) {
     // Under the currency bars, clear of the top tray's tab in the middle of the top edge.
     MakeButton(world, SafeAreaOf(world, *scene.canvas), "FinishTutorial", "Finish tutorial",
                TopLeft(0, 188, 240, 56), [&loader] {
-        engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
-        loader.LoadThatScene(kFarmScene);
-    });
+                   engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
+                   loader.LoadThatScene(kFarmScene);
+               });
     // The town button exists but starts hidden: the quests keep the player on
     // this farm, and only cancelling a placement brings the button back.
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene).SetActive(false);

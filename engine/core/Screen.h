@@ -13,15 +13,15 @@ namespace engine {
 
 class Screen {
    public:
-    static constexpr float kReferenceSide = 720.0f;                 // the shorter side, canvas pixels
-    static constexpr glm::vec2 kReferenceSize{1280.0f, 720.0f};     // canvas pixels
+    static constexpr float kReferenceSide = 720.0f;              // the shorter side, canvas pixels
+    static constexpr glm::vec2 kReferenceSize{1280.0f, 720.0f};  // canvas pixels
 
     // The canvas of a screen of `pixels`: the shorter side 720, the other by the shape.
     static glm::vec2 CanvasSizeFor(glm::ivec2 pixels);
 
-    static glm::vec2 Size();        // canvas pixels
-    static glm::vec2 PixelSize();   // screen pixels
-    static bool IsPortrait();       // taller than wide
+    static glm::vec2 Size();       // canvas pixels
+    static glm::vec2 PixelSize();  // screen pixels
+    static bool IsPortrait();      // taller than wide
     // A screen of `pixels` (the window's drawable, or the runner's); its canvas follows the rule above.
     static void SetPixelSize(glm::ivec2 pixels);
     // The canvas alone, with one screen pixel per canvas pixel (tests of layout).

@@ -15,8 +15,8 @@ class Camera : public Component {
     // horizontal on a portrait one, so turning a phone upright shows as much
     // of the world across as it showed from top to bottom, and more above and below.
     float fieldOfView = 60.0f;
-    float nearClip = 0.3f;      // world units
-    float farClip = 1000.0f;    // world units
+    float nearClip = 0.3f;    // world units
+    float farClip = 1000.0f;  // world units
     glm::vec4 clearColor{0.53f, 0.75f, 0.92f, 1.0f};
 
     // The camera tagged "MainCamera" if one is enabled, else the first enabled camera.

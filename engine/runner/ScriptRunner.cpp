@@ -181,10 +181,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
         engine_.input.QueueText(c.args[0]);
     else if (name == "tap" || name == "hold") {
         // The script names pixels of the screen; the pointer reaches the game in canvas pixels.
-        glm::vec2 at = Screen::FromPixels({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        glm::vec2 at =
+            Screen::FromPixels({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
         Tap(at.x, at.y, name == "hold" ? static_cast<float>(c.numbers[2]) : 0.0f);
-    }
-    else if (name == "tap-object") {
+    } else if (name == "tap-object") {
         GameObject* object = engine_.world.Find(c.args[0]);
         if (!object) return error = "no active object named '" + c.args[0] + "'", false;
         Camera* camera = Camera::Main();

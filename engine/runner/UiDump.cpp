@@ -67,7 +67,8 @@ bool Covers(const glm::vec4& outer, const glm::vec4& inner) {
 void CollectCatchers(const Canvas& canvas, GameObject& object, std::vector<Catcher>& out) {
     if (!object.ActiveInHierarchy()) return;
     const auto& children = object.transform().Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) CollectCatchers(canvas, (*it)->gameObject(), out);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        CollectCatchers(canvas, (*it)->gameObject(), out);
     auto* rect = object.GetComponent<RectTransform>();
     glm::vec4 r;
     if (rect && CatchesTaps(object) && ScreenRect(canvas, *rect, r)) out.push_back({&object, r});
@@ -99,7 +100,8 @@ void ListControls(const Canvas& canvas, GameObject& object, const std::vector<Ca
     if (control && rect && TakesTaps(object, *control) && ScreenRect(canvas, *rect, r) &&
         !Covered(object, r, catchers))
         out.push_back({{"name", object.Name()}, {"rect", InPixels(r)}, {"text", LabelOf(object)}});
-    for (Transform* child : object.transform().Children()) ListControls(canvas, child->gameObject(), catchers, out);
+    for (Transform* child : object.transform().Children())
+        ListControls(canvas, child->gameObject(), catchers, out);
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ class InputField : public Selectable {
 // moves after every frame's updates: at full tilt it touches the pad's rim.
 class Joystick : public Selectable {
    public:
-    float handleRange = 1.0f;  // share of the radius the handle may travel
-    float deadZone = 0.0f;     // axes shorter than this (0..1) read as 0
+    float handleRange = 1.0f;   // share of the radius the handle may travel
+    float deadZone = 0.0f;      // axes shorter than this (0..1) read as 0
     Ref<RectTransform> handle;  // the knob, centred in the pad at rest
 
     float Horizontal() const;

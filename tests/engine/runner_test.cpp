@@ -172,7 +172,8 @@ TEST(RunnerTest, TheUiPartLeavesOutControlsWhollyUnderACoverButListsControlsOver
         for (const auto& c : all["ui"]) listed.push_back(c["name"]);
         return listed;
     };
-    EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Overlapped", "Overlapping"})) << "the locked skill";
+    EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Overlapped", "Overlapping"}))
+        << "the locked skill";
     lock.SetActive(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"Under", "Overlapped", "Overlapping", "Skill"}));
     GameObject& screen = canvasOf("Cover", 5);

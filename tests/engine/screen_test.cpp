@@ -2,11 +2,11 @@
 // pixels and the longer one follows its shape; points go between canvas and
 // screen pixels by one scale; and a camera on a portrait screen shows across
 // what it shows from top to bottom on a landscape one.
-#include "EngineTestKit.h"
+#include "engine/core/Screen.h"
 
 #include <cmath>
 
-#include "engine/core/Screen.h"
+#include "EngineTestKit.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
@@ -47,17 +47,18 @@ TEST_P(ScreenShapes, GiveTheShorterSide720CanvasPixelsAndTheOtherItsShare) {
     EXPECT_NEAR(unit.x, unit.y, 1e-5f) << "a canvas pixel is square on screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ScreenShapes,
-    ::testing::Values(ShapeCase{"Reference", {1280, 720}, {1280, 720}, false},
-                      ShapeCase{"FourByThree", {960, 720}, {960, 720}, false},
-                      ShapeCase{"SmallFourByThree", {640, 480}, {960, 720}, false},
-                      ShapeCase{"TwentyOneByNine", {2400, 1080}, {1600, 720}, false},
-                      ShapeCase{"DoubleReference", {2560, 1440}, {1280, 720}, false},
-                      ShapeCase{"Square", {900, 900}, {720, 720}, false},
-                      ShapeCase{"PhoneUpright", {720, 1280}, {720, 1280}, true},
-                      ShapeCase{"TallPhoneUpright", {1080, 2400}, {720, 1600}, true}),
-    [](const ::testing::TestParamInfo<ShapeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes,
+                         ::testing::Values(ShapeCase{"Reference", {1280, 720}, {1280, 720}, false},
+                                           ShapeCase{"FourByThree", {960, 720}, {960, 720}, false},
+                                           ShapeCase{"SmallFourByThree", {640, 480}, {960, 720}, false},
+                                           ShapeCase{"TwentyOneByNine", {2400, 1080}, {1600, 720}, false},
+                                           ShapeCase{"DoubleReference", {2560, 1440}, {1280, 720}, false},
+                                           ShapeCase{"Square", {900, 900}, {720, 720}, false},
+                                           ShapeCase{"PhoneUpright", {720, 1280}, {720, 1280}, true},
+                                           ShapeCase{"TallPhoneUpright", {1080, 2400}, {720, 1600}, true}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(ScreenTest, ANonsenseSizeLeavesTheScreenAsItWas) {
     ScreenBack back;

@@ -109,7 +109,8 @@ TEST_P(TutorialDoneTest, TheNextStartOpensTheFarmNotTheFirstRunScreen) {
         Frames(1);
         Press(control);
         Frames(1);
-        ASSERT_TRUE(fftest::StepUntil(*engine, 240, [&] { return engine->world.Find(control) == nullptr; }) >= 0)
+        ASSERT_TRUE(fftest::StepUntil(*engine, 240, [&] { return engine->world.Find(control) == nullptr; }) >=
+                    0)
             << control << " left its scene";
     }
     ASSERT_TRUE(RunUntilScene(kFarmScene));
@@ -131,7 +132,9 @@ TEST_P(TutorialDoneTest, TheNextStartOpensTheFarmNotTheFirstRunScreen) {
 INSTANTIATE_TEST_SUITE_P(Ways, TutorialDoneTest,
                          ::testing::Values(DoneCase{"Skipped", {"SkipTutorial"}},
                                            DoneCase{"Finished", {"Start", "FinishTutorial"}}),
-                         [](const ::testing::TestParamInfo<DoneCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<DoneCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace ff::test

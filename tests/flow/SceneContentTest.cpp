@@ -4,10 +4,10 @@
 
 #include "FlowTestKit.h"
 #include "common/Tags.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerController.h"
 
@@ -141,8 +141,8 @@ TEST_F(FirstRunPreviewTest, TheFarmerStandsWholeOnScreenUnderNoControlOnEverySha
         ~ScreenBack() { engine::Screen::SetSize(engine::Screen::kReferenceSize); }
     } back;
     Start(kFirstRunScene);
-    for (glm::ivec2 pixels : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(2400, 1080),
-                              glm::ivec2(720, 1280)}) {
+    for (glm::ivec2 pixels :
+         {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(2400, 1080), glm::ivec2(720, 1280)}) {
         engine::Screen::SetPixelSize(pixels);
         Frames(1);
         const std::string at = std::to_string(pixels.x) + "x" + std::to_string(pixels.y);
@@ -154,7 +154,8 @@ TEST_F(FirstRunPreviewTest, TheFarmerStandsWholeOnScreenUnderNoControlOnEverySha
         glm::vec2 screen = engine::Screen::Size();
         EXPECT_GT(head.y, 0.0f) << at;
         EXPECT_LT(feet.y, screen.y) << at;
-        EXPECT_GT(feet.y - head.y, std::min(screen.x, screen.y) * 0.25f) << "tall enough to tell the skins apart, " << at;
+        EXPECT_GT(feet.y - head.y, std::min(screen.x, screen.y) * 0.25f)
+            << "tall enough to tell the skins apart, " << at;
         for (float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
             glm::vec2 point = glm::mix(glm::vec2(head), glm::vec2(feet), share);
             engine::Graphic* hit = engine->events.HitTest(point);

@@ -20,7 +20,8 @@ inline engine::SceneDefinition TinyFarmerScene(std::function<void(engine::World&
                 engine::GameObject& scripts = world.CreateObject("Scripts");
                 scripts.SetTag("Scripts");
                 engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
-                MakeButton(world, SafeAreaOf(world, canvas), "ToTown", "Town", TopRight(0, 100, 120, 60), [] {});
+                MakeButton(world, SafeAreaOf(world, canvas), "ToTown", "Town", TopRight(0, 100, 120, 60),
+                           [] {});
                 BuildPlayer(world, canvas, scripts, "ToTown", 10);
                 if (more) more(world);
             },

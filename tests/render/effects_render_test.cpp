@@ -6,12 +6,12 @@
 
 #include <vector>
 
+#include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiControls.h"
-#include "common/UiKit.h"
 #include "tests/render/RenderKit.h"
 
 using namespace engine;
@@ -124,6 +124,7 @@ TEST_F(EffectsRenderTest, TheJoystickDrawsOneKnobWhereTheStickPoints) {
     EXPECT_GT(knob.r, pad.r + 0.1f) << "at rest the knob is in the middle";
     engine.input.SetVirtualStick({1, 0});
     fftest::StepFrames(engine, 1);
-    EXPECT_NEAR(glm::distance(PixelAt(middle), PixelAt(padOnly)), 0.0f, 0.02f) << "nothing left in the middle";
+    EXPECT_NEAR(glm::distance(PixelAt(middle), PixelAt(padOnly)), 0.0f, 0.02f)
+        << "nothing left in the middle";
     EXPECT_NEAR(glm::distance(PixelAt(right), knob), 0.0f, 0.02f) << "the knob, at full tilt to the right";
 }

@@ -208,8 +208,7 @@ TEST_F(UiKitTest, TheSafeAreaKeepsTwoPercentInFromEveryEdgeOfAnyScreen) {
 // as soon as the shape changes, and a sliding panel keeps where its slide is.
 TEST_F(UiKitTest, AShapedPlaceFollowsTheScreenAsItTurnsAndASlidingPanelKeepsItsOffset) {
     ScreenBack back;
-    engine::GameObject& stick =
-        MakePanel(engine.world, canvas, "Stick", {}, glm::vec4(1.0f)).gameObject();
+    engine::GameObject& stick = MakePanel(engine.world, canvas, "Stick", {}, glm::vec4(1.0f)).gameObject();
     PlaceByShape(stick, BottomLeft(10, 10, 100, 100), TopRight(10, 10, 60, 60));
     engine::GameObject& tray = MakePanel(engine.world, canvas, "Tray", {}, glm::vec4(1.0f)).gameObject();
     PlaceByShape(tray, Below(0, 360, 100), Below(0, 100, 220), true);
@@ -227,7 +226,8 @@ TEST_F(UiKitTest, AShapedPlaceFollowsTheScreenAsItTurnsAndASlidingPanelKeepsItsO
     engine::Screen::SetPixelSize({1280, 720});
     Frames(1);
     stick.SetActive(true);
-    EXPECT_EQ(rect(stick).min, glm::vec2(10.0f, 10.0f)) << "a control shown again takes the shape's place at once";
+    EXPECT_EQ(rect(stick).min, glm::vec2(10.0f, 10.0f))
+        << "a control shown again takes the shape's place at once";
     Frames(1);
     EXPECT_EQ(rect(tray).Size(), glm::vec2(360.0f, 100.0f));
 }
@@ -239,7 +239,8 @@ TEST_F(UiKitTest, APanelOutOfSightHidesWhatItHolds) {
         MakePanel(engine.world, canvas, "Tray", Below(0, 360, 100), glm::vec4(1.0f)).gameObject();
     engine::GameObject& inside =
         MakePanel(engine.world, tray, "Inside", Fill(10), glm::vec4(1.0f)).gameObject();
-    engine::GameObject& tab = MakePanel(engine.world, tray, "Tab", Above(4, 72, 40), glm::vec4(1.0f)).gameObject();
+    engine::GameObject& tab =
+        MakePanel(engine.world, tray, "Tab", Above(4, 72, 40), glm::vec4(1.0f)).gameObject();
     tray.AddComponent<OutOfSightHider>().contents = {inside.Handle()};
     Frames(1);
     EXPECT_FALSE(inside.ActiveSelf()) << "just below the screen's bottom edge";
