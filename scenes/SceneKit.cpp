@@ -19,6 +19,10 @@ namespace ff {
 namespace {
 
 constexpr float kGroundThickness = 1.0f;
+// The view reaches the layouts' backdrop: the hills and mountains stand within
+// 600 m, and the world has faded into the sky before this distance, so the
+// meadow's far edge never shows.
+constexpr float kFarView = 1000.0f;  // metres
 
 }  // namespace
 
@@ -27,7 +31,9 @@ engine::GameObject& MakeMainCamera(engine::World& world, glm::vec3 position, flo
     object.SetTag(kTagMainCamera);
     object.transform().SetPosition(position);
     object.transform().SetEulerAngles({pitch, 0.0f, 0.0f});
-    object.AddComponent<engine::Camera>().fieldOfView = fieldOfView;
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = kFarView;
     return object;
 }
 
