@@ -2,6 +2,7 @@
 #include "scenes/SceneKit.h"
 
 #include <map>
+#include <utility>
 
 #include "common/Tags.h"
 #include "common/Toast.h"
@@ -74,8 +75,10 @@ void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& l
 SceneLayout& Scenery(std::string_view layoutName) {
     static std::map<std::string, SceneLayout, std::less<>> layouts;  // nodes stay put: steps point at them
     auto found = layouts.find(layoutName);
-    if (found == layouts.end())
-        found = layouts.emplace(std::string(layoutName), SceneLayout(Content().Layout(layoutName), Content().models)).first;
+    if (found == layouts.end()) {
+        SceneLayout layout(Content().Layout(layoutName), Content().models);
+        found = layouts.emplace(std::string(layoutName), std::move(layout)).first;
+    }
     return found->second;
 }
 

@@ -81,8 +81,8 @@ private:
     std::vector<Batch> opaque_, translucent_;
     std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, translucentIndex_;  // mesh → its batch
     std::vector<glm::mat4> partScratch_;
-    ViewFrustum frustum_;  // this frame's view; models wholly outside it are not drawn
-    static constexpr float kPoseReach = 1.5f;    // how far past its rest bounds a posed character may reach
+    ViewFrustum frustum_;                         // this frame's view; models wholly outside it are not drawn
+    static constexpr float kPoseReach = 1.5f;     // how far past its rest bounds a posed character may reach
     static constexpr float kShadowShare = 0.45f;  // a blob shadow's radius, of the model's width
     int width_ = 1280, height_ = 720;
     RenderStats stats_;

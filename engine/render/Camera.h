@@ -13,7 +13,8 @@ namespace engine {
 // What a view takes in: the six planes of a projection times a view, between
 // the near and far clips. A sphere wholly outside one of them is off the screen.
 struct ViewFrustum {
-    std::array<glm::vec4, 6> planes{};  // (inward normal, offset): a point p is inside when dot(n, p) + offset >= 0
+    std::array<glm::vec4, 6>
+        planes{};  // (inward normal, offset): a point p is inside when dot(n, p) + offset >= 0
 
     static ViewFrustum Of(const glm::mat4& viewProjection);
     bool MaySee(const glm::vec3& centre, float radius) const;

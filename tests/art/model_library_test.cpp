@@ -90,11 +90,11 @@ const char* const kBuildings[] = {"cannery",      "popcorner", "juicer",   "loom
                                   "chicken_coop", "sheep_pen", "cow_barn", "storage_shed", "windmill"};
 const char* const kDecor[] = {"scarecrow", "well", "bench", "lamp_post"};
 const char* const kAnimals[] = {"chicken", "sheep", "cow"};
-const char* const kOthers[] = {"tilled",       "farmhouse",   "fence",          "gate",
-                               "bed",          "wardrobe",    "tree_oak",       "tree_pine",
-                               "rock",         "rock_small",  "grass",          "flowers",
-                               "ground_farm",  "stall_seeds", "stall_saplings", "stall_buildings",
-                               "stall_animals", "meadow",     "treeline",       "hills",
+const char* const kOthers[] = {"tilled",        "farmhouse",   "fence",          "gate",
+                               "bed",           "wardrobe",    "tree_oak",       "tree_pine",
+                               "rock",          "rock_small",  "grass",          "flowers",
+                               "ground_farm",   "stall_seeds", "stall_saplings", "stall_buildings",
+                               "stall_animals", "meadow",      "treeline",       "hills",
                                "mountains"};
 
 std::vector<std::string> RequiredModels() {

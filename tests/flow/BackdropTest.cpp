@@ -57,7 +57,8 @@ TEST_P(Backdrop, ReachesTheHorizonAllRoundAndStaysInsideTheFarClip) {
         if (!model || !look->attachTo.empty()) return;
         WorldBox box = BoxOf(*look, *model);
         // The last tenth of the view is where the haze turns everything into sky.
-        EXPECT_LT(glm::distance(eye, o.transform().Position()), 0.9f * far) << o.Name() << " is lost in the haze";
+        EXPECT_LT(glm::distance(eye, o.transform().Position()), 0.9f * far)
+            << o.Name() << " is lost in the haze";
         if (box.max.y - box.min.y < 0.2f && box.max.y <= 0.001f) grounds.push_back(box);
         glm::vec2 flat{o.transform().Position().x, o.transform().Position().z};
         if (box.max.y > 15.0f && glm::length(flat) > 100.0f) hills.push_back(box);
@@ -68,7 +69,8 @@ TEST_P(Backdrop, ReachesTheHorizonAllRoundAndStaysInsideTheFarClip) {
         bool onGround = std::any_of(grounds.begin(), grounds.end(), [&](const WorldBox& g) {
             return edge.x > g.min.x && edge.x < g.max.x && edge.z > g.min.z && edge.z < g.max.z;
         });
-        EXPECT_TRUE(onGround) << "no ground at the far clip toward " << 22.5f * static_cast<float>(i) << " degrees";
+        EXPECT_TRUE(onGround) << "no ground at the far clip toward " << 22.5f * static_cast<float>(i)
+                              << " degrees";
     }
     for (int sector = 0; sector < 8; ++sector) {
         bool risen = std::any_of(hills.begin(), hills.end(), [&](const WorldBox& h) {
@@ -81,11 +83,13 @@ TEST_P(Backdrop, ReachesTheHorizonAllRoundAndStaysInsideTheFarClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Backdrop,
-                         ::testing::Values(BackdropCase{"Loader", kLoaderScene}, BackdropCase{"Farm", kFarmScene},
-                                           BackdropCase{"Town", kTownScene},
+                         ::testing::Values(BackdropCase{"Loader", kLoaderScene},
+                                           BackdropCase{"Farm", kFarmScene}, BackdropCase{"Town", kTownScene},
                                            BackdropCase{"Tutorial", kTutorialScene},
                                            BackdropCase{"FirstRun", kFirstRunScene}),
-                         [](const ::testing::TestParamInfo<BackdropCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<BackdropCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace ff::test

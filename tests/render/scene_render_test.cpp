@@ -87,14 +87,16 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneRenderTest,
 struct HorizonCase {
     const char* name;
     int index;
-    bool playing;         // has the farmer, the zoom and the low view
-    glm::vec3 farmerAt;   // where he stands, looking out over his ground's corner
+    bool playing;        // has the farmer, the zoom and the low view
+    glm::vec3 farmerAt;  // where he stands, looking out over his ground's corner
     friend void PrintTo(const HorizonCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HorizonRenderTest : public ::testing::TestWithParam<HorizonCase>, protected rendertest::RenderKit {
    protected:
-    void SetUp() override { OpenWindow(std::string(FF_SOURCE_DIR) + "/assets/models", "horizon render test"); }
+    void SetUp() override {
+        OpenWindow(std::string(FF_SOURCE_DIR) + "/assets/models", "horizon render test");
+    }
 
     void Press(const char* name, int times) {
         GameObject* control = engine.world.Find(name);
