@@ -331,7 +331,8 @@ void ButtonController::LaunchPlayer() {
     // Through the farmer's body, which stops at the first solid thing in the way;
     // a farmer without one (a bare stand-in) is simply moved.
     if (Player* body = farmer->GetComponent<Player>())
-        atilma = engine::To(engine::Ref<Player>(body), &Player::DashPosition, &Player::DashTo, to, launchDuration);
+        atilma =
+            engine::To(engine::Ref<Player>(body), &Player::DashPosition, &Player::DashTo, to, launchDuration);
     else
         atilma = engine::Engine::Get().tweens.Move(t, to, launchDuration);
 }

@@ -2,6 +2,7 @@
 #include "scenes/SceneKit.h"
 
 #include <map>
+#include <utility>
 
 #include "common/Tags.h"
 #include "common/Toast.h"
@@ -19,6 +20,10 @@ namespace ff {
 namespace {
 
 constexpr float kGroundThickness = 1.0f;
+// The view reaches the layouts' backdrop: the hills and mountains stand within
+// 600 m, and the world has faded into the sky before this distance, so the
+// meadow's far edge never shows.
+constexpr float kFarView = 1000.0f;  // metres
 
 }  // namespace
 
@@ -27,7 +32,9 @@ engine::GameObject& MakeMainCamera(engine::World& world, glm::vec3 position, flo
     object.SetTag(kTagMainCamera);
     object.transform().SetPosition(position);
     object.transform().SetEulerAngles({pitch, 0.0f, 0.0f});
-    object.AddComponent<engine::Camera>().fieldOfView = fieldOfView;
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = kFarView;
     return object;
 }
 
@@ -68,8 +75,10 @@ void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& l
 SceneLayout& Scenery(std::string_view layoutName) {
     static std::map<std::string, SceneLayout, std::less<>> layouts;  // nodes stay put: steps point at them
     auto found = layouts.find(layoutName);
-    if (found == layouts.end())
-        found = layouts.emplace(std::string(layoutName), SceneLayout(Content().Layout(layoutName), Content().models)).first;
+    if (found == layouts.end()) {
+        SceneLayout layout(Content().Layout(layoutName), Content().models);
+        found = layouts.emplace(std::string(layoutName), std::move(layout)).first;
+    }
     return found->second;
 }
 

@@ -160,7 +160,8 @@ void LayScatterRing(std::vector<Placement>& out, const ScatterRing& ring) {
                        : side == 2 ? glm::vec3(across, 0.0f, along)
                                    : glm::vec3(-across, 0.0f, along);
         float size = source.Range(ring.minScale, ring.maxScale);
-        Placement p{ring.model + std::to_string(i), ring.model, at, source.Range(0.0f, 360.0f), glm::vec3(size)};
+        Placement p{ring.model + std::to_string(i), ring.model, at, source.Range(0.0f, 360.0f),
+                    glm::vec3(size)};
         p.solid = ring.solid;
         p.collider = ring.collider;
         p.shadow = ring.shadow;

@@ -4,9 +4,9 @@
 // field at fault, so a content author finds the line to mend.
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
-#include <nlohmann/json.hpp>
 
 #include "common/ContentFile.h"
 #include "scenes/SceneLayout.h"

@@ -566,15 +566,18 @@ bool NavWorld::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<
                                polygons.data(), &polygonCount, kMaxStraightPath);
     if (dtStatusFailed(found) || polygonCount == 0) return false;
     glm::vec3 goal = endOnMesh;
-    if (polygons[static_cast<std::size_t>(polygonCount - 1)] != end)  // stopped short: walk to the nearest reached
+    if (polygons[static_cast<std::size_t>(polygonCount - 1)] !=
+        end)  // stopped short: walk to the nearest reached
         impl_->query->closestPointOnPoly(polygons[static_cast<std::size_t>(polygonCount - 1)],
                                          glm::value_ptr(endOnMesh), glm::value_ptr(goal), nullptr);
     int count = 0;
     impl_->query->findStraightPath(glm::value_ptr(startOnMesh), glm::value_ptr(goal), polygons.data(),
                                    polygonCount, impl_->straightPath.data(), nullptr, nullptr, &count,
                                    kMaxStraightPath);
-    for (int i = 0; i < count; ++i) corners.push_back(ToVec(&impl_->straightPath[static_cast<std::size_t>(3 * i)]));
-    return polygons[static_cast<std::size_t>(polygonCount - 1)] == end && !dtStatusDetail(found, DT_PARTIAL_RESULT);
+    for (int i = 0; i < count; ++i)
+        corners.push_back(ToVec(&impl_->straightPath[static_cast<std::size_t>(3 * i)]));
+    return polygons[static_cast<std::size_t>(polygonCount - 1)] == end &&
+           !dtStatusDetail(found, DT_PARTIAL_RESULT);
 }
 
 bool NavWorld::NearestPoint(const glm::vec3& point, float searchRadius, glm::vec3& onMesh) const {

@@ -89,7 +89,8 @@ const char* DescProblem(const BodyDesc& desc, const glm::vec3& position, const g
         return "a dynamic body needs a positive mass";
     if (!(std::isfinite(desc.linearDamping) && desc.linearDamping >= 0.0f))
         return "linear damping must be a finite number of at least 0";
-    if (!(std::isfinite(desc.friction) && desc.friction >= 0.0f)) return "friction must be a finite number of at least 0";
+    if (!(std::isfinite(desc.friction) && desc.friction >= 0.0f))
+        return "friction must be a finite number of at least 0";
     if (!IsFinite(position)) return "position is not finite";
     if (!IsUsableRotation(rotation)) return "rotation is not a usable quaternion";
     return nullptr;
@@ -164,14 +165,16 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == me || !object->hasContactResponse()) return false;
-        if (passes && passes(slots[static_cast<std::size_t>(object->getUserIndex())].desc.userData)) return false;
+        if (passes && passes(slots[static_cast<std::size_t>(object->getUserIndex())].desc.userData))
+            return false;
         return ClosestConvexResultCallback::needsCollision(proxy);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         if (normal.dot(motion) >= -kHeadOnCosine * motion.length()) return 1.0f;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
@@ -538,7 +541,8 @@ SweepHit PhysicsWorld::Sweep(BodyId id, const glm::vec3& to,
         Log::Error("PhysicsWorld::Sweep: the target is not finite");
         return {};
     }
-    const auto* shape = static_cast<const btConvexShape*>(body->shape.get());  // every shape we make is convex
+    const auto* shape =
+        static_cast<const btConvexShape*>(body->shape.get());  // every shape we make is convex
     const btTransform& from = body->rigid->getWorldTransform();
     const btTransform until = BodyTransform(to, ToGlm(from.getRotation()), body->desc.shape.center);
     if ((until.getOrigin() - from.getOrigin()).length2() <= 0.0f) return {};
@@ -548,7 +552,8 @@ SweepHit PhysicsWorld::Sweep(BodyId id, const glm::vec3& to,
     SweepHit hit;
     hit.hit = true;
     hit.body = impl_->IdOf(*sweep.m_hitCollisionObject);
-    hit.userData = impl_->slots[static_cast<std::size_t>(sweep.m_hitCollisionObject->getUserIndex())].desc.userData;
+    hit.userData =
+        impl_->slots[static_cast<std::size_t>(sweep.m_hitCollisionObject->getUserIndex())].desc.userData;
     hit.fraction = std::clamp(static_cast<float>(sweep.m_closestHitFraction), 0.0f, 1.0f);
     hit.point = ToGlm(sweep.m_hitPointWorld);
     hit.normal = glm::normalize(ToGlm(sweep.m_hitNormalWorld));

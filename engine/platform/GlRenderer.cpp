@@ -132,7 +132,7 @@ void GlRenderer::AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const
 
 void GlRenderer::AddShadow(const ModelData& model, const glm::mat4& objectMatrix) {
     glm::vec3 extent = model.boundsMax - model.boundsMin;
-    float radius = std::max(extent.x, extent.z) * 0.45f;
+    float radius = std::max(extent.x, extent.z) * kShadowShare;
     glm::vec3 ground = glm::vec3(objectMatrix[3]);
     glm::vec3 scale{glm::length(glm::vec3(objectMatrix[0])), 1.0f, glm::length(glm::vec3(objectMatrix[2]))};
     glm::mat4 m = glm::translate(glm::mat4(1.0f), {ground.x, 0.015f, ground.z}) *
@@ -146,6 +146,19 @@ void GlRenderer::CollectAnimated(const MeshRenderer& renderer, const ModelData& 
     for (std::size_t i = 0; i < model.parts.size(); ++i) AddInstance(&meshes.parts[i], partScratch_[i], tint);
 }
 
+// A sphere around the model at rest and the blob shadow at its origin, grown for
+// characters whose limbs swing out of their rest bounds.
+bool GlRenderer::InView(const ModelData& model, const glm::mat4& matrix, bool animated) const {
+    const glm::vec3 extent = model.boundsMax - model.boundsMin;
+    const glm::vec3 centre = (model.boundsMin + model.boundsMax) * 0.5f;
+    const float shadow = kShadowShare * std::max(extent.x, extent.z);
+    float radius = std::max(glm::length(extent) * 0.5f, glm::length(centre) + shadow);
+    if (animated) radius *= kPoseReach;
+    const float scale = std::max({glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])),
+                                  glm::length(glm::vec3(matrix[2]))});
+    return frustum_.MaySee(glm::vec3(matrix * glm::vec4(centre, 1.0f)), radius * scale);
+}
+
 void GlRenderer::Collect() {
     for (auto* batches : {&opaque_, &translucent_})
         for (Batch& batch : *batches) batch.instances.clear();
@@ -156,6 +169,7 @@ void GlRenderer::Collect() {
         if (!model) return;
         glm::mat4 matrix;
         if (!AttachedWorldMatrix(r, *models_, matrix)) matrix = r.transform().LocalToWorld();
+        if (!InView(*model, matrix, meshes->animated)) return;  // off the screen: neither it nor its shadow
         if (meshes->animated)
             CollectAnimated(r, *model, *meshes, matrix, r.tint);
         else
@@ -260,6 +274,7 @@ unsigned GlRenderer::RenderIcon(const std::string& name, int pixels) {
     glUniform3f(glGetUniformLocation(sceneProgram_, "uLightColor"), 1.0f, 0.97f, 0.9f);
     glUniform3f(glGetUniformLocation(sceneProgram_, "uAmbient"), 0.5f, 0.52f, 0.56f);
     glUniform3fv(glGetUniformLocation(sceneProgram_, "uCameraPosition"), 1, glm::value_ptr(eye));
+    glUniform1f(glGetUniformLocation(sceneProgram_, "uFarClip"), radius * 10.0f);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     Instance one{glm::mat4(1.0f), glm::vec4(1.0f)};
@@ -284,6 +299,8 @@ void GlRenderer::Draw(World& world) {
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
+        glm::mat4 viewProjection = camera->Projection() * camera->View();
+        frustum_ = ViewFrustum::Of(viewProjection);
         Collect();
         glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.5f));
         glm::vec3 lightColor{1.0f}, ambient{0.45f, 0.5f, 0.55f};
@@ -293,7 +310,6 @@ void GlRenderer::Draw(World& world) {
             ambient = light.ambient;
         });
         glUseProgram(sceneProgram_);
-        glm::mat4 viewProjection = camera->Projection() * camera->View();
         glUniformMatrix4fv(glGetUniformLocation(sceneProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(glGetUniformLocation(sceneProgram_, "uLightDirection"), 1, glm::value_ptr(lightDirection));
         glUniform3fv(glGetUniformLocation(sceneProgram_, "uLightColor"), 1, glm::value_ptr(lightColor));
@@ -301,6 +317,7 @@ void GlRenderer::Draw(World& world) {
         glm::vec3 eye = camera->transform().Position();
         glUniform3fv(glGetUniformLocation(sceneProgram_, "uCameraPosition"), 1, glm::value_ptr(eye));
         glUniform3f(glGetUniformLocation(sceneProgram_, "uFogColor"), sky.r, sky.g, sky.b);
+        glUniform1f(glGetUniformLocation(sceneProgram_, "uFarClip"), camera->farClip);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);  // the primitives are closed; both windings are kept for mirrored parts

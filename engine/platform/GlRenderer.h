@@ -1,5 +1,5 @@
-// The OpenGL renderer: the 3D pass (every MeshRenderer, instanced by model,
-// lit by the scene's sun, with blob shadows; characters with an animator get
+// The OpenGL renderer: the 3D pass (every MeshRenderer in view, instanced by
+// model, lit by the scene's sun, with blob shadows; characters with an animator get
 // procedural limb motion; then particles and trail ribbons, translucent) and
 // then the UI pass (UiPainter's draw lists).
 // Needs a current OpenGL 3.3 core (or ES 3.0) context.
@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/GlShaders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelData.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +58,7 @@ private:
     GpuMesh Upload(const MeshData& mesh);
     void Reupload(GpuMesh& gpu, const MeshData& mesh);  // a mesh that changes every frame
     const ModelMeshes* MeshesFor(const std::string& name);
+    bool InView(const ModelData& model, const glm::mat4& matrix, bool animated) const;
     void Collect();
     void CollectAnimated(const MeshRenderer& renderer, const ModelData& model, const ModelMeshes& meshes,
                          const glm::mat4& objectMatrix, const glm::vec4& tint);
@@ -79,6 +81,9 @@ private:
     std::vector<Batch> opaque_, translucent_;
     std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, translucentIndex_;  // mesh → its batch
     std::vector<glm::mat4> partScratch_;
+    ViewFrustum frustum_;                         // this frame's view; models wholly outside it are not drawn
+    static constexpr float kPoseReach = 1.5f;     // how far past its rest bounds a posed character may reach
+    static constexpr float kShadowShare = 0.45f;  // a blob shadow's radius, of the model's width
     int width_ = 1280, height_ = 720;
     RenderStats stats_;
 };

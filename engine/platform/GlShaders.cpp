@@ -28,7 +28,9 @@ void main() {
 }
 )";
 
-// A soft key light, a sky/ground ambient and a little distance haze.
+// A soft key light, a sky/ground ambient and a little distance haze; toward the
+// far clip the haze thickens into the sky itself, so the far edge of the ground
+// is never seen as an edge.
 const char* const kSceneFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
@@ -38,6 +40,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
+uniform float uFarClip;
 out vec4 oColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -47,6 +50,7 @@ void main() {
     vec3 lit = vColor.rgb * (ambient + uLightColor * key * 0.85);
     float distance = length(vWorld - uCameraPosition);
     float haze = clamp((distance - 35.0) / 90.0, 0.0, 0.6);
+    haze = max(haze, smoothstep(0.4 * uFarClip, 0.9 * uFarClip, distance));
     oColor = vec4(mix(lit, uFogColor, haze), vColor.a);
 }
 )";

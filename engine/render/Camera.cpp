@@ -31,6 +31,28 @@ void Camera::OnDisable() {
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
+// Each plane is a sum or difference of the matrix's last row and one of the
+// others (clip-space -w <= x, y, z <= w), scaled so that its normal has unit length.
+ViewFrustum ViewFrustum::Of(const glm::mat4& m) {
+    const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
+                              {m[0][1], m[1][1], m[2][1], m[3][1]},
+                              {m[0][2], m[1][2], m[2][2], m[3][2]},
+                              {m[0][3], m[1][3], m[2][3], m[3][3]}};
+    ViewFrustum frustum;
+    for (int axis = 0; axis < 3; ++axis) {
+        frustum.planes[2 * axis] = row[3] + row[axis];
+        frustum.planes[2 * axis + 1] = row[3] - row[axis];
+    }
+    for (glm::vec4& plane : frustum.planes) plane /= glm::length(glm::vec3(plane));
+    return frustum;
+}
+
+bool ViewFrustum::MaySee(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& plane : planes)
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
 glm::vec2 Camera::ScreenSize() const { return Screen::Size(); }
 
 glm::mat4 Camera::View() const {

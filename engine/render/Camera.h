@@ -2,12 +2,23 @@
 // pixels of the reference screen with the origin at the top left.
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+// What a view takes in: the six planes of a projection times a view, between
+// the near and far clips. A sphere wholly outside one of them is off the screen.
+struct ViewFrustum {
+    std::array<glm::vec4, 6>
+        planes{};  // (inward normal, offset): a point p is inside when dot(n, p) + offset >= 0
+
+    static ViewFrustum Of(const glm::mat4& viewProjection);
+    bool MaySee(const glm::vec3& centre, float radius) const;
+};
 
 class Camera : public Component {
    public:

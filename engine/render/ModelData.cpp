@@ -324,7 +324,8 @@ void ComputeBounds(ModelData& model) {
         Box3 own;
         AddPart(part, frames[i], own);
         box.Add((own.min + own.max) * 0.5f, (own.max - own.min) * 0.5f);
-        if (own.min.y <= kStandsOnGround) standing.Add((own.min + own.max) * 0.5f, (own.max - own.min) * 0.5f);
+        if (own.min.y <= kStandsOnGround)
+            standing.Add((own.min + own.max) * 0.5f, (own.max - own.min) * 0.5f);
     }
     model.boundsMin = box.min;
     model.boundsMax = box.max;

@@ -90,11 +90,12 @@ const char* const kBuildings[] = {"cannery",      "popcorner", "juicer",   "loom
                                   "chicken_coop", "sheep_pen", "cow_barn", "storage_shed", "windmill"};
 const char* const kDecor[] = {"scarecrow", "well", "bench", "lamp_post"};
 const char* const kAnimals[] = {"chicken", "sheep", "cow"};
-const char* const kOthers[] = {"tilled",       "farmhouse",   "fence",          "gate",
-                               "bed",          "wardrobe",    "tree_oak",       "tree_pine",
-                               "rock",         "rock_small",  "grass",          "flowers",
-                               "ground_farm",  "stall_seeds", "stall_saplings", "stall_buildings",
-                               "stall_animals"};
+const char* const kOthers[] = {"tilled",        "farmhouse",   "fence",          "gate",
+                               "bed",           "wardrobe",    "tree_oak",       "tree_pine",
+                               "rock",          "rock_small",  "grass",          "flowers",
+                               "ground_farm",   "stall_seeds", "stall_saplings", "stall_buildings",
+                               "stall_animals", "meadow",      "treeline",       "hills",
+                               "mountains"};
 
 std::vector<std::string> RequiredModels() {
     std::vector<std::string> names;
@@ -159,7 +160,7 @@ TEST_F(ArtKit, LoadsWithoutErrors) {
 
 TEST_F(ArtKit, HasEveryModelTheGameAsksFor) {
     std::vector<std::string> required = RequiredModels();
-    EXPECT_EQ(required.size(), 113u);
+    EXPECT_EQ(required.size(), 117u);
     for (const std::string& name : required) EXPECT_NE(library_->Find(name), nullptr) << name;
 }
 
@@ -205,6 +206,19 @@ TEST_F(ArtKit, EveryModelButTheToolsStandsOnTheGround) {
         EXPECT_GE(model.boundsMin.y, -0.2f) << model.name << " sinks";
     }
     EXPECT_NEAR(Model("ground_farm").boundsMax.y, 0.0f, 1e-5f) << "the ground's top is the ground plane";
+}
+
+// The backdrop is scattered by the hundred around every scene and drawn in
+// every frame that looks at the horizon, so each copy must stay cheap: no
+// sphere (a hundred triangles each), a handful of cones and boxes.
+TEST_F(ArtKit, TheBackdropIsBuiltOfCheapShapes) {
+    for (const char* name : {"meadow", "treeline", "hills", "mountains"}) {
+        const ModelData& model = Model(name);
+        EXPECT_LE(model.parts.size(), 18u) << name;
+        for (const ModelPart& part : model.parts)
+            EXPECT_NE(part.shape, PrimitiveShape::Sphere) << name << " " << part.name;
+    }
+    EXPECT_NEAR(Model("meadow").boundsMax.y, 0.0f, 1e-5f) << "its top is the ground plane, as the field's";
 }
 
 }  // namespace

@@ -255,10 +255,12 @@ TEST_P(FenceSquares, CloseEverySideEndToEndWithTheGateInTheMiddleOfTheNearOne) {
     const FenceCase& c = GetParam();
     std::vector<Placement> out = {{"Farmhouse", "farmhouse"}};
     LayFenceSquare(out, c.half);
-    ASSERT_EQ(out.size(), 1u + 4u * static_cast<std::size_t>(c.segmentsPerSide)) << "two leaves for two segments";
+    ASSERT_EQ(out.size(), 1u + 4u * static_cast<std::size_t>(c.segmentsPerSide))
+        << "two leaves for two segments";
     EXPECT_EQ(out[1].name, "Fence1") << "numbered by the place in the part";
     const float length = 2.0f * c.half / static_cast<float>(c.segmentsPerSide);
-    std::map<std::string, std::vector<std::pair<float, float>>> sides;  // the stretches each side's pieces cover
+    std::map<std::string, std::vector<std::pair<float, float>>>
+        sides;  // the stretches each side's pieces cover
     for (std::size_t i = 1; i < out.size(); ++i) {
         const Placement& p = out[i];
         EXPECT_EQ(p.solid, Solid::Prop) << p.name;
@@ -268,7 +270,8 @@ TEST_P(FenceSquares, CloseEverySideEndToEndWithTheGateInTheMiddleOfTheNearOne) {
         ASSERT_TRUE(alongX || alongZ) << p.name << " is off the square";
         EXPECT_EQ(p.yaw, alongX ? std::round(p.yaw / 180.0f) * 180.0f : 90.0f)
             << p.name << ": the kit builds both along X";
-        std::string side = alongX ? (p.position.z > 0 ? "far" : "near") : (p.position.x > 0 ? "right" : "left");
+        std::string side =
+            alongX ? (p.position.z > 0 ? "far" : "near") : (p.position.x > 0 ? "right" : "left");
         float along = alongX ? p.position.x : p.position.z;
         sides[side].push_back({along - length * 0.5f, along + length * 0.5f});
     }
@@ -278,7 +281,8 @@ TEST_P(FenceSquares, CloseEverySideEndToEndWithTheGateInTheMiddleOfTheNearOne) {
         EXPECT_NEAR(stretches.front().first, -c.half, 1e-4f) << side << " reaches its first corner";
         EXPECT_NEAR(stretches.back().second, c.half, 1e-4f) << side << " reaches its second corner";
         for (std::size_t i = 1; i < stretches.size(); ++i)
-            EXPECT_NEAR(stretches[i].first, stretches[i - 1].second, 1e-4f) << side << ": a gap or an overlap";
+            EXPECT_NEAR(stretches[i].first, stretches[i - 1].second, 1e-4f)
+                << side << ": a gap or an overlap";
     }
     const Placement& left = out[out.size() - 2];
     const Placement& right = out.back();
@@ -293,9 +297,11 @@ TEST_P(FenceSquares, CloseEverySideEndToEndWithTheGateInTheMiddleOfTheNearOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FenceSquares,
-                         ::testing::Values(FenceCase{"WholeMetres", 6.0f, 12}, FenceCase{"BetweenMetres", 6.3f, 12},
-                                           FenceCase{"Tiny", 0.4f, 2}),
-                         [](const ::testing::TestParamInfo<FenceCase>& c) { return std::string(c.param.name); });
+                         ::testing::Values(FenceCase{"WholeMetres", 6.0f, 12},
+                                           FenceCase{"BetweenMetres", 6.3f, 12}, FenceCase{"Tiny", 0.4f, 2}),
+                         [](const ::testing::TestParamInfo<FenceCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 TEST(GeneratedPieces, AScatterRingStaysInItsRingAndTheSameSeedScattersTheSameWay) {
     ScatterRing ring{"rock", 60, 10.0f, 14.0f, 7u, 0.6f, 1.2f};
@@ -377,6 +383,20 @@ auto Ring(const char* model, int count, float inner, float outer, unsigned seed,
 auto Fence(float half) {
     return [half](std::vector<Placement>& out) { LayFenceSquare(out, half); };
 }
+// The ground out to the horizon and what stands on it far off, without shadows.
+auto Backdrop(unsigned seed) {
+    return [seed](std::vector<Placement>& out) {
+        Placement meadow{"Meadow", "meadow", {0.0f, -0.02f, 0.0f}, 0.0f, {2400.0f, 1.0f, 2400.0f}};
+        meadow.shadow = false;
+        out.push_back(meadow);
+        for (ScatterRing ring : {ScatterRing{"treeline", 48, 46.0f, 66.0f, seed + 1, 0.7f, 1.1f},
+                                 ScatterRing{"hills", 22, 150.0f, 240.0f, seed + 2, 0.7f, 1.4f},
+                                 ScatterRing{"mountains", 14, 420.0f, 560.0f, seed + 3, 0.8f, 1.3f}}) {
+            ring.shadow = false;
+            LayScatterRing(out, ring);
+        }
+    };
+}
 template <typename... Steps>
 auto Part(Steps... steps) {
     return [=](std::vector<Placement>& out) { (steps(out), ...); };
@@ -406,34 +426,57 @@ INSTANTIATE_TEST_SUITE_P(
                  Solid::Building, kHouseWalls)),
              Fence(24.0f), Ring("tree_oak", 22, 25.5f, 29.0f, 101u, 0.8f, 1.4f, Solid::Tree),
              Part(Ring("rock", 12, 25.0f, 29.5f, 202u, 0.6f, 1.2f, Solid::Prop),
-                  Ring("grass", 40, 24.8f, 29.8f, 303u, 0.8f, 1.2f))}},
+                  Ring("grass", 40, 24.8f, 29.8f, 303u, 0.8f, 1.2f)),
+             Backdrop(1000u)}},
         ShippedLayout{kTownLayout,
-                      {Part(Single(Solidly({"SeedStall", "stall_seeds", {-12.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                      {Part(Single(Solidly({"SeedStall",
+                                            "stall_seeds",
+                                            {-12.0f, 0.0f, 6.0f},
+                                            180.0f,
+                                            glm::vec3(1.0f),
+                                            kStallFootprint},
                                            Solid::Building)),
-                            Single(Solidly({"SaplingStall", "stall_saplings", {-4.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                            Single(Solidly({"SaplingStall",
+                                            "stall_saplings",
+                                            {-4.0f, 0.0f, 6.0f},
+                                            180.0f,
+                                            glm::vec3(1.0f),
+                                            kStallFootprint},
                                            Solid::Building)),
-                            Single(Solidly({"BuildingStall", "stall_buildings", {4.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                            Single(Solidly({"BuildingStall",
+                                            "stall_buildings",
+                                            {4.0f, 0.0f, 6.0f},
+                                            180.0f,
+                                            glm::vec3(1.0f),
+                                            kStallFootprint},
                                            Solid::Building)),
-                            Single(Solidly({"AnimalStall", "stall_animals", {12.0f, 0.0f, 6.0f}, 180.0f, glm::vec3(1.0f), kStallFootprint},
+                            Single(Solidly({"AnimalStall",
+                                            "stall_animals",
+                                            {12.0f, 0.0f, 6.0f},
+                                            180.0f,
+                                            glm::vec3(1.0f),
+                                            kStallFootprint},
                                            Solid::Building))),
                        Part(Ring("tree_oak", 18, 20.0f, 29.0f, 404u, 0.8f, 1.4f, Solid::Tree),
                             Ring("rock", 8, 18.0f, 29.0f, 505u, 0.6f, 1.1f, Solid::Prop),
-                            Ring("grass", 24, 14.0f, 29.5f, 606u, 0.8f, 1.2f))}},
-        ShippedLayout{kTutorialLayout,
-                      {Part(Single(Solidly({"Farmhouse", "farmhouse", {0.0f, 0.0f, 9.0f}, 180.0f, glm::vec3(1.0f),
-                                            kHouseFootprint},
-                                           Solid::Building, kHouseWalls)),
-                            Fence(14.0f)),
-                       Part(Ring("tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f, Solid::Tree),
-                            Ring("grass", 20, 15.0f, 26.0f, 808u, 0.8f, 1.2f))}},
+                            Ring("grass", 24, 14.0f, 29.5f, 606u, 0.8f, 1.2f)),
+                       Backdrop(2000u)}},
+        ShippedLayout{
+            kTutorialLayout,
+            {Part(
+                 Single(Solidly(
+                     {"Farmhouse", "farmhouse", {0.0f, 0.0f, 9.0f}, 180.0f, glm::vec3(1.0f), kHouseFootprint},
+                     Solid::Building, kHouseWalls)),
+                 Fence(14.0f)),
+             Part(Ring("tree_oak", 16, 15.5f, 26.0f, 707u, 0.8f, 1.4f, Solid::Tree),
+                  Ring("grass", 20, 15.0f, 26.0f, 808u, 0.8f, 1.2f)),
+             Backdrop(4000u)}},
         ShippedLayout{kLoaderLayout,
-                      {Part(Single({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f}),
-                            Single({"Ground", "ground_farm"})),
-                       Ring("tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f)}},
+                      {Single({"Farmhouse", "farmhouse", {0.0f, 0.0f, 10.0f}, 180.0f}),
+                       Ring("tree_oak", 8, 8.0f, 14.0f, 11u, 0.9f, 1.3f), Backdrop(5000u)}},
         ShippedLayout{kFirstRunLayout,
-                      {Part(Single({"Ground", "ground_farm"}),
-                            Single({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f})),
-                       Ring("tree_oak", 10, 9.0f, 16.0f, 909u, 0.9f, 1.3f)}}),
+                      {Single({"Farmhouse", "farmhouse", {6.0f, 0.0f, 10.0f}, 200.0f}),
+                       Ring("tree_oak", 10, 9.0f, 16.0f, 909u, 0.9f, 1.3f), Backdrop(6000u)}}),
     [](const ::testing::TestParamInfo<ShippedLayout>& c) { return std::string(c.param.name); });
 
 // A layout prepared step by step (as the loader does, one part a frame) builds
@@ -458,7 +501,7 @@ TEST(LayoutPreparation, StepByStepBuildsWhatABuildAtOnceDoes) {
     std::vector<std::string> stepped = names(true);
     EXPECT_EQ(stepped, names(false));
     EXPECT_EQ(stepped.front(), "Farmhouse");
-    EXPECT_EQ(stepped.size(), 1u + 4u * 48u + 22u + 12u + 40u);
+    EXPECT_EQ(stepped.size(), 1u + 4u * 48u + 22u + 12u + 40u + (1u + 48u + 22u + 14u));
 }
 
 // ---- the game refuses a bad layout ------------------------------------------------------------

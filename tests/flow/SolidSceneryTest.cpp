@@ -25,11 +25,11 @@ namespace {
 struct PieceCase {
     const char* name;
     Placement piece;
-    const char* tag;            // "Untagged" for none
-    bool stops;                 // has a collider
-    glm::vec3 colliderSize;     // in the object's axes, before its scale
+    const char* tag;         // "Untagged" for none
+    bool stops;              // has a collider
+    glm::vec3 colliderSize;  // in the object's axes, before its scale
     glm::vec3 colliderCenter;
-    glm::vec3 carved;           // the obstacle's size; zero for none
+    glm::vec3 carved;  // the obstacle's size; zero for none
     bool shadow;
 };
 
@@ -82,14 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PieceCase{"ABuildingWithItsOwnBox",
                   Piece("farmhouse", Solid::Building, {5.2f, 5.4f, 4.2f}, {8.0f, 5.0f, 6.0f}),
-                  kTagBuilding, true, {5.2f, 5.4f, 4.2f}, {0.0f, 2.7f, 0.0f}, {8.0f, 5.0f, 6.0f}, true},
-        PieceCase{"ATreeFittedToItsTrunkAndGrownWithItsScale", Piece("tree_oak", Solid::Tree, {}, {}, 1.5f),
-                  kTagTree, true, {0.64f, 4.6f, 0.64f}, {0.0f, 2.3f, 0.0f}, {0.64f, 4.6f, 0.64f}, true},
-        PieceCase{"APropFittedOffItsOrigin", Piece("rock", Solid::Prop), "Untagged", true,
-                  {1.51f, 0.77f, 1.26f}, {0.135f, 0.385f, 0.05f}, {1.51f, 0.77f, 1.26f}, true},
+                  kTagBuilding,
+                  true,
+                  {5.2f, 5.4f, 4.2f},
+                  {0.0f, 2.7f, 0.0f},
+                  {8.0f, 5.0f, 6.0f},
+                  true},
+        PieceCase{"ATreeFittedToItsTrunkAndGrownWithItsScale",
+                  Piece("tree_oak", Solid::Tree, {}, {}, 1.5f),
+                  kTagTree,
+                  true,
+                  {0.64f, 4.6f, 0.64f},
+                  {0.0f, 2.3f, 0.0f},
+                  {0.64f, 4.6f, 0.64f},
+                  true},
+        PieceCase{"APropFittedOffItsOrigin",
+                  Piece("rock", Solid::Prop),
+                  "Untagged",
+                  true,
+                  {1.51f, 0.77f, 1.26f},
+                  {0.135f, 0.385f, 0.05f},
+                  {1.51f, 0.77f, 1.26f},
+                  true},
         PieceCase{"GrassWalkedThrough", Piece("grass", Solid::None), "Untagged", false, {}, {}, {}, true},
-        PieceCase{"AFarHillWithoutAShadow", Piece("tree_pine", Solid::None, {}, {}, 1.0f, false), "Untagged",
-                  false, {}, {}, {}, false}),
+        PieceCase{"AFarHillWithoutAShadow",
+                  Piece("tree_pine", Solid::None, {}, {}, 1.0f, false),
+                  "Untagged",
+                  false,
+                  {},
+                  {},
+                  {},
+                  false}),
     [](const ::testing::TestParamInfo<PieceCase>& c) { return std::string(c.param.name); });
 
 // ---- the shipped scenes ---------------------------------------------------------------------
@@ -162,18 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SceneWalks{"Farm",
                    kFarmScene,
-                   {{{0, 0, 10}, {0, 0, 21}, true},      // round the farmhouse to its back
-                    {{-3, 0, 21}, {3, 0, 21}, true},     // behind it, between the house and the fence
-                    {{-20, 0, -20}, {22, 0, 22}, true},  // across the field
-                    {{0, 0, 0}, {0, 0, -27}, false},     // out through the shut gate
-                    {{0, 0, 0}, {27, 0, 0}, false},      // out through the fence
+                   {{{0, 0, 10}, {0, 0, 21}, true},        // round the farmhouse to its back
+                    {{-3, 0, 21}, {3, 0, 21}, true},       // behind it, between the house and the fence
+                    {{-20, 0, -20}, {22, 0, 22}, true},    // across the field
+                    {{0, 0, 0}, {0, 0, -27}, false},       // out through the shut gate
+                    {{0, 0, 0}, {27, 0, 0}, false},        // out through the fence
                     {{-27, 0, -27}, {27, 0, 27}, true}}},  // outside, among the trees and rocks
-        SceneWalks{"Tutorial",
-                   kTutorialScene,
-                   {{{0, 0, 0}, {0, 0, 13}, true}, {{0, 0, 0}, {0, 0, 20}, false}}},
-        SceneWalks{"Town",
-                   kTownScene,
-                   {{{-8, 0, 2}, {-8, 0, 10}, true}, {{-16, 0, 6}, {16, 0, 6}, true}}}),  // past the row of stalls
+        SceneWalks{
+            "Tutorial", kTutorialScene, {{{0, 0, 0}, {0, 0, 13}, true}, {{0, 0, 0}, {0, 0, 20}, false}}},
+        SceneWalks{
+            "Town",
+            kTownScene,
+            {{{-8, 0, 2}, {-8, 0, 10}, true}, {{-16, 0, 6}, {16, 0, 6}, true}}}),  // past the row of stalls
     [](const ::testing::TestParamInfo<SceneWalks>& c) { return std::string(c.param.name); });
 
 }  // namespace

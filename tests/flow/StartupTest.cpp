@@ -56,7 +56,7 @@ TEST_F(LoaderTest, ReturningToTheLoaderDuringARunOpensWhatLoadThatSceneAskedForN
 }
 
 // The slider fills over 0.3 s, the first step taken at once, then drops to the
-// load's progress: the farm prepares in four steps, one per frame.
+// load's progress: the farm prepares in five steps (its layout's parts), one per frame.
 TEST_F(LoaderTest, TheSliderFillsInThreeTenthsOfASecondThenFollowsTheLoad) {
     NewRun();
     engine->preferences.SetInt("TutorBitti", 1);
@@ -69,7 +69,7 @@ TEST_F(LoaderTest, TheSliderFillsInThreeTenthsOfASecondThenFollowsTheLoad) {
         Frames(1, dt);
         if (slider) seen.push_back(slider->Value());
     }
-    std::vector<float> expected = {dt / 0.3f, 2 * dt / 0.3f, 1.0f, 0.0f, 0.25f, 0.5f, 0.75f};
+    std::vector<float> expected = {dt / 0.3f, 2 * dt / 0.3f, 1.0f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f};
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i)
         EXPECT_NEAR(seen[i], expected[i], 1e-5f) << "frame " << i + 1;

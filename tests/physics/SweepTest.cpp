@@ -84,13 +84,12 @@ TEST_P(FreeWays, AreNotStoppedByTheGroundTriggersOrWhatTheCallerPasses) {
     EXPECT_FALSE(world.Sweep(farmer, c.to, passes).hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, FreeWays,
-    ::testing::Values(FreeWay{"ShortOfTheWall", {0.0f, 0.0f, 2.6f}, false},
-                      FreeWay{"ThroughTheWallItMayPass", {0.0f, 0.0f, 8.0f}, true},
-                      FreeWay{"AwayFromTheWall", {0.0f, 0.0f, -8.0f}, false},
-                      FreeWay{"BesideTheCrate", {1.5f, 0.0f, 1.5f}, false}),
-    [](const auto& way) { return std::string(way.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, FreeWays,
+                         ::testing::Values(FreeWay{"ShortOfTheWall", {0.0f, 0.0f, 2.6f}, false},
+                                           FreeWay{"ThroughTheWallItMayPass", {0.0f, 0.0f, 8.0f}, true},
+                                           FreeWay{"AwayFromTheWall", {0.0f, 0.0f, -8.0f}, false},
+                                           FreeWay{"BesideTheCrate", {1.5f, 0.0f, 1.5f}, false}),
+                         [](const auto& way) { return std::string(way.param.name); });
 
 // Pressed against the wall the farmer may still turn away or walk along it;
 // only a move further into it is stopped, at once.
@@ -126,7 +125,8 @@ TEST(ContinuousBody, DrivenIntoAThinWallAtAnySpeedStopsAtItsFace) {
                 world.SetLinearVelocity(farmer, {0.0f, 0.0f, speed});
                 world.Step(kStep);
                 glm::vec3 at = PositionOf(world, farmer);
-                world.SetTransform(farmer, {at.x, 0.0f, at.z}, kIdentity);  // held on the ground, as the game does
+                world.SetTransform(farmer, {at.x, 0.0f, at.z},
+                                   kIdentity);  // held on the ground, as the game does
             }
             const float z = PositionOf(world, farmer).z;
             if (!continuous) {

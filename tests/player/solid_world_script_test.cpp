@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr double kRadius = 0.35;       // the farmer's body
-constexpr double kFenceFace = 23.95;   // the east fence's inner face (24 m out, 0.1 m thick)
-constexpr double kHouseFace = 13.9;    // the farmhouse's front wall (16 m out, 4.2 m deep)
-constexpr double kStick = 0.7071;      // a stick push that walks along one world axis
+constexpr double kRadius = 0.35;      // the farmer's body
+constexpr double kFenceFace = 23.95;  // the east fence's inner face (24 m out, 0.1 m thick)
+constexpr double kHouseFace = 13.9;   // the farmhouse's front wall (16 m out, 4.2 m deep)
+constexpr double kStick = 0.7071;     // a stick push that walks along one world axis
 
 // The stick pushes that walk along +x and +z: the view is turned 45 degrees.
 const std::string kEast = "stick " + std::to_string(kStick) + " " + std::to_string(kStick) + "\n";
@@ -57,19 +57,20 @@ TEST_P(WalkingInto, StopsTheFarmerAtItsFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenery, WalkingInto,
-    ::testing::Values(WalkCase{"TheFarmhouse", 1, kNorth + "wait 4\n", 2, kHouseFace - kRadius},
-                      WalkCase{"AFence", 1, kEast + "wait 6\n", 0, kFenceFace - kRadius},
-                      WalkCase{"AFenceAtTwentyFourTimesTheSpeed", 1, kFastFarmer + kEast + "wait 1\n", 0,
-                               kFenceFace - kRadius},
-                      WalkCase{"TheTutorialFarmhouse", 4, kNorth + "wait 3\n", 2, 9.0 - 2.1 - kRadius},
-                      // The sapling stall stands turned about at (-4, 6), its counter toward the farmer.
-                      WalkCase{"AStall", 2, "stick -0.7071 -0.7071\nwait 0.8\nstick 0 0\nframes 20\n" + kNorth +
-                                                "wait 2\n",
-                               2, 6.0 - 0.85 - kRadius}),
+    ::testing::Values(
+        WalkCase{"TheFarmhouse", 1, kNorth + "wait 4\n", 2, kHouseFace - kRadius},
+        WalkCase{"AFence", 1, kEast + "wait 6\n", 0, kFenceFace - kRadius},
+        WalkCase{"AFenceAtTwentyFourTimesTheSpeed", 1, kFastFarmer + kEast + "wait 1\n", 0,
+                 kFenceFace - kRadius},
+        WalkCase{"TheTutorialFarmhouse", 4, kNorth + "wait 3\n", 2, 9.0 - 2.1 - kRadius},
+        // The sapling stall stands turned about at (-4, 6), its counter toward the farmer.
+        WalkCase{"AStall", 2, "stick -0.7071 -0.7071\nwait 0.8\nstick 0 0\nframes 20\n" + kNorth + "wait 2\n",
+                 2, 6.0 - 0.85 - kRadius}),
     [](const ::testing::TestParamInfo<WalkCase>& c) { return std::string(c.param.name); });
 
 TEST(WalkingAtASlant, IntoAFenceSlidesAlongItWithoutCatchingOnItsSegments) {
-    auto dumps = fftest::RunGameScript("frames 5\n" + kEast + "wait 6\ndump\nstick 1 0\nwait 3\ndump\n", "slant");
+    auto dumps =
+        fftest::RunGameScript("frames 5\n" + kEast + "wait 6\ndump\nstick 1 0\nwait 3\ndump\n", "slant");
     ASSERT_EQ(dumps.size(), 2u);
     glm::dvec3 atFence = Where(dumps[0]), later = Where(dumps[1]);
     EXPECT_NEAR(later.x, kFenceFace - kRadius, 0.05) << "still against the fence";
@@ -79,9 +80,10 @@ TEST(WalkingAtASlant, IntoAFenceSlidesAlongItWithoutCatchingOnItsSegments) {
 
 TEST(DashingAtAWall, EndsAtTheWallAndGoesNoFurther) {
     // Up to 3 m in front of the farmhouse, facing it, then the dash's 5 m.
-    auto dumps = fftest::RunGameScript("frames 5\npress ToolsAc\npress Sword\n" + kNorth +
-                                           "wait 2.1\nstick 0 0\nframes 20\ndump\npress Attack2\nwait 1.5\ndump\n",
-                                       "dash");
+    auto dumps =
+        fftest::RunGameScript("frames 5\npress ToolsAc\npress Sword\n" + kNorth +
+                                  "wait 2.1\nstick 0 0\nframes 20\ndump\npress Attack2\nwait 1.5\ndump\n",
+                              "dash");
     ASSERT_EQ(dumps.size(), 2u);
     const double before = Where(dumps[0]).z;
     ASSERT_LT(before, kHouseFace - kRadius - 1.5) << "the dash has room to reach the wall";

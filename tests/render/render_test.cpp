@@ -1,9 +1,10 @@
 // The renderer in a real (hidden) window: a small farm with a house, trees,
-// a sun and a HUD panel, drawn and read back. Runs under Xvfb with Mesa's
-// software renderer in CI.
+// a sun and a HUD panel, drawn and read back; what is out of the view is left
+// out of the frame's work. Runs under Xvfb with Mesa's software renderer in CI.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -108,6 +109,31 @@ TEST_F(RenderTest, AFarmFrameShowsSkyGroundTheHouseAndTheHudPanel) {
     RenderStats stats = engine.LastRenderStats();
     EXPECT_LE(stats.drawCalls, 12) << "twelve trees share one instanced draw";
     EXPECT_GT(stats.triangles, 100);
+}
+
+// The triangles of a house, counted by how the frame's total changes as it moves
+// about the view: behind the camera, beside the view and past the far clip it
+// costs nothing; only partly on screen (its eaves at the edge) it is drawn.
+TEST_F(RenderTest, AModelOutOfTheViewIsNotDrawnButOneAtItsEdgeIs) {
+    BuildFarm();
+    GameObject& house = Place("farmhouse", {0, 0, 2});
+    fftest::StepFrames(engine, 2);
+    const std::int64_t inView = engine.LastRenderStats().triangles;
+    auto trianglesWithHouseAt = [&](glm::vec3 at) {
+        house.transform().SetPosition(at);
+        fftest::StepFrames(engine, 1);
+        return engine.LastRenderStats().triangles;
+    };
+    const std::int64_t behind = trianglesWithHouseAt({0, 0, -30});
+    EXPECT_LT(behind, inView) << "the house and its shadow were counted in view";
+    EXPECT_EQ(trianglesWithHouseAt({60, 0, 2}), behind) << "beside the view";
+    EXPECT_EQ(trianglesWithHouseAt({0, 0, 1500}), behind) << "past the far clip";
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // Just past the right edge of the screen at its depth, the house's own width still reaches in.
+    glm::vec3 edge = camera->transform().Position() + camera->transform().Forward() * 20.0f;
+    float halfWidth = 20.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f) * 1280.0f / 720.0f;
+    EXPECT_EQ(trianglesWithHouseAt(edge + camera->transform().Right() * (halfWidth + 1.0f)), inView);
 }
 
 }  // namespace

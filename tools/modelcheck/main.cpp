@@ -17,10 +17,12 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintModel(const engine::ModelData& model) {
-    std::printf("%-28s %3zu parts  min (%6.2f %6.2f %6.2f)  max (%6.2f %6.2f %6.2f)  footprint x %.2f..%.2f z %.2f..%.2f\n",
-                model.name.c_str(), model.parts.size(), model.boundsMin.x, model.boundsMin.y, model.boundsMin.z,
-                model.boundsMax.x, model.boundsMax.y, model.boundsMax.z, model.footprintMin.x, model.footprintMax.x,
-                model.footprintMin.z, model.footprintMax.z);
+    std::printf(
+        "%-28s %3zu parts  min (%6.2f %6.2f %6.2f)  max (%6.2f %6.2f %6.2f)  footprint x %.2f..%.2f z "
+        "%.2f..%.2f\n",
+        model.name.c_str(), model.parts.size(), model.boundsMin.x, model.boundsMin.y, model.boundsMin.z,
+        model.boundsMax.x, model.boundsMax.y, model.boundsMax.z, model.footprintMin.x, model.footprintMax.x,
+        model.footprintMin.z, model.footprintMax.z);
 }
 
 }  // namespace
