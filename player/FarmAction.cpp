@@ -12,7 +12,7 @@ namespace {
 
 bool StickMoved() {
     engine::Joystick* stick = PlayerController::joysticc.Get();
-    return stick && (stick->Horizontal() != 0.0f || stick->Vertical() != 0.0f);
+    return stick && stick->Moved();
 }
 
 void ShowBar(bool shown, float fill) {

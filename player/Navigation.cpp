@@ -62,9 +62,7 @@ void Navigation::SetRunning(bool running) {
 }
 
 bool Navigation::Cancelled(glm::vec3 ghost) const {
-    if (engine::Joystick* stick = joystick.Get();
-        stick && (stick->Horizontal() != 0.0f || stick->Vertical() != 0.0f))
-        return true;
+    if (engine::Joystick* stick = joystick.Get(); stick && stick->Moved()) return true;
     return GhostMoved(FarmMode::Building, ghost) || GhostMoved(FarmMode::TilledLand, ghost);
 }
 

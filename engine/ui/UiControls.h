@@ -130,6 +130,9 @@ class Joystick : public Selectable {
     float Horizontal() const;
     float Vertical() const;
     glm::vec2 Direction() const { return {Horizontal(), Vertical()}; }
+    bool Moved() const {
+        return Direction() != glm::vec2(0.0f);
+    }  // any input at all: it cancels farm actions
     bool Dragging() const { return dragging_; }
 
     void BeginDrag(glm::vec2 canvasPoint);
