@@ -8,7 +8,12 @@ namespace ff {
 constexpr const char* kAnimIsRunning = "IsRunning";
 constexpr const char* kAnimIsDead = "IsDead";
 constexpr const char* kAnimIsHurt = "IsHurt";
-constexpr const char* kAnimBuild = "Build";
+constexpr const char* kAnimBuild = "Build";          // hammering a building into place
+constexpr const char* kAnimTile = "Tile";            // hoeing a tile, or setting a sapling
+constexpr const char* kAnimPlant = "Plant";          // putting a seed in
+constexpr const char* kAnimHarvest = "Harvest";      // cutting a crop with the sickle
+constexpr const char* kAnimPickFruit = "PickFruit";  // picking fruit off a tree
+constexpr const char* kAnimChopTree = "ChopTree";    // felling a tree
 constexpr const char* kAnimAttack1 = "Attack1";  // trigger: the slash
 constexpr const char* kAnimAttack2 = "Attack2";  // trigger: the dash
 constexpr const char* kAnimAttack3 = "Attack3";  // the spin, held while it lasts
@@ -17,6 +22,12 @@ constexpr const char* kAnimHoeActive = "HoeActive";
 constexpr const char* kAnimSwordActive = "SwordActive";
 constexpr const char* kAnimToolActive = "ToolActive";
 constexpr const char* kAnimNoActive = "NoActive";
+
+// Events of the farmer's work clips: the moment the tool strikes
+constexpr const char* kEventAgacaVur = "EventAgacaVur";      // the axe bites
+constexpr const char* kEventGrassTille = "EventGrassTille";  // the hoe breaks the ground
+constexpr const char* kEventHarvest = "EventHarvest";        // the sickle cuts
+constexpr const char* kEventBuild = "EventBuild";            // the hammer lands
 
 // Zombies
 constexpr const char* kAnimIsEating = "IsEating";

@@ -52,6 +52,9 @@ struct UiStyle {
     static constexpr float kSlotCorner = 12.0f;
     static constexpr float kBackpackCorner = 18.0f;
 
+    // ---- the fields --------------------------------------------------------------------
+    static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};  // over a tapped tile, crop or tree
+
     // ---- the death screen and the developer panel -------------------------------------------
     static constexpr glm::vec4 kDeathBackdrop{0.0f, 0.0f, 0.0f, 0.85f};
     static constexpr glm::vec4 kDeathPanel{0.25f, 0.08f, 0.08f, 0.9f};

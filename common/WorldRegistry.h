@@ -30,6 +30,12 @@ namespace ff {
 
 struct WorldRegistry {
     static std::vector<engine::ObjectHandle> crops, saplings, fruits, decors, binalar, binaSlots, zombiler;
+    // The farm's own kinds: tiles of tilled land and the wild trees still standing.
+    static std::vector<engine::ObjectHandle> tiles, wildTrees;
+
+    // An object joins a list once, however often it is shown again, and leaves it when it goes.
+    static void Join(std::vector<engine::ObjectHandle>& list, engine::ObjectHandle object);
+    static void Leave(std::vector<engine::ObjectHandle>& list, engine::ObjectHandle object);
 
     static void Clear();  // a new run starts with an empty world
 };

@@ -1,7 +1,9 @@
 // The walk and the work of a farm action.
 #include "player/FarmAction.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
 #include "player/Navigation.h"
 #include "player/PlayerController.h"
@@ -21,6 +23,21 @@ void ShowBar(bool shown, float fill) {
 }
 
 }  // namespace
+
+void SetFarmerPose(const char* flag, bool on) {
+    if (PlayerController* farmer = PlayerController::instance)
+        if (engine::Animator* animator = farmer->animator.Get()) animator->SetBool(flag, on);
+}
+
+void FaceFarmerTowards(glm::vec3 point, float seconds) {
+    engine::GameObject* farmer = PlayerController::Oyuncu.Get();
+    engine::TweenManager* tweens = engine::TweenManager::Running();
+    if (!farmer || !tweens) return;
+    engine::Transform& body = farmer->transform();
+    point.y = body.Position().y;  // level: he turns, he does not lean
+    if (glm::distance(point, body.Position()) < 1e-3f) return;
+    tweens->LookAt(body, point, seconds);
+}
 
 engine::Sequence WalkThenWork(FarmAction action, FarmActionResult& result) {
     result = FarmActionResult::NotReached;
@@ -44,7 +61,12 @@ engine::Sequence WalkThenWork(FarmAction action, FarmActionResult& result) {
         co_return;
     }
 
-    // 2. The work.
+    // 2. The work; a job without one (taking a tile away) is done on arrival.
+    if (action.seconds <= 0.0f) {
+        result = FarmActionResult::Done;
+        co_return;
+    }
+    if (action.onArrival) action.onArrival();
     ShowBar(true, 0.0f);
     bool done = co_await engine::Over(action.seconds, [&](float, float fraction) {
         if (StickMoved() || !wanted() || !action.spot.Alive()) return false;

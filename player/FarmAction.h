@@ -1,8 +1,8 @@
 // The farm action that tilling, planting, harvesting, chopping and building
 // share, written once:
 //   1. set the arrival distance and walk the farmer to the spot;
-//   2. on arrival show the action bar over his head and fill it with
-//      elapsed / duration each frame;
+//   2. on arrival start the job's pose, show the action bar over his head and
+//      fill it with elapsed / duration each frame;
 //   3. hide the bar.
 // Any stick input cancels either phase; the job's own rule (`stillWanted`:
 // another object selected, the ghost moved away, ...) cancels too.
@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
@@ -27,6 +28,7 @@ struct FarmAction {
     float arrival = 2.0f;               // metres from the spot that count as there (Navigation::kalanMesafe)
     float seconds = 1.0f;               // how long the work takes
     std::function<bool()> stillWanted;  // false cancels; none: only the stick cancels
+    std::function<void()> onArrival;    // the job's own start of work (its pose, facing the spot)
 };
 
 enum class FarmActionResult {
@@ -36,5 +38,10 @@ enum class FarmActionResult {
 };
 
 engine::Sequence WalkThenWork(FarmAction action, FarmActionResult& result);
+
+// The farmer's work pose (an animator flag such as "Tile" or "Harvest") on or off.
+void SetFarmerPose(const char* flag, bool on);
+// Turns the farmer about his upright axis to face `point` over `seconds`.
+void FaceFarmerTowards(glm::vec3 point, float seconds);
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 // the strip outside the fence. The camera looks down on it at 45 degrees.
 #include "engine/scene/World.h"
 #include "scenes/GameContent.h"
+#include "scenes/FarmWork.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
@@ -25,7 +26,9 @@ void BuildFarmScene(engine::World& world) {
 
     PlayingScene scene = BeginPlayingScene(world, true);
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene);
-    AddFarmer(world, scene, "ToTown", kFarmerBound);
+    engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
+    AddFarmWork(world, scene, farmer);
+    AddSaplingPlanting(world, farmer);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // the state dump (the loader's target and the save manager's flags).
 #include "scenes/GameScenes.h"
 
+#include "buildings/RaycastController.h"
 #include "common/Toast.h"
+#include "farming/FieldWiring.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "scenes/EconomyScene.h"
@@ -43,6 +45,9 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFlowDump();
     RegisterEconomyDump();
     RegisterPlayerDump();
+    RegisterFieldKinds();
+    RegisterFieldDumps();
+    RegisterSelectionDump();
 }
 
 }  // namespace ff

@@ -39,13 +39,23 @@ std::shared_ptr<const engine::AnimatorController> FarmerClips() {
                 {"Spin", 0.5f, true, {{0.25f, "Swing"}}},
                 {"Hurt", 0.4f, false, {}},
                 {"Death", 1.5f, false, {}},
-                {"Build", 0.8f, true, {}}};
+                {"Build", 0.8f, true, {{0.5f, kEventBuild}}},
+                {"Tile", 0.9f, true, {{0.55f, kEventGrassTille}}},
+                {"Plant", 1.0f, true, {}},
+                {"Harvest", 0.7f, true, {{0.45f, kEventHarvest}}},
+                {"PickFruit", 1.0f, true, {}},
+                {"ChopTree", 0.8f, true, {{0.5f, kEventAgacaVur}}}};
     c->rules = {{AnimatorRule::When::BoolTrue, kAnimIsDead, "Death"},
                 {AnimatorRule::When::Trigger, kAnimAttack1, "Slash"},
                 {AnimatorRule::When::Trigger, kAnimAttack2, "Dash"},
                 {AnimatorRule::When::BoolTrue, kAnimAttack3, "Spin"},
                 {AnimatorRule::When::BoolTrue, kAnimIsHurt, "Hurt"},
                 {AnimatorRule::When::BoolTrue, kAnimBuild, "Build"},
+                {AnimatorRule::When::BoolTrue, kAnimTile, "Tile"},
+                {AnimatorRule::When::BoolTrue, kAnimPlant, "Plant"},
+                {AnimatorRule::When::BoolTrue, kAnimHarvest, "Harvest"},
+                {AnimatorRule::When::BoolTrue, kAnimPickFruit, "PickFruit"},
+                {AnimatorRule::When::BoolTrue, kAnimChopTree, "ChopTree"},
                 {AnimatorRule::When::BoolTrue, kAnimIsRunning, "Run"}};
     c->defaultClip = "Idle";
     return c;

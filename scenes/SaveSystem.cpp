@@ -55,6 +55,8 @@ int TemplateCodeOf(const SaplingData& r) { return r.cropKodu; }
 int TemplateCodeOf(const FruitData& r) { return r.cropKodu; }
 int TemplateCodeOf(const DecorData& r) { return r.decorKodu; }
 int TemplateCodeOf(const ZombieData&) { return 0; }
+int TemplateCodeOf(const TileData&) { return 0; }
+int TemplateCodeOf(const TreeData& r) { return r.treeKodu; }
 
 // The record of the registered object at `index`, described by its kind's own
 // folder. None for an object that has gone, or of a kind that registered no
@@ -114,9 +116,11 @@ void SaveSystem::LoadSceneBegin() {
     LoadLast();
     if (scene == kLoaderScene) return;
     LoadBuilding();
+    LoadTiles();  // before the crops, which find their tiles again
     LoadCrops();
     LoadSaplings();
     LoadFruits();
+    LoadTrees();
     LoadDecors();
     LoadPlayer();
     if (scene == kFarmScene) {
@@ -126,6 +130,15 @@ void SaveSystem::LoadSceneBegin() {
         engine::Log::Info("Offline: " + std::to_string(offlineTime));
     }
     LoadSettings();
+    LayFirstDay();
+}
+
+// Only a kind that was never saved starts over: one whose count file is there
+// but damaged keeps the player's files and is not saved over (see SaveKind).
+void SaveSystem::LayFirstDay() {
+    bool field = tilesFound_ == FileState::Missing && !TileTemplates.empty();
+    bool trees = treesFound_ == FileState::Missing && !TreeTemplates.empty();
+    if (layFirstDay && (field || trees)) layFirstDay(field, trees);
 }
 
 // ---- app events and scene changes ------------------------------------------------------
@@ -150,9 +163,11 @@ void SaveSystem::SaveLifecycleSet(Trigger trigger) {
     if (LoadsAndSavesNothing(scene)) return;
     TakeWriteFailure();  // this set's writes are the ones to tell about
     SaveBuilding();
+    SaveTiles();
     SaveCrops();
     SaveSaplings();
     SaveFruits();
+    SaveTrees();
     SaveDecors();
     SavePlayer();
     if (scene != kLoaderScene) SaveLast();
@@ -175,9 +190,11 @@ void SaveSystem::OyuncuSave() {
     SavePlayer();
     if (scene == kFarmScene) {
         SaveBuilding();
+        SaveTiles();
         SaveCrops();
         SaveSaplings();
         SaveFruits();
+        SaveTrees();
         SaveDecors();
         SaveZombies();
         SavePlayerPos();
@@ -232,7 +249,7 @@ void SaveSystem::SaveKind(const std::vector<engine::ObjectHandle>& list) {
 }
 
 template <class Record>
-void SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
+FileState SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
     engine::World& world = engine::Engine::Get().world;
     ListLoadReport report = LoadList<Record>(Folder(), ActiveScene(), [&](const Record& record) {
         int code = TemplateCodeOf(record);
@@ -247,6 +264,7 @@ void SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
     });
     if (report.countFile == FileState::Damaged)
         heldBack_[static_cast<std::size_t>(ListKindOf<Record>())] = true;
+    return report.countFile;
 }
 
 // Buildings and their machines are saved as pairs, so the two lists must agree.
@@ -275,6 +293,13 @@ void SaveSystem::SaveZombies() {
     if (Report("SaveZombies")) SaveKind<ZombieData>(zombiler);
 }
 
+void SaveSystem::SaveTiles() {
+    if (Report("SaveTiles")) SaveKind<TileData>(WorldRegistry::tiles);
+}
+void SaveSystem::SaveTrees() {
+    if (Report("SaveTrees")) SaveKind<TreeData>(WorldRegistry::wildTrees);
+}
+
 void SaveSystem::LoadBuilding() {
     if (Report("LoadBuilding")) LoadKind<BuildingData>(BuildTemplates);
 }
@@ -292,6 +317,12 @@ void SaveSystem::LoadDecors() {
 }
 void SaveSystem::LoadZombies() {
     if (Report("LoadZombies")) LoadKind<ZombieData>(ZombieTemplates);
+}
+void SaveSystem::LoadTiles() {
+    if (Report("LoadTiles")) tilesFound_ = LoadKind<TileData>(TileTemplates);
+}
+void SaveSystem::LoadTrees() {
+    if (Report("LoadTrees")) treesFound_ = LoadKind<TreeData>(TreeTemplates);
 }
 
 // ---- single files ----------------------------------------------------------------------

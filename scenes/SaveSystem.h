@@ -51,6 +51,11 @@ class SaveSystem : public engine::Component {
     // Templates the load steps re-create objects from; index = the record's code (scene data).
     std::vector<engine::Template> BuildTemplates, CropTemplates, SaplingTemplates, FruitTemplates,
         DecorTemplates, ZombieTemplates;
+    // The farm's own kinds: tilled land (one template) and wild trees (by tree code).
+    std::vector<engine::Template> TileTemplates, TreeTemplates;
+    // A farm that has never saved its tiles or its wild trees starts with the
+    // scene's own field and trees; `field` and `trees` say which of them to lay out.
+    std::function<void(bool field, bool trees)> layFirstDay;
 
     // The player data block: LoadPlayer makes one from the template (scene data:
     // the farm and the town set it) and fills it, LoadPlayerPos adds the place;
@@ -86,6 +91,8 @@ class SaveSystem : public engine::Component {
     void SaveZombies();
     void SavePlayerPos();
     void SaveOfflineTime();
+    void SaveTiles();  // the farm's own kinds
+    void SaveTrees();
 
     // --- Load steps
     void LoadLast();
@@ -99,25 +106,29 @@ class SaveSystem : public engine::Component {
     void LoadPlayerPos();
     void LoadOfflineTime();
     void LoadSettings();
+    void LoadTiles();
+    void LoadTrees();
 
    private:
     enum class Trigger { Pause, FocusLoss, Quit };
 
     void LoadSceneBegin();
+    void LayFirstDay();
     void SaveLifecycleSet(Trigger trigger);
     void TellIfSavesFailed();
     bool Report(std::string_view step) const;  // false when saves are off (no data folder)
     template <class Record>
     void SaveKind(const std::vector<engine::ObjectHandle>& list);
     template <class Record>
-    void LoadKind(const std::vector<engine::Template>& templates);
+    FileState LoadKind(const std::vector<engine::Template>& templates);  // the count file's state
     OyuncuDatalari* MakeDataBlock(const OyuncuData& record);
     OyuncuDatalari* InstantiateDataBlock() const;
     bool HoldsPlayerBack(SingleKind kind) const;
 
+    FileState tilesFound_ = FileState::Missing, treesFound_ = FileState::Missing;
     // Kinds whose count file was damaged at this scene's begin: their record files
     // are the player's only copy, so this scene never saves those kinds.
-    std::array<bool, 6> heldBack_{};
+    std::array<bool, kListKindCount> heldBack_{};
     // A player record this scene read but could not hand over (no block template):
     // the scene shows its own values, so it never saves them over the player's files.
     bool playerHeldBack_ = false;

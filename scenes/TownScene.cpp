@@ -3,6 +3,7 @@
 // camera, trees and rocks around the square) and the way back to the farm.
 #include "engine/scene/World.h"
 #include "scenes/GameContent.h"
+#include "scenes/FarmWork.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
@@ -24,7 +25,8 @@ void BuildTownScene(engine::World& world) {
     MakeSceneChangeButton(world, scene, "ToFarm", "Farm", kFarmScene);
     // The farmer walks the square to the shopkeepers; the town never restores
     // where it stood, so it always arrives in the middle.
-    AddFarmer(world, scene, "ToFarm", kFarmerBound);
+    engine::GameObject& farmer = AddFarmer(world, scene, "ToFarm", kFarmerBound);
+    AddFarmWork(world, scene, farmer);
 }
 
 }  // namespace

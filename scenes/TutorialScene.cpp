@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "scenes/GameContent.h"
+#include "scenes/FarmWork.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
@@ -35,7 +36,8 @@ void BuildTutorialScene(engine::World& world) {
     // The town button exists but starts hidden: the quests keep the player on
     // this farm, and only cancelling a placement brings the button back.
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene).SetActive(false);
-    AddFarmer(world, scene, "ToTown", kFarmerBound);
+    engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
+    AddFarmWork(world, scene, farmer);
 }
 
 }  // namespace

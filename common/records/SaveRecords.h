@@ -177,6 +177,44 @@ struct ZombieData {
     bool operator==(const ZombieData&) const = default;
 };
 
+// ---- the farm's own kinds ---------------------------------------------------
+// Tilled land and the wild trees of a farm are the game's own additions to the
+// kinds above: written the same way, one record per file, so any reader of the
+// format reads them too.
+
+// A tile of tilled land. A crop on it is saved as a crop of its own and finds
+// its tile again by position when both are loaded.
+struct TileData {
+    static constexpr std::string_view kClassName = "TileData";
+    Position position{};
+    Rotation rotation{};
+
+    template <class Self, class Visit>
+    static void VisitMembers(Self& self, Visit&& visit) {
+        visit("position", self.position);
+        visit("rotation", self.rotation);
+    }
+    bool operator==(const TileData&) const = default;
+};
+
+// A wild tree standing on the farm until it is chopped.
+struct TreeData {
+    static constexpr std::string_view kClassName = "TreeData";
+    Position position{};
+    Rotation rotation{};
+    std::int32_t treeKodu = 0;  // which wild tree: its template index
+    float size = 1.0f;          // trees grow to different heights
+
+    template <class Self, class Visit>
+    static void VisitMembers(Self& self, Visit&& visit) {
+        visit("position", self.position);
+        visit("rotation", self.rotation);
+        visit("treeKodu", self.treeKodu);
+        visit("size", self.size);
+    }
+    bool operator==(const TreeData&) const = default;
+};
+
 // ---- single files ------------------------------------------------------------
 
 // The player: the 25 backpack slots as four parallel arrays, then the counters.
@@ -283,7 +321,7 @@ struct OfflineTimeData {
 // objects of one kind (the last alternative).
 using SaveRecord =
     std::variant<CropData, FruitData, SaplingData, DecorData, BuildingData, ZombieData, OyuncuData,
-                 PlayerPosData, SettingsData, LastData, OfflineTimeData, std::int32_t>;
+                 PlayerPosData, SettingsData, LastData, OfflineTimeData, TileData, TreeData, std::int32_t>;
 
 // Result of decoding a record from a file or a text: a value, or an error
 // naming the fault (never both).

@@ -20,13 +20,15 @@ struct ListNames {
 };
 
 // Indexed by ListKind.
-constexpr std::array<ListNames, 6> kListNames = {{
+constexpr std::array<ListNames, kListKindCount> kListNames = {{
     {"/Buildings.buildcount", "/Buildings.build"},
     {"/Crops.cropcount", "/Crops.crop"},
     {"/Saplings.saplingcount", "/Saplings.saplings"},
     {"/Fruits.fruitcount", "/Fruits.fruits"},
     {"/Decors.decorcount", "/Decors.decors"},
     {"/Enemies.enemycount", "/Enemies.enemies"},
+    {"/Tiles.tilecount", "/Tiles.tile"},
+    {"/Trees.treecount", "/Trees.tree"},
 }};
 
 // Indexed by SingleKind.

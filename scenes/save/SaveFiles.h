@@ -46,7 +46,9 @@
 
 namespace ff {
 
-enum class ListKind { Buildings, Crops, Saplings, Fruits, Decors, Enemies };
+// Tiles and Trees are the farm's own kinds (tilled land, wild trees), saved like the others.
+enum class ListKind { Buildings, Crops, Saplings, Fruits, Decors, Enemies, Tiles, Trees };
+constexpr int kListKindCount = 8;
 enum class SingleKind { Player, PlayerPos, OfflineTime, LastScene, Settings };
 
 enum class FileState { Good, Missing, Damaged };
@@ -66,9 +68,9 @@ std::string SingleFilePath(std::string_view folder, SingleKind kind);
 // ---- which record each file holds ----------------------------------------------
 
 constexpr std::size_t RecordIndexOf(ListKind kind) {
-    constexpr std::array<std::size_t, 6> kIndex = {kRecordIndex<BuildingData>, kRecordIndex<CropData>,
-                                                   kRecordIndex<SaplingData>,  kRecordIndex<FruitData>,
-                                                   kRecordIndex<DecorData>,    kRecordIndex<ZombieData>};
+    constexpr std::array<std::size_t, kListKindCount> kIndex = {
+        kRecordIndex<BuildingData>, kRecordIndex<CropData>,   kRecordIndex<SaplingData>, kRecordIndex<FruitData>,
+        kRecordIndex<DecorData>,    kRecordIndex<ZombieData>, kRecordIndex<TileData>,    kRecordIndex<TreeData>};
     return kIndex[static_cast<std::size_t>(kind)];
 }
 
@@ -82,7 +84,7 @@ constexpr std::size_t RecordIndexOf(SingleKind kind) {
 template <class Record>
 constexpr ListKind ListKindOf() {
     constexpr int kKind = [] {
-        for (int kind = 0; kind < 6; ++kind)
+        for (int kind = 0; kind < kListKindCount; ++kind)
             if (RecordIndexOf(static_cast<ListKind>(kind)) == kRecordIndex<Record>) return kind;
         return -1;
     }();

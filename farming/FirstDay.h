@@ -1,0 +1,62 @@
+// A new farm's first day: the small field already tilled in front of the
+// farmhouse, with a few crops on it (some ripe, so the first harvest is a tap
+// away), the wild trees standing on the land, and a gift of seeds and a sapling
+// in the backpack. Content, in assets/fields/firstday.json; laid out once, when
+// the farm begins with no saved tiles (and the trees when it has no saved trees).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/World.h"
+
+namespace ff {
+
+class ItemDatabase;
+
+struct FirstDayCrop {
+    glm::vec2 at{0.0f};  // on a tile of the field: x, z
+    std::string crop;    // the crop's name, as a seed's Fidesi names it
+    int secondsLeft = 0;  // until ripe; 0 is ripe
+};
+
+struct FirstDayTree {
+    glm::vec2 at{0.0f};
+    int treeKodu = 0;
+    float yaw = 0.0f;   // degrees
+    float size = 1.0f;  // uniform scale
+};
+
+struct FirstDayGift {
+    int item = 0;  // catalogue code
+    int count = 1;
+};
+
+struct FirstDayContent {
+    std::vector<glm::vec2> tiles;  // x, z of each tile
+    std::vector<FirstDayCrop> crops;
+    std::vector<FirstDayTree> trees;
+    std::vector<FirstDayGift> gifts;
+
+    // Reads the file; false with a message naming the file and the entry at fault.
+    // `isCrop` says whether a crop name is known, `treeCodes` how many wild trees
+    // there are, `items` the catalogue the gifts come from.
+    static bool Parse(std::string_view text, const std::function<bool(std::string_view)>& isCrop,
+                      int treeCodes, const ItemDatabase& items, FirstDayContent& out, std::string& error);
+};
+
+struct FirstDayMakers {
+    engine::Template tile;
+    std::vector<engine::Template> trees;                                // by tree code
+    std::function<void(engine::GameObject& tile, const FirstDayCrop&)> plant;  // grows a crop on the tile
+};
+
+// Lays out the field (tiles, their crops, the gift) and/or the trees.
+void LayFirstDay(engine::World& world, const FirstDayContent& content, const FirstDayMakers& makers,
+                 const ItemDatabase& items, bool field, bool trees);
+
+}  // namespace ff

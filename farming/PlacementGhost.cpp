@@ -1,0 +1,110 @@
+// The ghost's tint, nudges and buttons.
+#include "farming/PlacementGhost.h"
+
+#include <string>
+#include <vector>
+
+#include <cmath>
+
+#include "common/Selection.h"
+#include "common/Tags.h"
+#include "common/UiKit.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
+#include "player/PlayerController.h"
+
+namespace ff {
+
+void TintGhost(engine::GameObject& ghost, glm::vec4 colour) {
+    if (auto* own = ghost.GetComponent<engine::MeshRenderer>()) own->tint = colour;
+    for (engine::Transform* child : ghost.transform().Children())
+        TintGhost(child->gameObject(), colour);
+}
+
+bool BlocksGhost(const engine::GameObject& other) { return !other.CompareTag(kTagZemin); }
+
+glm::vec3 NudgeOffset(const engine::Transform& ghost, int button) {
+    glm::vec3 local{0.0f};
+    switch (button) {
+        case 1: local = {1.0f, 0.0f, 0.0f}; break;
+        case 2: local = {-1.0f, 0.0f, 0.0f}; break;
+        case 3: local = {0.0f, 0.0f, 1.0f}; break;
+        case 4: local = {0.0f, 0.0f, -1.0f}; break;
+        default: return local;
+    }
+    return ghost.Rotation() * local;
+}
+
+void SlideGhost(engine::Transform& ghost, glm::vec3 offset) {
+    if (engine::TweenManager* tweens = engine::TweenManager::Running())
+        tweens->Move(ghost, ghost.Position() + offset, kGhostNudgeSeconds);
+}
+
+void TurnGhost(engine::Transform& ghost, int yawDegrees) {
+    if (engine::TweenManager* tweens = engine::TweenManager::Running())
+        tweens->Rotate(ghost, {0.0f, static_cast<float>(yawDegrees), 0.0f}, kGhostNudgeSeconds);
+}
+
+namespace {
+
+// Whether the player can see a ground point.
+bool OnScreen(glm::vec3 point) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return true;
+    glm::vec3 screen = camera->WorldToScreenPoint(point);
+    glm::vec2 size = engine::Screen::Size();
+    return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x && screen.y <= size.y;
+}
+
+}  // namespace
+
+glm::vec3 GhostStartPoint() {
+    if (OnScreen(Selection::SecilenYer)) return Selection::SecilenYer;
+    engine::GameObject* farmer = PlayerController::Oyuncu.Get();
+    if (!farmer) return Selection::SecilenYer;
+    const engine::Transform& body = farmer->transform();
+    glm::vec3 ahead = body.Position() + body.Rotation() * glm::vec3(0.0f, 0.0f, 2.0f);
+    Selection::SecilenYer = {std::nearbyint(ahead.x), 0.0f, std::nearbyint(ahead.z)};
+    return Selection::SecilenYer;
+}
+
+namespace {
+
+// At the farm camera's default distance one panel pixel is about one screen
+// pixel of a 720-line screen, so the buttons are as big as the heads-up ones.
+constexpr float kPanelUnitsPerPixel = 0.014f;
+constexpr float kCell = 76.0f;  // one button and its gap
+constexpr float kButton = 68.0f;
+constexpr glm::vec2 kPanelSize{3.0f * kCell + 2.0f * kCell, 3.0f * kCell};
+
+struct GhostButton {
+    const char* name;
+    const char* caption;
+    int column, row;  // in the 5 x 3 grid, the ghost in the middle cell (2, 1)
+};
+
+}  // namespace
+
+void MakeGhostButtons(engine::World& world, engine::GameObject& ghost, std::function<void(int)> move,
+                      std::function<void()> place) {
+    engine::GameObject& panel =
+        MakeWorldCanvas(world, ghost, "GhostButtons", {0.0f, 0.3f, 0.0f}, kPanelSize, kPanelUnitsPerPixel);
+    const GhostButton buttons[] = {{"Move0", "\u21bb", 0, 0}, {"Move3", "\u2191", 2, 0},
+                                   {"Move2", "\u2190", 1, 1}, {"Move1", "\u2192", 3, 1},
+                                   {"Move4", "\u2193", 2, 2}, {"Place", "Place", 4, 0}};
+    for (const GhostButton& b : buttons) {
+        float left = static_cast<float>(b.column) * kCell + (kCell - kButton) / 2.0f;
+        float top = static_cast<float>(b.row) * kCell + (kCell - kButton) / 2.0f;
+        std::string name = b.name;
+        std::function<void()> onClick;
+        if (name == "Place")
+            onClick = place;
+        else
+            onClick = [move, a = name.back() - '0'] { move(a); };
+        MakeButton(world, panel, name, b.caption, TopLeft(left, top, kButton, kButton), std::move(onClick));
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,84 @@
+// The farm work's objects.
+#include "scenes/FarmWork.h"
+
+#include "buildings/BuildingKoy.h"
+#include "buildings/RaycastController.h"
+#include "buildings/SaplingPlacement.h"
+#include "economy/Envanter.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "farming/Chop.h"
+#include "farming/Event.h"
+#include "farming/Harvest.h"
+#include "farming/TilledLand.h"
+#include "farming/TilledLandKoy.h"
+#include "farming/WildTree.h"
+#include "scenes/SaveSystem.h"
+
+namespace ff {
+
+namespace {
+
+// The wild trees by tree code.
+constexpr const char* kWildTreeModels[] = {"tree_oak", "tree_pine"};
+
+struct BurstLook {
+    const char* name;
+    glm::vec4 color;
+    float size, speed, gravity, lifetime;
+};
+
+constexpr BurstLook kBark{"Bark", {0.45f, 0.3f, 0.16f, 1.0f}, 0.12f, 3.0f, 9.0f, 0.7f};
+constexpr BurstLook kDirt{"Dirt", {0.42f, 0.28f, 0.16f, 1.0f}, 0.14f, 2.5f, 9.0f, 0.6f};
+constexpr BurstLook kLeaves{"Leaves", {0.35f, 0.62f, 0.2f, 1.0f}, 0.13f, 2.0f, 3.0f, 0.9f};
+constexpr BurstLook kDust{"BuildDust", {0.85f, 0.8f, 0.7f, 0.8f}, 0.25f, 1.5f, 0.0f, 0.8f};
+constexpr BurstLook kCollect{"CollectBurst", {1.0f, 0.93f, 0.5f, 1.0f}, 0.16f, 3.0f, 2.0f, 0.6f};
+constexpr BurstLook kFallingLeaves{"HarvestLeaves", {0.4f, 0.7f, 0.25f, 1.0f}, 0.1f, 1.0f, 1.5f, 1.0f};
+
+engine::ParticleEmitter& Burst(engine::World& world, const BurstLook& look) {
+    engine::GameObject& holder = world.CreateObject(look.name);
+    auto& e = holder.AddComponent<engine::ParticleEmitter>();
+    e.maxParticles = 64;
+    e.startColor = look.color;
+    e.startSize = look.size;
+    e.startSpeed = look.speed;
+    e.gravity = look.gravity;
+    e.lifetime = look.lifetime;
+    return e;
+}
+
+void AddSelectionAndTools(engine::World& world, engine::GameObject& scripts) {
+    scripts.AddComponent<RaycastController>();
+    scripts.AddComponent<Chop>();
+    scripts.AddComponent<BuildingKoy>().SetEnabled(false);
+    if (Harvest* harvest = scripts.GetComponent<Harvest>()) {
+        harvest->yaprak = &Burst(world, kFallingLeaves);
+        harvest->CP = &Burst(world, kCollect);
+    }
+    TilledLandSettings tilled;
+    if (TilledLandKoy* hoe = scripts.GetComponent<TilledLandKoy>())
+        hoe->TilledGhost = TilledGhostTemplate(tilled, TileTemplate(tilled));
+    if (SaveSystem* saves = scripts.GetComponent<SaveSystem>()) {
+        saves->TileTemplates = {TileTemplate(tilled)};
+        saves->TreeTemplates.clear();
+        for (int code = 0; code < static_cast<int>(std::size(kWildTreeModels)); ++code)
+            saves->TreeTemplates.push_back(WildTreeTemplate(code, kWildTreeModels[code]));
+    }
+}
+
+}  // namespace
+
+void AddFarmWork(engine::World& world, PlayingScene& scene, engine::GameObject& farmer) {
+    AddSelectionAndTools(world, *scene.scripts);
+    auto& strikes = farmer.AddComponent<Event>();
+    strikes.Bark = &Burst(world, kBark);
+    strikes.Dirt = &Burst(world, kDirt);
+    strikes.Leaves = &Burst(world, kLeaves);
+    strikes.Build = &Burst(world, kDust);
+}
+
+void AddSaplingPlanting(engine::World& world, engine::GameObject& farmer) {
+    if (Envanter* backpack = farmer.GetComponent<Envanter>())
+        if (engine::GameObject* screen = backpack->EnvanterEkrani.Get()) MakeSaplingPlaceButton(world, *screen);
+}
+
+}  // namespace ff
