@@ -29,6 +29,7 @@ void BuildFarmScene(engine::World& world) {
     engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
     AddFarmWork(world, scene, farmer);
     AddSaplingPlanting(world, farmer);
+    AddFirstDay(scene);
 }
 
 }  // namespace

@@ -7,11 +7,16 @@
 #include "economy/Envanter.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "farming/Chop.h"
+#include "farming/CropScript.h"
 #include "farming/Event.h"
+#include "farming/FieldTemplates.h"
+#include "farming/FirstDay.h"
 #include "farming/Harvest.h"
 #include "farming/TilledLand.h"
 #include "farming/TilledLandKoy.h"
 #include "farming/WildTree.h"
+#include "common/records/RecordTransform.h"
+#include "scenes/GameContent.h"
 #include "scenes/SaveSystem.h"
 
 namespace ff {
@@ -74,6 +79,28 @@ void AddFarmWork(engine::World& world, PlayingScene& scene, engine::GameObject& 
     strikes.Dirt = &Burst(world, kDirt);
     strikes.Leaves = &Burst(world, kLeaves);
     strikes.Build = &Burst(world, kDust);
+}
+
+void AddFirstDay(PlayingScene& scene) {
+    SaveSystem* saves = scene.scripts->GetComponent<SaveSystem>();
+    if (!saves) return;
+    saves->layFirstDay = [saves](bool field, bool trees) {
+        FirstDayMakers makers;
+        makers.tile = saves->TileTemplates.empty() ? engine::Template{} : saves->TileTemplates[0];
+        makers.trees = saves->TreeTemplates;
+        // A crop of the first day is made as a saved one would be, with its time left.
+        makers.plant = [](engine::GameObject& tile, const FirstDayCrop& crop) {
+            const engine::Template* grows = CropTemplateNamed(crop.crop);
+            if (!grows) return;
+            engine::World& world = *engine::World::Current();
+            engine::GameObject& made =
+                world.Instantiate(*grows, tile.transform().Position(), tile.transform().Rotation(), &tile.transform());
+            if (CropScript* script = made.GetComponent<CropScript>())
+                script->Restore(CropData{script->cropKodu, RecordPosition(made.transform().Position()),
+                                         RecordRotation(made.transform().LocalRotation()), 0, crop.secondsLeft});
+        };
+        LayFirstDay(*engine::World::Current(), Content().firstDay, makers, Content().items, field, trees);
+    };
 }
 
 void AddSaplingPlanting(engine::World& world, engine::GameObject& farmer) {

@@ -27,7 +27,7 @@ class Job : public engine::Component {
 
    private:
     engine::Sequence Run(engine::ObjectHandle spot, float seconds) {
-        co_await WalkThenWork({spot, 1.0f, seconds, [this] { return wanted; }}, result);
+        co_await WalkThenWork({spot, 1.0f, seconds, [this] { return wanted; }, nullptr}, result);
         finished = true;
     }
 };
