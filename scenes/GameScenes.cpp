@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "scenes/EconomyScene.h"
+#include "scenes/FieldScene.h"
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
@@ -43,6 +44,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFlowDump();
     RegisterEconomyDump();
     RegisterPlayerDump();
+    RegisterFieldDump();
 }
 
 }  // namespace ff
