@@ -105,6 +105,49 @@ bool FirstDayContent::Parse(std::string_view text, const std::function<bool(std:
 
 namespace {
 
+bool Seconds(const json& root, const char* key, int& out, std::string& error) {
+    auto it = root.find(key);
+    if (it == root.end() || !it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 3600)
+        return error = std::string("\"") + key + "\" must be a whole number of seconds, 0..3600", false;
+    out = it->get<int>();
+    return true;
+}
+
+}  // namespace
+
+bool FarmWorkContent::Parse(std::string_view text, const std::function<bool(std::string_view)>& isModel,
+                            const std::function<bool(std::string_view)>& isCrop, const ItemDatabase& items,
+                            FarmWorkContent& out, std::string& error) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return error = "not a JSON object", false;
+    FarmWorkContent work;
+    const json& tilled = root.value("tilledLand", json::object());
+    if (!tilled.is_object() || !tilled.contains("model") || !tilled["model"].is_string() ||
+        !isModel(tilled["model"].get<std::string>()))
+        return error = "tilledLand: \"model\" names no model of the art kit", false;
+    work.tileModel = tilled["model"].get<std::string>();
+    if (!Seconds(tilled, "BuildTime", work.BuildTime, error) || !Seconds(tilled, "plantTime", work.plantTime, error))
+        return error = "tilledLand: " + error, false;
+    if (!Seconds(root, "harvestTime", work.harvestTime, error) ||
+        !Seconds(root, "choppingTime", work.choppingTime, error))
+        return false;
+    const json& trees = root.value("wildTrees", json::array());
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+        if (!trees[i].is_string() || !isModel(trees[i].get<std::string>()))
+            return error = Where("wildTrees", i) + ": names no model of the art kit", false;
+        work.wildTreeModels.push_back(trees[i].get<std::string>());
+    }
+    if (work.wildTreeModels.empty()) return error = "wildTrees: at least one model", false;
+    if (!root.contains("firstDay")) return error = "no firstDay", false;
+    if (!FirstDayContent::Parse(root["firstDay"].dump(), isCrop, static_cast<int>(work.wildTreeModels.size()),
+                                items, work.firstDay, error))
+        return error = "firstDay: " + error, false;
+    out = std::move(work);
+    return true;
+}
+
+namespace {
+
 // The backpack fills once the player's data has reached it, a frame into the scene.
 class FirstDayGifts : public engine::Component {
    public:

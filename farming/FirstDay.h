@@ -1,8 +1,10 @@
-// A new farm's first day: the small field already tilled in front of the
+// The farm work's content (assets/fields/farmwork.json): the tilled land's
+// look and times, the harvest's and the chop's times, the wild trees' models,
+// and a new farm's first day — the small field already tilled in front of the
 // farmhouse, with a few crops on it (some ripe, so the first harvest is a tap
 // away), the wild trees standing on the land, and a gift of seeds and a sapling
-// in the backpack. Content, in assets/fields/firstday.json; laid out once, when
-// the farm begins with no saved tiles (and the trees when it has no saved trees).
+// in the backpack. The first day is laid out once, when the farm begins with
+// no saved tiles (and its trees when it has no saved trees).
 #pragma once
 
 #include <functional>
@@ -47,6 +49,21 @@ struct FirstDayContent {
     // there are, `items` the catalogue the gifts come from.
     static bool Parse(std::string_view text, const std::function<bool(std::string_view)>& isCrop,
                       int treeCodes, const ItemDatabase& items, FirstDayContent& out, std::string& error);
+};
+
+struct FarmWorkContent {
+    std::string tileModel = "tilled";  // the tile, and see-through its ghost
+    int BuildTime = 5;                 // seconds of tilling a tile
+    int plantTime = 1;                 // seconds of planting a seed
+    int harvestTime = 2;               // seconds of harvesting
+    int choppingTime = 5;              // seconds of chopping a tree
+    std::vector<std::string> wildTreeModels;  // by tree code
+    FirstDayContent firstDay;
+
+    // `isModel` says whether the art kit has a model of that name.
+    static bool Parse(std::string_view text, const std::function<bool(std::string_view)>& isModel,
+                      const std::function<bool(std::string_view)>& isCrop, const ItemDatabase& items,
+                      FarmWorkContent& out, std::string& error);
 };
 
 struct FirstDayMakers {

@@ -23,9 +23,6 @@ namespace ff {
 
 namespace {
 
-// The wild trees by tree code.
-constexpr const char* kWildTreeModels[] = {"tree_oak", "tree_pine"};
-
 struct BurstLook {
     const char* name;
     glm::vec4 color;
@@ -53,20 +50,22 @@ engine::ParticleEmitter& Burst(engine::World& world, const BurstLook& look) {
 
 void AddSelectionAndTools(engine::World& world, engine::GameObject& scripts) {
     scripts.AddComponent<RaycastController>();
-    scripts.AddComponent<Chop>();
+    const FarmWorkContent& work = Content().farmWork;
+    scripts.AddComponent<Chop>().choppingTime = work.choppingTime;
     scripts.AddComponent<BuildingKoy>().SetEnabled(false);
     if (Harvest* harvest = scripts.GetComponent<Harvest>()) {
+        harvest->harvestTime = work.harvestTime;
         harvest->yaprak = &Burst(world, kFallingLeaves);
         harvest->CP = &Burst(world, kCollect);
     }
-    TilledLandSettings tilled;
+    const TilledLandSettings tilled{work.tileModel, work.BuildTime, work.plantTime};
     if (TilledLandKoy* hoe = scripts.GetComponent<TilledLandKoy>())
         hoe->TilledGhost = TilledGhostTemplate(tilled, TileTemplate(tilled));
     if (SaveSystem* saves = scripts.GetComponent<SaveSystem>()) {
         saves->TileTemplates = {TileTemplate(tilled)};
         saves->TreeTemplates.clear();
-        for (int code = 0; code < static_cast<int>(std::size(kWildTreeModels)); ++code)
-            saves->TreeTemplates.push_back(WildTreeTemplate(code, kWildTreeModels[code]));
+        for (std::size_t code = 0; code < work.wildTreeModels.size(); ++code)
+            saves->TreeTemplates.push_back(WildTreeTemplate(static_cast<int>(code), work.wildTreeModels[code]));
     }
 }
 
@@ -99,7 +98,7 @@ void AddFirstDay(PlayingScene& scene) {
                 script->Restore(CropData{script->cropKodu, RecordPosition(made.transform().Position()),
                                          RecordRotation(made.transform().LocalRotation()), 0, crop.secondsLeft});
         };
-        LayFirstDay(*engine::World::Current(), Content().firstDay, makers, Content().items, field, trees);
+        LayFirstDay(*engine::World::Current(), Content().farmWork.firstDay, makers, Content().items, field, trees);
     };
 }
 

@@ -1,10 +1,13 @@
-// Content loading: models first, because the catalogue's templates and the
-// layouts' models are checked against them.
+// Content loading: models first, because everything else names them; then
+// the fields, because the catalogue's seeds and saplings name their crops and
+// saplings; then the catalogue, whose produce the fields name.
 #include "scenes/GameContent.h"
 
 #include <vector>
 
+#include "common/ContentFile.h"
 #include "engine/core/Log.h"
+#include "farming/FieldTemplates.h"
 
 namespace ff {
 
@@ -15,27 +18,78 @@ GameContent& Store() {
     return content;
 }
 
-constexpr const char* kCrops[] = {"potato",   "tomato",   "corn",   "cabbage", "pea",
-                                  "cucumber", "eggplant", "pepper", "carrot",  "wheat"};
-
-// A crop template exists when its four growth stages do; a sapling's when its three; a building's when its
-// model does.
-ItemTemplateNames KnownTemplates(const engine::ModelLibrary& models) {
+// A seed names its crop and a sapling item its sapling by their names in the
+// fields content; a building's ghost and object are art kit models.
+ItemTemplateNames KnownTemplates(const engine::ModelLibrary& models, const FieldContent& fields) {
     ItemTemplateNames names;
+    for (const CropContent& crop : fields.crops) names.crops.insert(crop.name);
+    for (const SaplingContent& sapling : fields.saplings) names.saplingGhosts.insert(sapling.name);
     for (const engine::ModelData& model : models.All()) {
-        const std::string& n = model.name;
-        if (n.size() > 2 && n.compare(n.size() - 2, 2, "_3") == 0)
-            names.crops.insert(n.substr(0, n.size() - 2));
-        if (n.rfind("sapling_", 0) == 0 && n.size() > 10 && n.compare(n.size() - 2, 2, "_2") == 0)
-            names.saplingGhosts.insert(n.substr(8, n.size() - 10));
-        names.buildingGhosts.insert(n);
-        names.buildingObjects.insert(n);
+        names.buildingGhosts.insert(model.name);
+        names.buildingObjects.insert(model.name);
     }
-    std::set<std::string, std::less<>> crops;
-    for (const char* crop : kCrops)
-        if (names.crops.count(crop)) crops.insert(crop);
-    names.crops = std::move(crops);
     return names;
+}
+
+std::string StageModelFault(const std::vector<std::string>& stages, const engine::ModelLibrary& models) {
+    for (const std::string& stage : stages)
+        if (!models.Find(stage)) return "stage model \"" + stage + "\" is not in the art kit";
+    return {};
+}
+
+// What a harvest yields is a vegetable or a fruit of the catalogue.
+std::string ProduceFault(int code, const ItemDatabase& items) {
+    const Item* item = items.ByCode(code);
+    if (!item) return "item " + std::to_string(code) + " is not in the item catalogue";
+    if (!dynamic_cast<const Sebze*>(item))
+        return "item " + std::to_string(code) + " (\"" + item->ItemName + "\") is not a Sebze";
+    return {};
+}
+
+template <class Entry>
+bool CheckStages(const std::string& path, std::string_view list, const std::vector<Entry>& entries,
+                 const engine::ModelLibrary& models, std::string& error) {
+    for (const Entry& entry : entries)
+        if (std::string fault = StageModelFault(entry.stages, models); !fault.empty()) {
+            error = path + ": " + FieldContent::EntryLabel(list, entry) + ": " + fault;
+            return false;
+        }
+    return true;
+}
+
+template <class Entry>
+bool CheckProduce(const std::string& path, std::string_view list, const std::vector<Entry>& entries,
+                  const ItemDatabase& items, std::string& error) {
+    for (const Entry& entry : entries)
+        if (std::string fault = ProduceFault(entry.item, items); !fault.empty()) {
+            error = path + ": " + FieldContent::EntryLabel(list, entry) + ": " + fault;
+            return false;
+        }
+    return true;
+}
+
+bool LoadFields(const std::string& path, const engine::ModelLibrary& models, FieldContent& out,
+                std::string& error) {
+    FieldContent fields;
+    if (!FieldContent::Load(path, fields, error) ||
+        !CheckStages(path, "crops", fields.crops, models, error) ||
+        !CheckStages(path, "saplings", fields.saplings, models, error) ||
+        !CheckStages(path, "fruits", fields.fruits, models, error))
+        return false;
+    out = std::move(fields);
+    return true;
+}
+
+bool LoadFarmWork(const std::string& path, GameContent& content, std::string& error) {
+    auto isModel = [&](std::string_view name) { return content.models.Find(std::string(name)) != nullptr; };
+    auto isCrop = [&](std::string_view name) {
+        for (const CropContent& crop : content.fields.crops)
+            if (crop.name == name) return true;
+        return false;
+    };
+    return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
+        return FarmWorkContent::Parse(text, isModel, isCrop, content.items, content.farmWork, fault);
+    });
 }
 
 bool LoadLayouts(const std::string& assetFolder, const engine::ModelLibrary& library,
@@ -67,10 +121,17 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
         error = problems.empty() ? "no models in " + assetFolder + "/models" : problems.front();
         return false;
     }
-    if (!ItemDatabase::Load(assetFolder + "/items/items.json", KnownTemplates(content.models), content.items,
-                            error))
+    const std::string fieldsPath = assetFolder + "/" + kFieldsFile;
+    if (!LoadFields(fieldsPath, content.models, content.fields, error)) return false;
+    if (!ItemDatabase::Load(assetFolder + "/items/items.json", KnownTemplates(content.models, content.fields),
+                            content.items, error))
         return false;
+    if (!CheckProduce(fieldsPath, "crops", content.fields.crops, content.items, error) ||
+        !CheckProduce(fieldsPath, "fruits", content.fields.fruits, content.items, error))
+        return false;
+    if (!LoadFarmWork(assetFolder + "/fields/farmwork.json", content, error)) return false;
     if (!LoadLayouts(assetFolder, content.models, content.layouts, error)) return false;
+    UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;
 }

@@ -1,7 +1,10 @@
 // The game's content, loaded once per run and checked before the first scene:
-// the art kit's models, the item catalogue (whose template names must be
-// templates the scenes can make, which for now means models the art kit has)
-// and each scene's layout file (whose models must be in the art kit).
+// the art kit's models; what grows in the fields (whose stage models must be in
+// the art kit and whose produce must be vegetables or fruit of the catalogue);
+// the item catalogue (whose seeds must name a crop, whose saplings a sapling
+// and whose buildings models the art kit has); and each scene's layout file
+// (whose models must be in the art kit). Loading it also makes the templates
+// of what grows (farming/FieldTemplates.h).
 #pragma once
 
 #include <map>
@@ -11,6 +14,8 @@
 
 #include "economy/ItemDatabase.h"
 #include "engine/render/ModelData.h"
+#include "farming/FieldContent.h"
+#include "farming/FirstDay.h"
 #include "scenes/SceneLayout.h"
 
 namespace ff {
@@ -26,7 +31,9 @@ constexpr const char* kSceneLayouts[] = {kLoaderLayout, kFarmLayout, kTownLayout
 
 struct GameContent {
     engine::ModelLibrary models;
+    FieldContent fields;
     ItemDatabase items;
+    FarmWorkContent farmWork;  // assets/fields/farmwork.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     bool loaded = false;
 
@@ -35,7 +42,7 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// items/ and layouts/); false with a message naming the bad file and entry.
+// fields/, items/ and layouts/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "scenes/EconomyScene.h"
+#include "scenes/FieldScene.h"
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
@@ -45,6 +46,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFlowDump();
     RegisterEconomyDump();
     RegisterPlayerDump();
+    RegisterFieldDump();
     RegisterFieldKinds();
     RegisterFieldDumps();
     RegisterSelectionDump();

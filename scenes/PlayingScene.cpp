@@ -3,6 +3,7 @@
 
 #include "common/Sounds.h"
 #include "scenes/EconomyScene.h"
+#include "scenes/FieldScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/OyuncuDatalari.h"
 #include "scenes/PlayerScene.h"
@@ -15,8 +16,11 @@ namespace ff {
 PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress) {
     PlayingScene scene;
     scene.scripts = &MakeScripts(world);
-    if (keepsProgress)
-        scene.scripts->GetComponent<SaveSystem>()->DataBlogu = PlayerDataBlockTemplate(Content().items);
+    if (keepsProgress) {
+        SaveSystem& saves = *scene.scripts->GetComponent<SaveSystem>();
+        saves.DataBlogu = PlayerDataBlockTemplate(Content().items);
+        GiveFieldTemplates(saves);
+    }
     scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
     MakeToastView(world, *scene.canvas);
     BuildSounds(world);  // before the economy: its credits play through the sound player

@@ -19,8 +19,8 @@ struct PlayingScene {
     engine::GameObject* canvas = nullptr;   // the main heads-up canvas "AnaCanvas"
 };
 
-// `keepsProgress`: the scene loads and saves the player, so its save manager
-// gets the player data block template.
+// `keepsProgress`: the scene loads and saves the player and its world, so its
+// save manager gets the player data block template and the templates of what grows.
 PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress);
 
 // The button `name` that leaves for `targetScene` through a scene change on the script object.

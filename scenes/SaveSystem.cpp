@@ -26,17 +26,16 @@ namespace ff {
 SaveSystem* SaveSystem::instance = nullptr;
 int SaveSystem::sonSahne = 0;
 bool SaveSystem::TutorBitti = false;
-int SaveSystem::offlineTime = 0;
 bool SaveSystem::toldSaveFailure = false;
 
 namespace {
-// What a run learnt of the player's files goes with the run. The step journal
-// is a listener a test or a diagnostic installs, not run state, so it stays.
+// What a run learnt of the player's files goes with the run (the offline seconds
+// go back with common/OfflineTime). The step journal is a listener a test or a
+// diagnostic installs, not run state, so it stays.
 [[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
     SaveSystem::instance = nullptr;
     SaveSystem::sonSahne = 0;
     SaveSystem::TutorBitti = false;
-    SaveSystem::offlineTime = 0;
     SaveSystem::toldSaveFailure = false;
 });
 }  // namespace

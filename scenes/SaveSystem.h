@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/OfflineTime.h"
 #include "common/WorldRegistry.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -32,10 +33,11 @@ namespace ff {
 
 class SaveSystem : public engine::Component {
    public:
-    static SaveSystem* instance;       // the last one created
-    static int sonSahne;               // build index of the last played scene; 1 when no record
-    static bool TutorBitti;            // the last-scene record's own flag (the loader reads the preference)
-    static int offlineTime;            // whole seconds between the saved exit time and the last farm begin
+    static SaveSystem* instance;  // the last one created
+    static int sonSahne;          // build index of the last played scene; 1 when no record
+    static bool TutorBitti;       // the last-scene record's own flag (the loader reads the preference)
+    // Whole seconds between the saved exit time and the last farm begin (common/OfflineTime.h).
+    static inline int& offlineTime = OfflineTime::seconds;
     static bool toldSaveFailure;       // the player has heard that saves fail, since the last good one
     bool isApplicationPaused = false;  // the last pause state the app reported
 

@@ -261,12 +261,13 @@ class OverAwaiter {
     bool Use() {
         if (scheduler_) elapsed_ += realtime_ ? scheduler_->UnscaledDeltaTime() : scheduler_->DeltaTime();
         bool last = seconds_ <= 0.0f || elapsed_ + kTimeAllowance >= seconds_;
-        if (last) elapsed_ = std::max(elapsed_, seconds_);
-        float fraction = last ? 1.0f : elapsed_ / seconds_;
+        if (last) elapsed_ = std::max(elapsed_, static_cast<double>(seconds_));
+        float elapsed = static_cast<float>(elapsed_);
+        float fraction = last ? 1.0f : static_cast<float>(elapsed_ / seconds_);
         if constexpr (std::is_void_v<std::invoke_result_t<Step&, float, float>>) {
-            step_(elapsed_, fraction);
+            step_(elapsed, fraction);
         } else {
-            if (!step_(elapsed_, fraction)) return false;
+            if (!step_(elapsed, fraction)) return false;
         }
         finished_ = last;
         return true;
@@ -274,8 +275,11 @@ class OverAwaiter {
 
     Step step_;
     SequenceScheduler* scheduler_ = nullptr;
-    float seconds_;         // seconds
-    float elapsed_ = 0.0f;  // seconds
+    float seconds_;  // seconds
+    // Seconds, summed in double: frame times added to a float total of an
+    // hour or more round off by a share of each frame, and a growth timer
+    // of hours would end minutes off.
+    double elapsed_ = 0.0;
     bool realtime_;
     bool finished_ = false;
 };

@@ -259,6 +259,21 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"BelowZeroIsOneUse", -2.0f, 1.0f / 60.0f, 1.0f, false, 1}),
     [](const ::testing::TestParamInfo<OverCase>& p) { return std::string(p.param.name); });
 
+// A growth timer lasts hours: at 60 frames a second its time must not drift.
+TEST_F(SequenceTest, AnOverOfAnHourEndsOnTheFrameTheHourIsReached) {
+    Owner& owner = MakeOwner();
+    bool done = false;
+    owner.StartSequence([](bool* d) -> Sequence {
+        co_await Over(3600.0f, [](float, float) {});
+        *d = true;
+    }(&done));
+    const int frames = fftest::FramesIn(3600.0f);  // the first use is in the frame it was awaited
+    Frames(frames - 1);
+    EXPECT_FALSE(done);
+    Frames(1);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(SequenceTest, AStepThatReturnsFalseCancelsTheOverAndTheSequenceGoesOnAtOnce) {
     Owner& owner = MakeOwner();
     int frame = 0;

@@ -11,6 +11,7 @@
 #include "common/Selection.h"
 #include "economy/Envanter.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/UiControls.h"
 #include "farming/PlantSeed.h"

@@ -30,7 +30,7 @@ class FieldSaveTest : public test::FlowTest {
 
 TEST_F(FieldSaveTest, ANewFarmStartsWithItsFirstDayOnceAndKeepsWhatThePlayerChanged) {
     StartFarm();
-    const FirstDayContent& day = Content().firstDay;
+    const FirstDayContent& day = Content().farmWork.firstDay;
     ASSERT_EQ(WorldRegistry::tiles.size(), day.tiles.size());
     EXPECT_EQ(WorldRegistry::wildTrees.size(), day.trees.size());
     EXPECT_EQ(CropsOnTiles(), static_cast<int>(day.crops.size()));

@@ -4,6 +4,7 @@
 
 #include "common/WorldRegistry.h"
 #include "common/records/RecordTransform.h"
+#include "economy/ItemHolder.h"
 #include "economy/XP.h"
 #include "farming/Chop.h"
 #include "farming/CropScript.h"

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Rounding{"HalfUpToEven", {2.5f, 0.5f, 3.5f}, {2.0f, 0.0f, 4.0f}},
                       Rounding{"NegativeHalves", {-2.5f, -0.5f, -3.5f}, {-2.0f, -0.0f, -4.0f}},
                       Rounding{"NotHalves", {2.49f, 0.51f, -3.51f}, {2.0f, 1.0f, -4.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 class TillingTest : public FieldTest {
    protected:
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Interruptions, TillingCancelTest,
                                            CancelCase{"TapElsewhere", Interruption::TapElsewhere},
                                            CancelCase{"HoeAway", Interruption::HoeAway},
                                            CancelCase{"Stick", Interruption::Stick}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TillingTest, OnePressTillsOneTileAtMostWhateverIsPressedMeanwhile) {
     TapWorld({6.0f, 0.0f, 5.0f});  // a walk of a second or two
