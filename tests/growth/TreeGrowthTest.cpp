@@ -154,6 +154,8 @@ TEST_F(GrowthTest, AMatureTreeBearsFruitFromTheStartAndRunsNoTimerUntilItIsFirst
     EXPECT_EQ(ShownStage(tree.State), 2);
     EXPECT_EQ(TimersOf(tree), 0);
     EXPECT_EQ(tree.gosterge, 0) << "a save keeps no time left";
+    ASSERT_TRUE(tree.ProgressSlider);
+    EXPECT_EQ(tree.ProgressSlider->Value(), 1.0f) << "its bar is full";
 }
 
 TEST_F(GrowthTest, AHarvestedTreeShowsItsNewCycleAtOnceAndBearsFruitAgainAfterTwoSteps) {
