@@ -32,7 +32,7 @@ constexpr float kCrownStart = 0.4f;
 // The info panel floats this far over the top of the plant. Its pixels are
 // the farmer's bars' pixels, so its text and bar read alike at the camera's distance.
 constexpr float kPanelGap = 0.35f;
-constexpr glm::vec2 kPanelSize{170.0f, 66.0f};
+constexpr glm::vec2 kPanelSize{190.0f, 66.0f};  // "100:00:00" fits on one line
 constexpr float kPanelUnitsPerPixel = 0.01f;
 constexpr float kPanelCorner = 14.0f;
 
@@ -108,9 +108,9 @@ engine::Slider& AddPanel(engine::GameObject& root, float height) {
     engine::GameObject& panel = MakeWorldCanvas(world, root, "Panel", {0.0f, height + kPanelGap, 0.0f},
                                                 kPanelSize, kPanelUnitsPerPixel);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kTitleBack, kPanelCorner, false);
-    MakeLabel(world, panel, "Sure", kCountdownDone, Top(0, 4, 160, LineHeight(UiStyle::kCooldownFont)),
+    MakeLabel(world, panel, "Sure", kCountdownDone, Top(0, 4, 182, LineHeight(UiStyle::kCooldownFont)),
               UiStyle::kCooldownFont, UiStyle::kNumber);
-    engine::Slider& bar = MakeProgressSlider(world, panel, "ProgressSlider", Bottom(0, 9, 144, 14));
+    engine::Slider& bar = MakeProgressSlider(world, panel, "ProgressSlider", Bottom(0, 9, 160, 14));
     panel.SetActive(false);
     return bar;
 }

@@ -72,9 +72,10 @@ void FruitScript::StartRestored() {
     StartSequence(Sayac(g));
 }
 
-// No timer runs: the countdown reads as done and a save keeps no time left.
+// No timer runs: the bar is full, the countdown reads as done and a save keeps no time left.
 void FruitScript::BearsFruit() {
     gosterge = 0;
+    ShowGrowth(ProgressSlider.Get(), 0.0f, kSteps, kSteps);
     if (engine::Text* text = Sure.Get()) text->text = kCountdownDone;
 }
 

@@ -54,8 +54,16 @@ inline FieldContent FieldsOf(const Times& t) {
     return fields;
 }
 
+// Keeps the log of a test world off the console: with no ground to steer
+// round, a tree's trunk tells the navigation it came too early.
+struct QuietLog {
+    QuietLog() { engine::Log::SetConsoleEcho(false); }
+    ~QuietLog() { engine::Log::SetConsoleEcho(true); }
+};
+
 class GrowthTest : public ::testing::Test {
    protected:
+    QuietLog quiet;
     engine::Engine engine;
     engine::LogCapture log;
     int frames = 0;  // stepped since the objects under test were made

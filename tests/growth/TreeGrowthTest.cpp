@@ -82,7 +82,10 @@ TEST_P(RestoredSaplingTest, ResumesAtTheStageItsTimeLeftImpliesAndBecomesATreeWh
     EXPECT_TRUE(WorldRegistry::saplings.empty());
     ASSERT_NE(OnlyTree(), nullptr) << "exactly one tree";
     EXPECT_EQ(OnlyTree()->currentStage, 0) << "a new tree";
-    EXPECT_TRUE(log.Contains(std::to_string(std::max(0, c.away)))) << "the time away is logged";
+    const std::string away = std::to_string(std::max(0, c.away));
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const engine::LogLine& line) {
+        return line.text == away;
+    })) << "the time away taken off is logged as a plain number";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RestoredSaplingTest,
@@ -151,6 +154,8 @@ TEST_F(GrowthTest, AMatureTreeBearsFruitFromTheStartAndRunsNoTimerUntilItIsFirst
     EXPECT_EQ(ShownStage(tree.State), 2);
     EXPECT_EQ(TimersOf(tree), 0);
     EXPECT_EQ(tree.gosterge, 0) << "a save keeps no time left";
+    ASSERT_TRUE(tree.ProgressSlider);
+    EXPECT_EQ(tree.ProgressSlider->Value(), 1.0f) << "its bar is full";
 }
 
 TEST_F(GrowthTest, AHarvestedTreeShowsItsNewCycleAtOnceAndBearsFruitAgainAfterTwoSteps) {
@@ -188,6 +193,7 @@ TEST_F(GrowthTest, AHarvestMidCycleStopsTheRunningTimersBeforeStartingTheNextCyc
 // ---- the world registry ---------------------------------------------------------------
 
 enum class Kind { Sapling, Tree };
+void PrintTo(Kind kind, std::ostream* os) { *os << (kind == Kind::Sapling ? "Sapling" : "FruitTree"); }
 
 class TreeRegistryTest : public GrowthTest, public ::testing::WithParamInterface<Kind> {};
 
