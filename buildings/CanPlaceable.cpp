@@ -132,16 +132,16 @@ engine::Sequence CanPlaceable::PlaceIt() {
     const glm::vec3 point = Selection::SecilenYer;
     const char* pose = WorkPose(gameObject());
     FarmActionResult result = FarmActionResult::NotReached;
-    co_await WalkThenWork({gameObject().Handle(), Mesafe, static_cast<float>(BuildTime),
-                           [this, touched, point] {
-                               return Selection::SelectedObject == touched &&
-                                      SamePoint(Selection::SecilenYer, point) && !isMoved;
-                           },
-                           [this, pose] {
-                               FaceFarmerTowards(transform().Position(), 0.3f);
-                               SetFarmerPose(pose, true);
-                           }},
-                          result);
+    const FarmAction action{gameObject().Handle(), Mesafe, static_cast<float>(BuildTime),
+                            [this, touched, point] {
+                                return Selection::SelectedObject == touched &&
+                                       SamePoint(Selection::SecilenYer, point) && !isMoved;
+                            },
+                            [this, pose] {
+                                FaceFarmerTowards(transform().Position(), 0.3f);
+                                SetFarmerPose(pose, true);
+                            }};
+    co_await WalkThenWork(action, result);
     SetFarmerPose(kAnimBuild, false);
     SetFarmerPose(kAnimTile, false);
     if (result == FarmActionResult::Done) Complete();
@@ -151,7 +151,8 @@ void CanPlaceable::Complete() {
     Sounds::Play(&Sounds::BinaBuilded);
     engine::World& world = engine::Engine::Get().world;
     if (MainObject) {
-        engine::GameObject& made = world.Instantiate(MainObject, transform().Position(), transform().Rotation());
+        engine::GameObject& made =
+            world.Instantiate(MainObject, transform().Position(), transform().Rotation());
         GrowIn(made, PuffOfDust(world, made.transform().Position(), dustColour));
     }
     // A sapling leaves the backpack; buildings take their own way with their levels.

@@ -25,11 +25,11 @@ class CanPlaceable : public engine::Component {
     engine::Template MainObject;  // the real object
     int BuildTime = 5;            // seconds of work
     glm::vec4 Red{1.0f, 0.0f, 0.0f, 0.5f}, Cyan{0.0f, 1.0f, 1.0f, 0.5f};
-    bool canPlace = true;                  // overlaps nothing but ground
-    engine::Ref<engine::Slider> Progress;  // the action bar over the farmer
-    int DonmeDerecesi = 0;                 // turn about the upright axis: 0, -15, ... -345
-    bool isMoved = false;                  // nudged or turned since the work began
-    float Mesafe = 2.0f;                   // arrival distance of the walk to the ghost
+    bool canPlace = true;                           // overlaps nothing but ground
+    engine::Ref<engine::Slider> Progress;           // the action bar over the farmer
+    int DonmeDerecesi = 0;                          // turn about the upright axis: 0, -15, ... -345
+    bool isMoved = false;                           // nudged or turned since the work began
+    float Mesafe = 2.0f;                            // arrival distance of the walk to the ghost
     glm::vec4 dustColour{0.85f, 0.8f, 0.7f, 0.8f};  // the puff it comes up in (KoymaTozu)
 
     void Move(int a);

@@ -16,7 +16,8 @@ namespace {
 }  // namespace
 
 void WorldRegistry::Clear() {
-    for (auto* list : {&crops, &saplings, &fruits, &decors, &binalar, &binaSlots, &zombiler, &tiles, &wildTrees})
+    for (auto* list :
+         {&crops, &saplings, &fruits, &decors, &binalar, &binaSlots, &zombiler, &tiles, &wildTrees})
         list->clear();
 }
 

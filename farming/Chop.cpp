@@ -2,9 +2,8 @@
 #include "farming/Chop.h"
 
 #include <algorithm>
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "common/AnimatorParams.h"
 #include "common/Selection.h"
@@ -74,13 +73,14 @@ void Chop::StartChopping() {
 // long as the stick rests and the tree stays selected. 3. It falls.
 engine::Sequence Chop::Chopping(engine::ObjectHandle tree) {
     FarmActionResult result = FarmActionResult::NotReached;
-    co_await WalkThenWork({tree, kArrival, static_cast<float>(choppingTime),
-                           [tree] { return Selection::SelectedObject == tree; },
-                           [tree] {
-                               if (engine::GameObject* t = tree.Get()) FaceFarmerTowards(t->transform().Position(), 0.3f);
-                               SetFarmerPose(kAnimChopTree, true);
-                           }},
-                          result);
+    const FarmAction action{tree, kArrival, static_cast<float>(choppingTime),
+                            [tree] { return Selection::SelectedObject == tree; },
+                            [tree] {
+                                if (engine::GameObject* t = tree.Get())
+                                    FaceFarmerTowards(t->transform().Position(), 0.3f);
+                                SetFarmerPose(kAnimChopTree, true);
+                            }};
+    co_await WalkThenWork(action, result);
     SetFarmerPose(kAnimChopTree, false);
     tree_ = {};
     if (result == FarmActionResult::Done)
@@ -113,15 +113,14 @@ void FellTree(engine::GameObject& tree) {
             handle, [fallen] { return *fallen; },
             [fallen, handle, upright, down](float t) {
                 *fallen = t;
-                if (engine::GameObject* o = handle.Get()) o->transform().SetRotation(glm::slerp(upright, down, t));
+                if (engine::GameObject* o = handle.Get())
+                    o->transform().SetRotation(glm::slerp(upright, down, t));
             },
             1.0f, kFallSeconds)
         .SetEase(engine::Ease::InQuad);
-    tweens->Scale(fall.transform(), glm::vec3(0.0f), 0.6f)
-        .SetDelay(kFallSeconds + 0.4f)
-        .OnComplete([handle] {
-            if (engine::World* w = engine::World::Current()) w->Destroy(handle);
-        });
+    tweens->Scale(fall.transform(), glm::vec3(0.0f), 0.6f).SetDelay(kFallSeconds + 0.4f).OnComplete([handle] {
+        if (engine::World* w = engine::World::Current()) w->Destroy(handle);
+    });
 }
 
 }  // namespace ff

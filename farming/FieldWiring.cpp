@@ -69,7 +69,8 @@ void RegisterFieldKinds() {
                                                    wild->treeKodu, tree.transform().LocalScale().x};
                                },
                                [](engine::GameObject& tree, const TreeData& r) {
-                                   // A broken size (a hand-edited file) leaves the tree as its template made it.
+                                   // A broken size (a hand-edited file) leaves the tree as its template made
+                                   // it.
                                    if (std::isfinite(r.size) && r.size > 0.1f && r.size < 5.0f)
                                        tree.transform().SetLocalScale(glm::vec3(r.size));
                                }};

@@ -16,13 +16,16 @@ using nlohmann::json;
 
 bool Point(const json& entry, const char* key, glm::vec2& out) {
     auto it = entry.find(key);
-    if (it == entry.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    if (it == entry.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
         return false;
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     return std::isfinite(out.x) && std::isfinite(out.y);
 }
 
-std::string Where(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+std::string Where(const char* list, std::size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
 
 bool ReadTiles(const json& root, FirstDayContent& out, std::string& error) {
     const json& tiles = root.value("tiles", json::array());
@@ -47,13 +50,16 @@ bool ReadCrops(const json& root, const std::function<bool(std::string_view)>& is
     for (std::size_t i = 0; i < crops.size(); ++i) {
         const json& e = crops[i];
         FirstDayCrop crop;
-        if (!e.is_object() || !Point(e, "at", crop.at)) return error = Where("crops", i) + ": no point \"at\"", false;
+        if (!e.is_object() || !Point(e, "at", crop.at))
+            return error = Where("crops", i) + ": no point \"at\"", false;
         if (!OnATile(out, crop.at)) return error = Where("crops", i) + ": not on a tile of the field", false;
         if (!e.contains("crop") || !e["crop"].is_string() || !isCrop(e["crop"].get<std::string>()))
             return error = Where("crops", i) + ": \"crop\" names no crop", false;
         crop.crop = e["crop"].get<std::string>();
-        if (!e.contains("secondsLeft") || !e["secondsLeft"].is_number_integer() || e["secondsLeft"].get<int>() < 0)
-            return error = Where("crops", i) + ": \"secondsLeft\" must be a whole number of seconds, 0 or more",
+        if (!e.contains("secondsLeft") || !e["secondsLeft"].is_number_integer() ||
+            e["secondsLeft"].get<int>() < 0)
+            return error =
+                       Where("crops", i) + ": \"secondsLeft\" must be a whole number of seconds, 0 or more",
                    false;
         crop.secondsLeft = e["secondsLeft"].get<int>();
         out.crops.push_back(crop);
@@ -66,13 +72,16 @@ bool ReadTrees(const json& root, int treeCodes, FirstDayContent& out, std::strin
     for (std::size_t i = 0; i < trees.size(); ++i) {
         const json& e = trees[i];
         FirstDayTree tree;
-        if (!e.is_object() || !Point(e, "at", tree.at)) return error = Where("trees", i) + ": no point \"at\"", false;
+        if (!e.is_object() || !Point(e, "at", tree.at))
+            return error = Where("trees", i) + ": no point \"at\"", false;
         tree.treeKodu = e.value("treeKodu", -1);
         if (tree.treeKodu < 0 || tree.treeKodu >= treeCodes)
-            return error = Where("trees", i) + ": \"treeKodu\" must be 0.." + std::to_string(treeCodes - 1), false;
+            return error = Where("trees", i) + ": \"treeKodu\" must be 0.." + std::to_string(treeCodes - 1),
+                   false;
         tree.yaw = e.value("yaw", 0.0f);
         tree.size = e.value("size", 1.0f);
-        if (!(tree.size > 0.1f && tree.size < 5.0f)) return error = Where("trees", i) + ": \"size\" out of range", false;
+        if (!(tree.size > 0.1f && tree.size < 5.0f))
+            return error = Where("trees", i) + ": \"size\" out of range", false;
         out.trees.push_back(tree);
     }
     return true;
@@ -86,7 +95,8 @@ bool ReadGifts(const json& root, const ItemDatabase& items, FirstDayContent& out
         gift.item = e.is_object() ? e.value("item", -1) : -1;
         gift.count = e.is_object() ? e.value("count", 0) : 0;
         if (!items.ByCode(gift.item)) return error = Where("gifts", i) + ": \"item\" is no item code", false;
-        if (gift.count < 1 || gift.count > 1000) return error = Where("gifts", i) + ": \"count\" must be 1..1000", false;
+        if (gift.count < 1 || gift.count > 1000)
+            return error = Where("gifts", i) + ": \"count\" must be 1..1000", false;
         out.gifts.push_back(gift);
     }
     return true;
@@ -95,12 +105,13 @@ bool ReadGifts(const json& root, const ItemDatabase& items, FirstDayContent& out
 }  // namespace
 
 bool FirstDayContent::Parse(std::string_view text, const std::function<bool(std::string_view)>& isCrop,
-                            int treeCodes, const ItemDatabase& items, FirstDayContent& out, std::string& error) {
+                            int treeCodes, const ItemDatabase& items, FirstDayContent& out,
+                            std::string& error) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return error = "not a JSON object", false;
     out = {};
-    return ReadTiles(root, out, error) && ReadCrops(root, isCrop, out, error) && ReadTrees(root, treeCodes, out, error) &&
-           ReadGifts(root, items, out, error);
+    return ReadTiles(root, out, error) && ReadCrops(root, isCrop, out, error) &&
+           ReadTrees(root, treeCodes, out, error) && ReadGifts(root, items, out, error);
 }
 
 namespace {
@@ -126,7 +137,8 @@ bool FarmWorkContent::Parse(std::string_view text, const std::function<bool(std:
         !isModel(tilled["model"].get<std::string>()))
         return error = "tilledLand: \"model\" names no model of the art kit", false;
     work.tileModel = tilled["model"].get<std::string>();
-    if (!Seconds(tilled, "BuildTime", work.BuildTime, error) || !Seconds(tilled, "plantTime", work.plantTime, error))
+    if (!Seconds(tilled, "BuildTime", work.BuildTime, error) ||
+        !Seconds(tilled, "plantTime", work.plantTime, error))
         return error = "tilledLand: " + error, false;
     if (!Seconds(root, "harvestTime", work.harvestTime, error) ||
         !Seconds(root, "choppingTime", work.choppingTime, error))
@@ -171,7 +183,8 @@ void LayField(engine::World& world, const FirstDayContent& content, const FirstD
         tiles.push_back(&world.Instantiate(makers.tile, {at.x, 0.0f, at.y}, glm::quat(1, 0, 0, 0)));
     for (const FirstDayCrop& crop : content.crops)
         for (std::size_t i = 0; i < content.tiles.size(); ++i)
-            if (glm::distance(content.tiles[i], crop.at) < 0.01f && makers.plant) makers.plant(*tiles[i], crop);
+            if (glm::distance(content.tiles[i], crop.at) < 0.01f && makers.plant)
+                makers.plant(*tiles[i], crop);
     auto& gifts = world.CreateObject("FirstDayGifts").AddComponent<FirstDayGifts>();
     for (const FirstDayGift& gift : content.gifts)
         if (const Item* item = items.ByCode(gift.item)) gifts.gifts.emplace_back(item, gift.count);
@@ -181,8 +194,8 @@ void LayTrees(engine::World& world, const FirstDayContent& content, const FirstD
     for (const FirstDayTree& tree : content.trees) {
         if (tree.treeKodu < 0 || tree.treeKodu >= static_cast<int>(makers.trees.size())) continue;
         glm::quat turn = glm::angleAxis(glm::radians(tree.yaw), glm::vec3(0.0f, 1.0f, 0.0f));
-        engine::GameObject& made =
-            world.Instantiate(makers.trees[static_cast<std::size_t>(tree.treeKodu)], {tree.at.x, 0.0f, tree.at.y}, turn);
+        engine::GameObject& made = world.Instantiate(makers.trees[static_cast<std::size_t>(tree.treeKodu)],
+                                                     {tree.at.x, 0.0f, tree.at.y}, turn);
         made.transform().SetLocalScale(glm::vec3(tree.size));
     }
 }

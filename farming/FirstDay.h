@@ -8,11 +8,10 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/World.h"
 
@@ -21,8 +20,8 @@ namespace ff {
 class ItemDatabase;
 
 struct FirstDayCrop {
-    glm::vec2 at{0.0f};  // on a tile of the field: x, z
-    std::string crop;    // the crop's name, as a seed's Fidesi names it
+    glm::vec2 at{0.0f};   // on a tile of the field: x, z
+    std::string crop;     // the crop's name, as a seed's Fidesi names it
     int secondsLeft = 0;  // until ripe; 0 is ripe
 };
 
@@ -52,11 +51,11 @@ struct FirstDayContent {
 };
 
 struct FarmWorkContent {
-    std::string tileModel = "tilled";  // the tile, and see-through its ghost
-    int BuildTime = 5;                 // seconds of tilling a tile
-    int plantTime = 1;                 // seconds of planting a seed
-    int harvestTime = 2;               // seconds of harvesting
-    int choppingTime = 5;              // seconds of chopping a tree
+    std::string tileModel = "tilled";         // the tile, and see-through its ghost
+    int BuildTime = 5;                        // seconds of tilling a tile
+    int plantTime = 1;                        // seconds of planting a seed
+    int harvestTime = 2;                      // seconds of harvesting
+    int choppingTime = 5;                     // seconds of chopping a tree
     std::vector<std::string> wildTreeModels;  // by tree code
     FirstDayContent firstDay;
 
@@ -68,7 +67,7 @@ struct FarmWorkContent {
 
 struct FirstDayMakers {
     engine::Template tile;
-    std::vector<engine::Template> trees;                                // by tree code
+    std::vector<engine::Template> trees;                                       // by tree code
     std::function<void(engine::GameObject& tile, const FirstDayCrop&)> plant;  // grows a crop on the tile
 };
 

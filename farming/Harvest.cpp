@@ -57,12 +57,12 @@ void Harvest::HarvestSelected() {
 // target stays selected and the sickle stays out. 3. Bring the produce in.
 engine::Sequence Harvest::GoAndHarvest(engine::ObjectHandle target) {
     FarmActionResult result = FarmActionResult::NotReached;
-    co_await WalkThenWork({target, kArrival, static_cast<float>(harvestTime),
-                           [target] { return Selection::SelectedObject == target && SickleOut(); },
-                           [this, target] {
-                               if (engine::GameObject* t = target.Get()) StartWork(*t);
-                           }},
-                          result);
+    const FarmAction action{target, kArrival, static_cast<float>(harvestTime),
+                            [target] { return Selection::SelectedObject == target && SickleOut(); },
+                            [this, target] {
+                                if (engine::GameObject* t = target.Get()) StartWork(*t);
+                            }};
+    co_await WalkThenWork(action, result);
     SetFarmerPose(kAnimPickFruit, false);
     SetFarmerPose(kAnimHarvest, false);
     if (result == FarmActionResult::Done)

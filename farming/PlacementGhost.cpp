@@ -1,10 +1,9 @@
 // The ghost's tint, nudges and buttons.
 #include "farming/PlacementGhost.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
-
-#include <cmath>
 
 #include "common/Selection.h"
 #include "common/Tags.h"
@@ -19,8 +18,7 @@ namespace ff {
 
 void TintGhost(engine::GameObject& ghost, glm::vec4 colour) {
     if (auto* own = ghost.GetComponent<engine::MeshRenderer>()) own->tint = colour;
-    for (engine::Transform* child : ghost.transform().Children())
-        TintGhost(child->gameObject(), colour);
+    for (engine::Transform* child : ghost.transform().Children()) TintGhost(child->gameObject(), colour);
 }
 
 bool BlocksGhost(const engine::GameObject& other) { return !other.CompareTag(kTagZemin); }
@@ -28,11 +26,20 @@ bool BlocksGhost(const engine::GameObject& other) { return !other.CompareTag(kTa
 glm::vec3 NudgeOffset(const engine::Transform& ghost, int button) {
     glm::vec3 local{0.0f};
     switch (button) {
-        case 1: local = {1.0f, 0.0f, 0.0f}; break;
-        case 2: local = {-1.0f, 0.0f, 0.0f}; break;
-        case 3: local = {0.0f, 0.0f, 1.0f}; break;
-        case 4: local = {0.0f, 0.0f, -1.0f}; break;
-        default: return local;
+        case 1:
+            local = {1.0f, 0.0f, 0.0f};
+            break;
+        case 2:
+            local = {-1.0f, 0.0f, 0.0f};
+            break;
+        case 3:
+            local = {0.0f, 0.0f, 1.0f};
+            break;
+        case 4:
+            local = {0.0f, 0.0f, -1.0f};
+            break;
+        default:
+            return local;
     }
     return ghost.Rotation() * local;
 }
@@ -55,7 +62,8 @@ bool OnScreen(glm::vec3 point) {
     if (!camera) return true;
     glm::vec3 screen = camera->WorldToScreenPoint(point);
     glm::vec2 size = engine::Screen::Size();
-    return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x && screen.y <= size.y;
+    return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x &&
+           screen.y <= size.y;
 }
 
 }  // namespace

@@ -45,13 +45,16 @@ void PlantSeed::Awake() { ProgressBar = PlayerController::ProgressBarSlider; }
 
 // A crop loaded from a save stands where it grew but on no tile yet: the
 // tile under it takes it back, so removing the tile removes the crop again.
+// A crop made on the tile before its first frame (a new farm's field) is its own too.
 void PlantSeed::Start() { AdoptCropStandingHere(); }
 
 void PlantSeed::AdoptCropStandingHere() {
     glm::vec3 here = transform().Position();
     for (engine::ObjectHandle handle : WorldRegistry::crops) {
         engine::GameObject* crop = handle.Get();
-        if (!crop || crop->transform().Parent()) continue;
+        if (!crop) continue;
+        engine::Transform* parent = crop->transform().Parent();
+        if (parent && parent != &transform()) continue;  // it grows on another tile
         glm::vec3 at = crop->transform().Position();
         if (std::hypot(at.x - here.x, at.z - here.z) > kSameSpot) continue;
         crop->transform().SetParent(&transform(), true);
@@ -89,12 +92,12 @@ engine::Sequence PlantSeed::plantSeed() {
     busy_ = true;
     if (ButtonController::instance) ButtonController::instance->Pickleme();
     FarmActionResult result = FarmActionResult::NotReached;
-    co_await WalkThenWork({gameObject().Handle(), kPlantArrival, static_cast<float>(plantTime), nullptr,
-                           [this] {
-                               SetFarmerPose(kAnimPlant, true);
-                               FaceFarmerTowards(transform().Position(), 0.3f);
-                           }},
-                          result);
+    const FarmAction action{gameObject().Handle(), kPlantArrival, static_cast<float>(plantTime), nullptr,
+                            [this] {
+                                SetFarmerPose(kAnimPlant, true);
+                                FaceFarmerTowards(transform().Position(), 0.3f);
+                            }};
+    co_await WalkThenWork(action, result);
     SetFarmerPose(kAnimPlant, false);
     busy_ = false;
     if (result != FarmActionResult::Done) co_return;
@@ -125,7 +128,8 @@ void PlantSeed::Destroy() {
 engine::Sequence PlantSeed::Destroying() {
     busy_ = true;
     FarmActionResult result = FarmActionResult::NotReached;
-    co_await WalkThenWork({gameObject().Handle(), Navigation::kalanMesafe, 0.0f, nullptr, nullptr}, result);
+    const FarmAction action{gameObject().Handle(), Navigation::kalanMesafe, 0.0f, nullptr, nullptr};
+    co_await WalkThenWork(action, result);
     busy_ = false;
     if (result != FarmActionResult::Done) co_return;
     Sounds::Play(&Sounds::Deny);

@@ -1,12 +1,12 @@
 // The hoe's ghost: its colour, its nudges and the tilling it starts.
 #include "farming/TilledCanPlaceable.h"
 
+#include "common/AnimatorParams.h"
 #include "common/SceneIds.h"
 #include "common/Selection.h"
 #include "common/Sounds.h"
 #include "common/ToolModes.h"
 #include "common/Tutorial.h"
-#include "common/AnimatorParams.h"
 #include "engine/Engine.h"
 #include "engine/core/RunStatics.h"
 #include "engine/scene/GameObject.h"
@@ -107,15 +107,15 @@ engine::Sequence TilledCanPlaceable::BunuKoy() {
     moved = false;
     const glm::vec3 remembered = Selection::SecilenYer;
     FarmActionResult result = FarmActionResult::NotReached;
-    co_await WalkThenWork({gameObject().Handle(), kArrival, static_cast<float>(BuildTime),
-                           [this, remembered] { return StillTilling(remembered); },
-                           [this] {
-                               moved = false;
-                               koyuyoring = true;
-                               SetFarmerPose(kAnimTile, true);
-                               FaceFarmerTowards(transform().Position(), 0.3f);
-                           }},
-                          result);
+    const FarmAction action{gameObject().Handle(), kArrival, static_cast<float>(BuildTime),
+                            [this, remembered] { return StillTilling(remembered); },
+                            [this] {
+                                moved = false;
+                                koyuyoring = true;
+                                SetFarmerPose(kAnimTile, true);
+                                FaceFarmerTowards(transform().Position(), 0.3f);
+                            }};
+    co_await WalkThenWork(action, result);
     EndTilling();
     if (result == FarmActionResult::Done)
         Complete();

@@ -14,8 +14,8 @@ namespace ff {
 
 namespace {
 
-constexpr float kTileSide = 0.96f;   // the tile's trigger; tiles stand 1 m apart
-constexpr float kGhostSide = 0.9f;   // the ghost's, so a tile next to it does not block it
+constexpr float kTileSide = 0.96f;     // the tile's trigger; tiles stand 1 m apart
+constexpr float kGhostSide = 0.9f;     // the ghost's, so a tile next to it does not block it
 constexpr float kPanelScale = 0.014f;  // about one screen pixel per panel pixel at the farm camera
 
 void AddModel(engine::GameObject& object, const std::string& model) {
@@ -39,9 +39,12 @@ void BuildTile(engine::GameObject& tile, const TilledLandSettings& settings) {
     planting.plantTime = settings.plantTime;
     engine::GameObject& panel = MakeFieldPanel(world, tile, 1.0f, {272.0f, 84.0f});
     engine::Ref<PlantSeed> seed = &planting;
-    planting.plantButton = MakeButton(world, panel, "Plant", "Plant", Left(8, 0, 124, 68), [seed] {
-                               if (seed) seed->Plant();
-                           }).gameObject().Handle();
+    planting.plantButton = MakeButton(world, panel, "Plant", "Plant", Left(8, 0, 124, 68),
+                                      [seed] {
+                                          if (seed) seed->Plant();
+                                      })
+                               .gameObject()
+                               .Handle();
     MakeButton(world, panel, "Remove", "Remove", Right(8, 0, 124, 68), [seed] {
         if (seed) seed->Destroy();
     });
@@ -71,7 +74,8 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
 
 engine::GameObject& MakeFieldPanel(engine::World& world, engine::GameObject& holder, float height,
                                    glm::vec2 size) {
-    engine::GameObject& panel = MakeWorldCanvas(world, holder, "Panel", {0.0f, height, 0.0f}, size, kPanelScale);
+    engine::GameObject& panel =
+        MakeWorldCanvas(world, holder, "Panel", {0.0f, height, 0.0f}, size, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
     panel.SetActive(false);
     return panel;

@@ -36,8 +36,8 @@ void TilledLandKoy::OnEnable() {
             gecici = world->Instantiate(TilledGhost, GhostStartPoint(), glm::quat(1, 0, 0, 0)).Handle();
         } else if (buildI == kTutorialScene && Tutorial::instance && Tutorial::instance->targets.size() > 1) {
             if (engine::GameObject* spot = Tutorial::instance->targets[1].Get())
-                gecici =
-                    world->Instantiate(TilledGhost, spot->transform().Position(), glm::quat(1, 0, 0, 0)).Handle();
+                gecici = world->Instantiate(TilledGhost, spot->transform().Position(), glm::quat(1, 0, 0, 0))
+                             .Handle();
         }
     }
     onceki = Selection::SecilenYer;

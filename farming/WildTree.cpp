@@ -17,7 +17,8 @@ void BuildWildTree(engine::GameObject& tree, int treeKodu, const std::string& mo
     tree.AddComponent<engine::MeshRenderer>().model = model;
     tree.AddComponent<WildTree>().treeKodu = treeKodu;
     tree.AddComponent<RegisteredIn>().list = &WorldRegistry::wildTrees;
-    tree.AddComponent<engine::Collider>().shape = engine::Collider::Box({0.6f, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
+    tree.AddComponent<engine::Collider>().shape =
+        engine::Collider::Box({0.6f, 2.0f, 0.6f}, {0.0f, 1.0f, 0.0f});
     auto& obstacle = tree.AddComponent<engine::NavMeshObstacle>();
     obstacle.size = {0.8f, 2.0f, 0.8f};
     obstacle.center = {0.0f, 1.0f, 0.0f};
@@ -30,7 +31,8 @@ void BuildWildTree(engine::GameObject& tree, int treeKodu, const std::string& mo
 }  // namespace
 
 engine::Template WildTreeTemplate(int treeKodu, const std::string& model) {
-    return {"WildTree", [treeKodu, model](engine::GameObject& tree) { BuildWildTree(tree, treeKodu, model); }};
+    return {"WildTree",
+            [treeKodu, model](engine::GameObject& tree) { BuildWildTree(tree, treeKodu, model); }};
 }
 
 }  // namespace ff

@@ -39,7 +39,7 @@ void FaceFarmerTowards(glm::vec3 point, float seconds) {
     tweens->LookAt(body, point, seconds);
 }
 
-engine::Sequence WalkThenWork(FarmAction action, FarmActionResult& result) {
+engine::Sequence WalkThenWork(const FarmAction& action, FarmActionResult& result) {
     result = FarmActionResult::NotReached;
     Navigation* navigation = Navigation::instance;
     if (!navigation) co_return;

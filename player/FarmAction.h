@@ -8,11 +8,14 @@
 // another object selected, the ghost moved away, ...) cancels too.
 //
 //   FarmActionResult result;
-//   co_await WalkThenWork({crop, 1.0f, harvestTime, [this] { return StillSelected(); }}, result);
+//   const FarmAction harvest{crop, 1.0f, harvestTime, [this] { return StillSelected(); }, nullptr};
+//   co_await WalkThenWork(harvest, result);
 //   if (result != FarmActionResult::Done) co_return;
 //   ... the job's completion ...
 //
-// The awaiting sequence owns `result`, which lives in its frame for the whole walk and work.
+// The awaiting sequence owns the action and `result`, which live in its frame
+// for the whole walk and work. (The action is a named local on purpose: a
+// braced temporary in a co_await is destroyed twice by the compilers we build with.)
 #pragma once
 
 #include <functional>
@@ -37,7 +40,7 @@ enum class FarmActionResult {
     Cancelled,   // the stick moved, or the job no longer wanted
 };
 
-engine::Sequence WalkThenWork(FarmAction action, FarmActionResult& result);
+engine::Sequence WalkThenWork(const FarmAction& action, FarmActionResult& result);
 
 // The farmer's work pose (an animator flag such as "Tile" or "Harvest") on or off.
 void SetFarmerPose(const char* flag, bool on);

@@ -4,6 +4,7 @@
 #include "buildings/BuildingKoy.h"
 #include "buildings/RaycastController.h"
 #include "buildings/SaplingPlacement.h"
+#include "common/records/RecordTransform.h"
 #include "economy/Envanter.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "farming/Chop.h"
@@ -15,7 +16,6 @@
 #include "farming/TilledLand.h"
 #include "farming/TilledLandKoy.h"
 #include "farming/WildTree.h"
-#include "common/records/RecordTransform.h"
 #include "scenes/GameContent.h"
 #include "scenes/SaveSystem.h"
 
@@ -65,7 +65,8 @@ void AddSelectionAndTools(engine::World& world, engine::GameObject& scripts) {
         saves->TileTemplates = {TileTemplate(tilled)};
         saves->TreeTemplates.clear();
         for (std::size_t code = 0; code < work.wildTreeModels.size(); ++code)
-            saves->TreeTemplates.push_back(WildTreeTemplate(static_cast<int>(code), work.wildTreeModels[code]));
+            saves->TreeTemplates.push_back(
+                WildTreeTemplate(static_cast<int>(code), work.wildTreeModels[code]));
     }
 }
 
@@ -92,19 +93,22 @@ void AddFirstDay(PlayingScene& scene) {
             const engine::Template* grows = CropTemplateNamed(crop.crop);
             if (!grows) return;
             engine::World& world = *engine::World::Current();
-            engine::GameObject& made =
-                world.Instantiate(*grows, tile.transform().Position(), tile.transform().Rotation(), &tile.transform());
+            engine::GameObject& made = world.Instantiate(*grows, tile.transform().Position(),
+                                                         tile.transform().Rotation(), &tile.transform());
             if (CropScript* script = made.GetComponent<CropScript>())
                 script->Restore(CropData{script->cropKodu, RecordPosition(made.transform().Position()),
-                                         RecordRotation(made.transform().LocalRotation()), 0, crop.secondsLeft});
+                                         RecordRotation(made.transform().LocalRotation()), 0,
+                                         crop.secondsLeft});
         };
-        LayFirstDay(*engine::World::Current(), Content().farmWork.firstDay, makers, Content().items, field, trees);
+        LayFirstDay(*engine::World::Current(), Content().farmWork.firstDay, makers, Content().items, field,
+                    trees);
     };
 }
 
 void AddSaplingPlanting(engine::World& world, engine::GameObject& farmer) {
     if (Envanter* backpack = farmer.GetComponent<Envanter>())
-        if (engine::GameObject* screen = backpack->EnvanterEkrani.Get()) MakeSaplingPlaceButton(world, *screen);
+        if (engine::GameObject* screen = backpack->EnvanterEkrani.Get())
+            MakeSaplingPlaceButton(world, *screen);
 }
 
 }  // namespace ff

@@ -4,9 +4,9 @@
 
 #include "buildings/RaycastController.h"
 #include "common/Toast.h"
-#include "farming/FieldWiring.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
+#include "farming/FieldWiring.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
 #include "scenes/PlayerScene.h"

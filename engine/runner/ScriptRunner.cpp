@@ -28,11 +28,11 @@ struct Shape {
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"frames", {1, 0, 0}}, {"wait", {1, 0, 0}},    {"stick", {2, 0, 1}},        {"key", {2, -1, -1}},
-        {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},    {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
-        {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}}, {"focus", {1, -1, -1}},      {"quit", {0, -1, -1}},
-        {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},    {"dump", {0, -1, -1}},       {"log", {0, -1, -1}},
-        {"type", {1, -1, -1}},  {"tap-ground", {2, 0, 1}},
+        {"frames", {1, 0, 0}}, {"wait", {1, 0, 0}},       {"stick", {2, 0, 1}},        {"key", {2, -1, -1}},
+        {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},       {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
+        {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}},    {"focus", {1, -1, -1}},      {"quit", {0, -1, -1}},
+        {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},       {"dump", {0, -1, -1}},       {"log", {0, -1, -1}},
+        {"type", {1, -1, -1}}, {"tap-ground", {2, 0, 1}},
     };
     return shapes;
 }
@@ -200,7 +200,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
             {static_cast<float>(c.numbers[0]), 0.0f, static_cast<float>(c.numbers[1])});
         glm::vec2 size = Screen::Size();
         if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
-            return error = "the ground point (" + c.args[0] + ", 0, " + c.args[1] + ") is off the screen", false;
+            return error = "the ground point (" + c.args[0] + ", 0, " + c.args[1] + ") is off the screen",
+                   false;
         Tap(screen.x, screen.y, 0.0f);
     } else if (name == "press" || name == "slide") {
         GameObject* object = engine_.world.Find(c.args[0]);

@@ -32,12 +32,13 @@ inline engine::SceneDefinition TinyFieldScene(std::function<void(engine::World&)
     return {"TinyField",
             [more = std::move(more)](engine::World& world) {
                 MakeGround(world, {30.0f, 30.0f}, "ground_farm");
+                MakeMainCamera(world, {0.0f, 15.0f, 2.0f}, 45.0f, 50.0f);
                 PlayingScene scene;
                 scene.scripts = &world.CreateObject("Scripts");
                 scene.scripts->SetTag("Scripts");
                 scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
-                MakeButton(world, SafeAreaOf(world, *scene.canvas), "ToTown", "Town", TopRight(0, 100, 120, 60),
-                           [] {});
+                MakeButton(world, SafeAreaOf(world, *scene.canvas), "ToTown", "Town",
+                           TopRight(0, 100, 120, 60), [] {});
                 engine::GameObject& farmer = BuildPlayer(world, *scene.canvas, *scene.scripts, "ToTown", 14);
                 BuildEconomy(world, *scene.canvas, Content().items, &farmer);
                 AddFarmWork(world, scene, farmer);

@@ -93,8 +93,8 @@ TEST(FieldScriptTest, AFarmLeftForAnHourHasGrown) {
     EXPECT_LT((*wheat)["currentStage"].get<int>(), 3);
 
     // The next start, an hour later: the loader opens the farm.
-    auto second = fftest::RunGameScriptIn(data, "clock +3600\nframes 60\ndump\n", "grown-2",
-                                          "--pref TutorBitti=1");
+    auto second =
+        fftest::RunGameScriptIn(data, "clock +3600\nframes 60\ndump\n", "grown-2", "--pref TutorBitti=1");
     ASSERT_EQ(second.size(), 1u);
     const json& back = second[0];
     ASSERT_EQ(back["scene"], 1);

@@ -23,8 +23,8 @@ class HarvestChopTest : public test::FieldTest {
    protected:
     // A crop of that code made again as a save would, with `left` seconds to go (0: ripe).
     engine::GameObject& Crop(int code, glm::vec3 at, int left) {
-        engine::GameObject& crop =
-            engine.world.Instantiate(CropTemplates()[static_cast<std::size_t>(code)], at, glm::quat(1, 0, 0, 0));
+        engine::GameObject& crop = engine.world.Instantiate(CropTemplates()[static_cast<std::size_t>(code)],
+                                                            at, glm::quat(1, 0, 0, 0));
         crop.GetComponent<CropScript>()->Restore(CropData{code, RecordPosition(at), {0, 0, 0, 1}, 0, left});
         return crop;
     }

@@ -118,10 +118,18 @@ TEST_P(TillingCancelTest, TillingStopsWithNoTile) {
     ASSERT_TRUE(Until([&] { return Working(); }));
     Seconds(0.5f);
     switch (GetParam().what) {
-        case Interruption::Nudge: Ghost()->Move(3); break;
-        case Interruption::TapElsewhere: TapWorld({-3.0f, 0.0f, 2.0f}); break;
-        case Interruption::HoeAway: Buttons().HoePickle(); break;
-        case Interruption::Stick: engine.input.SetVirtualStick({0.0f, 1.0f}); break;
+        case Interruption::Nudge:
+            Ghost()->Move(3);
+            break;
+        case Interruption::TapElsewhere:
+            TapWorld({-3.0f, 0.0f, 2.0f});
+            break;
+        case Interruption::HoeAway:
+            Buttons().HoePickle();
+            break;
+        case Interruption::Stick:
+            engine.input.SetVirtualStick({0.0f, 1.0f});
+            break;
     }
     Frames(3);
     engine.input.SetVirtualStick({0.0f, 0.0f});

@@ -27,7 +27,8 @@ class Job : public engine::Component {
 
    private:
     engine::Sequence Run(engine::ObjectHandle spot, float seconds) {
-        co_await WalkThenWork({spot, 1.0f, seconds, [this] { return wanted; }, nullptr}, result);
+        const FarmAction action{spot, 1.0f, seconds, [this] { return wanted; }, nullptr};
+        co_await WalkThenWork(action, result);
         finished = true;
     }
 };
