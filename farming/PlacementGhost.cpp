@@ -69,10 +69,15 @@ bool OnScreen(glm::vec3 point) {
 }  // namespace
 
 glm::vec3 GhostStartPoint() {
-    if (OnScreen(Selection::SecilenYer)) return Selection::SecilenYer;
     engine::GameObject* farmer = PlayerController::Oyuncu.Get();
     if (!farmer) return Selection::SecilenYer;
     const engine::Transform& body = farmer->transform();
+    // The last touched point, unless it is off screen or under the farmer's
+    // feet (nothing touched yet), where a ghost would only stand in his way.
+    glm::vec3 fromFarmer = Selection::SecilenYer - body.Position();
+    fromFarmer.y = 0.0f;
+    if (OnScreen(Selection::SecilenYer) && glm::dot(fromFarmer, fromFarmer) >= 1.5f * 1.5f)
+        return Selection::SecilenYer;
     glm::vec3 ahead = body.Position() + body.Rotation() * glm::vec3(0.0f, 0.0f, 2.0f);
     Selection::SecilenYer = {std::nearbyint(ahead.x), 0.0f, std::nearbyint(ahead.z)};
     return Selection::SecilenYer;

@@ -35,8 +35,8 @@ void TurnGhost(engine::Transform& ghost, int yawDegrees);
 
 // Where a new ghost goes: the last touched ground point, or, when the player
 // cannot see that point (it was touched in another scene, or lies far behind
-// him), the whole-unit spot two metres in front of the farmer, which then
-// counts as the touched point.
+// him) or it is under his feet, the whole-unit spot two metres in front of
+// the farmer, which then counts as the touched point.
 glm::vec3 GhostStartPoint();
 
 // The ghost's buttons; `move(a)` is bound to "Move<a>", `place` to "Place".
