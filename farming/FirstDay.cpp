@@ -176,8 +176,7 @@ class FirstDayGifts : public engine::Component {
     }
 };
 
-void LayField(engine::World& world, const FirstDayContent& content, const FirstDayMakers& makers,
-              const ItemDatabase& items) {
+void LayField(engine::World& world, const FirstDayContent& content, const FirstDayMakers& makers) {
     std::vector<engine::GameObject*> tiles;
     for (glm::vec2 at : content.tiles)
         tiles.push_back(&world.Instantiate(makers.tile, {at.x, 0.0f, at.y}, glm::quat(1, 0, 0, 0)));
@@ -185,6 +184,9 @@ void LayField(engine::World& world, const FirstDayContent& content, const FirstD
         for (std::size_t i = 0; i < content.tiles.size(); ++i)
             if (glm::distance(content.tiles[i], crop.at) < 0.01f && makers.plant)
                 makers.plant(*tiles[i], crop);
+}
+
+void GiveGifts(engine::World& world, const FirstDayContent& content, const ItemDatabase& items) {
     auto& gifts = world.CreateObject("FirstDayGifts").AddComponent<FirstDayGifts>();
     for (const FirstDayGift& gift : content.gifts)
         if (const Item* item = items.ByCode(gift.item)) gifts.gifts.emplace_back(item, gift.count);
@@ -203,9 +205,10 @@ void LayTrees(engine::World& world, const FirstDayContent& content, const FirstD
 }  // namespace
 
 void LayFirstDay(engine::World& world, const FirstDayContent& content, const FirstDayMakers& makers,
-                 const ItemDatabase& items, bool field, bool trees) {
-    if (field) LayField(world, content, makers, items);
-    if (trees) LayTrees(world, content, makers);
+                 const ItemDatabase& items, const FirstDayParts& parts) {
+    if (parts.field) LayField(world, content, makers);
+    if (parts.gifts) GiveGifts(world, content, items);
+    if (parts.trees) LayTrees(world, content, makers);
 }
 
 }  // namespace ff

@@ -71,8 +71,14 @@ struct FirstDayMakers {
     std::function<void(engine::GameObject& tile, const FirstDayCrop&)> plant;  // grows a crop on the tile
 };
 
-// Lays out the field (tiles, their crops, the gift) and/or the trees.
+struct FirstDayParts {
+    bool field = false;  // the tiles and their crops
+    bool trees = false;  // the wild trees
+    bool gifts = false;  // the seeds and sapling put in the backpack
+};
+
+// Lays out the parts of the first day that are asked for.
 void LayFirstDay(engine::World& world, const FirstDayContent& content, const FirstDayMakers& makers,
-                 const ItemDatabase& items, bool field, bool trees);
+                 const ItemDatabase& items, const FirstDayParts& parts);
 
 }  // namespace ff

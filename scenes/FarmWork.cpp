@@ -84,7 +84,7 @@ void AddFarmWork(engine::World& world, PlayingScene& scene, engine::GameObject& 
 void AddFirstDay(PlayingScene& scene) {
     SaveSystem* saves = scene.scripts->GetComponent<SaveSystem>();
     if (!saves) return;
-    saves->layFirstDay = [saves](bool field, bool trees) {
+    saves->layFirstDay = [saves](bool field, bool trees, bool gifts) {
         FirstDayMakers makers;
         makers.tile = saves->TileTemplates.empty() ? engine::Template{} : saves->TileTemplates[0];
         makers.trees = saves->TreeTemplates;
@@ -100,8 +100,8 @@ void AddFirstDay(PlayingScene& scene) {
                                          RecordRotation(made.transform().LocalRotation()), 0,
                                          crop.secondsLeft});
         };
-        LayFirstDay(*engine::World::Current(), Content().farmWork.firstDay, makers, Content().items, field,
-                    trees);
+        LayFirstDay(*engine::World::Current(), Content().farmWork.firstDay, makers, Content().items,
+                    {field, trees, gifts});
     };
 }
 

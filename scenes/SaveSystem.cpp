@@ -134,10 +134,13 @@ void SaveSystem::LoadSceneBegin() {
 
 // Only a kind that was never saved starts over: one whose count file is there
 // but damaged keeps the player's files and is not saved over (see SaveKind).
+// The gift goes to a new player only: a farm saved before it had fields
+// gets the field, but its backpack stays as it was.
 void SaveSystem::LayFirstDay() {
     bool field = tilesFound_ == FileState::Missing && !TileTemplates.empty();
     bool trees = treesFound_ == FileState::Missing && !TreeTemplates.empty();
-    if (layFirstDay && (field || trees)) layFirstDay(field, trees);
+    bool gifts = field && playerFound_ == FileState::Missing;
+    if (layFirstDay && (field || trees)) layFirstDay(field, trees, gifts);
 }
 
 // ---- app events and scene changes ------------------------------------------------------
@@ -390,6 +393,7 @@ void SaveSystem::LoadPlayer() {
     dataBlogu = nullptr;
     if (!Report("LoadPlayer")) return;
     SingleLoad<OyuncuData> loaded = LoadSingle<OyuncuData>(Folder());
+    playerFound_ = loaded.state;
     if (loaded.record) dataBlogu = MakeDataBlock(*loaded.record);
 }
 

@@ -56,8 +56,9 @@ class SaveSystem : public engine::Component {
     // The farm's own kinds: tilled land (one template) and wild trees (by tree code).
     std::vector<engine::Template> TileTemplates, TreeTemplates;
     // A farm that has never saved its tiles or its wild trees starts with the
-    // scene's own field and trees; `field` and `trees` say which of them to lay out.
-    std::function<void(bool field, bool trees)> layFirstDay;
+    // scene's own field and trees; `field` and `trees` say which of them to lay
+    // out, `gifts` whether a new player also gets the first day's seeds.
+    std::function<void(bool field, bool trees, bool gifts)> layFirstDay;
 
     // The player data block: LoadPlayer makes one from the template (scene data:
     // the farm and the town set it) and fills it, LoadPlayerPos adds the place;
@@ -128,6 +129,7 @@ class SaveSystem : public engine::Component {
     bool HoldsPlayerBack(SingleKind kind) const;
 
     FileState tilesFound_ = FileState::Missing, treesFound_ = FileState::Missing;
+    FileState playerFound_ = FileState::Missing;
     // Kinds whose count file was damaged at this scene's begin: their record files
     // are the player's only copy, so this scene never saves those kinds.
     std::array<bool, kListKindCount> heldBack_{};

@@ -21,6 +21,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/save/SaveFiles.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
 
@@ -59,11 +60,11 @@ inline Steps Join(std::initializer_list<Steps> parts) {
 }
 
 // The steps every playing scene runs, in their order.
-inline const Steps kWorldSaves = {"SaveBuilding", "SaveCrops",  "SaveSaplings",
-                                  "SaveFruits",   "SaveDecors", "SavePlayer"};
+inline const Steps kWorldSaves = {"SaveBuilding", "SaveTiles", "SaveCrops", "SaveSaplings", "SaveFruits",
+                                  "SaveTrees",    "SaveDecors", "SavePlayer"};
 inline const Steps kFarmOnlySaves = {"SaveZombies", "SavePlayerPos", "SaveOfflineTime"};
-inline const Steps kWorldLoads = {"LoadBuilding", "LoadCrops",  "LoadSaplings",
-                                  "LoadFruits",   "LoadDecors", "LoadPlayer"};
+inline const Steps kWorldLoads = {"LoadBuilding", "LoadTiles", "LoadCrops", "LoadSaplings", "LoadFruits",
+                                  "LoadTrees",    "LoadDecors", "LoadPlayer"};
 
 class FlowTest : public ::testing::Test {
    protected:
@@ -104,6 +105,13 @@ class FlowTest : public ::testing::Test {
     void Start(int scene) {
         if (!engine) NewRun();
         ASSERT_TRUE(engine->Start(scene));
+    }
+
+    // The farm saved with no tiles and no wild trees, so that it opens without
+    // the first day's field, trees and gift: only what a test puts there.
+    void SaveABareFarm() {
+        ASSERT_TRUE(SaveList<TileData>(folder, kFarmScene, std::span<const TileData>{}));
+        ASSERT_TRUE(SaveList<TreeData>(folder, kFarmScene, std::span<const TreeData>{}));
     }
 
     void Frames(int n, float dt = fftest::kFrame) { fftest::StepFrames(*engine, n, dt); }

@@ -119,6 +119,7 @@ struct FilesCase {
 class PauseFilesTest : public FlowTest, public ::testing::WithParamInterface<FilesCase> {};
 
 TEST_P(PauseFilesTest, APauseWritesTheFilesOfItsSceneAndNoOthers) {
+    if (GetParam().scene == kFarmScene) SaveABareFarm();
     Start(GetParam().scene);
     Send(AppEvent::Pause);
     EXPECT_EQ(SaveFiles(), GetParam().files);
@@ -126,8 +127,8 @@ TEST_P(PauseFilesTest, APauseWritesTheFilesOfItsSceneAndNoOthers) {
 
 std::set<std::string> CountFiles(int scene) {
     std::set<std::string> names;
-    for (const char* kind : {"Buildings.buildcount", "Crops.cropcount", "Saplings.saplingcount",
-                             "Fruits.fruitcount", "Decors.decorcount"})
+    for (const char* kind : {"Buildings.buildcount", "Tiles.tilecount", "Crops.cropcount", "Saplings.saplingcount",
+                             "Fruits.fruitcount", "Trees.treecount", "Decors.decorcount"})
         names.insert(kind + std::to_string(scene));
     return names;
 }

@@ -24,7 +24,8 @@ TEST_F(SceneChangeTest, LoadThatSceneFromTheFarmSavesTheWholeFarmThenTheSettings
     TakeSteps();
     loader.LoadThatScene(kTownScene);
     EXPECT_EQ(TakeSteps(),
-              Join({{"SavePlayer", "SaveBuilding", "SaveCrops", "SaveSaplings", "SaveFruits", "SaveDecors"},
+              Join({{"SavePlayer", "SaveBuilding", "SaveTiles", "SaveCrops", "SaveSaplings", "SaveFruits",
+                     "SaveTrees", "SaveDecors"},
                     kFarmOnlySaves,
                     {"SaveSettings", "SaveSettings"}}));
     EXPECT_EQ(SaveFiles().count("LastScene.lastscene"), 0u) << "a scene change never writes the last scene";
@@ -67,8 +68,8 @@ TEST_P(DirectChangeTest, AControlChangesSceneAtOnceAfterSavingThePlayer) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, DirectChangeTest,
     ::testing::Values(DirectCase{"FarmToTown", kFarmScene, "ToTown", kTownScene,
-                                 Join({{"SavePlayer", "SaveBuilding", "SaveCrops", "SaveSaplings",
-                                        "SaveFruits", "SaveDecors"},
+                                 Join({{"SavePlayer", "SaveBuilding", "SaveTiles", "SaveCrops",
+                                        "SaveSaplings", "SaveFruits", "SaveTrees", "SaveDecors"},
                                        kFarmOnlySaves,
                                        {"SaveSettings"}})},
                       DirectCase{

@@ -37,6 +37,7 @@ class GrowthSaveTest : public FlowTest {
 };
 
 TEST_F(GrowthSaveTest, AnHourAwayFromTheFarmGrowsWhatWasSavedByTheHour) {
+    SaveABareFarm();
     Start(kFarmScene);
     engine->clock.Freeze(engine->clock.Now());  // the hour is the only time that passes
     // Pepper: 3 h in steps of 1 h. Peach sapling: a tree after 24 min. Pear tree: fruit after 8 min.
