@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kRoundSides = 10;  // sides of cylinders, cones and sphere rings
-constexpr int kSphereRings = 6;
 constexpr float kTau = 6.28318530718f;
 
 void Triangle(MeshData& mesh, const glm::mat4& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, const glm::vec4& color) {
@@ -48,17 +46,18 @@ void Box(MeshData& mesh, const glm::mat4& m, glm::vec3 size, const glm::vec4& co
     Quad(mesh, m, p[4], p[0], p[1], p[5], color);  // -y
 }
 
-glm::vec3 Ring(float radius, float y, int i) {
-    float a = kTau * static_cast<float>(i) / kRoundSides;
+glm::vec3 Ring(float radius, float y, int i, int sides) {
+    float a = kTau * static_cast<float>(i) / static_cast<float>(sides);
     return {std::cos(a) * radius, y, std::sin(a) * radius};
 }
 
 // Cylinders and cones stand on their base at the origin, along +Y.
-void Round(MeshData& mesh, const glm::mat4& m, float radius, float height, float topRadius, const glm::vec4& color) {
+void Round(MeshData& mesh, const glm::mat4& m, float radius, float height, float topRadius, int sides,
+           const glm::vec4& color) {
     glm::vec3 bottom{0, 0, 0}, top{0, height, 0};
-    for (int i = 0; i < kRoundSides; ++i) {
-        glm::vec3 b0 = Ring(radius, 0, i), b1 = Ring(radius, 0, i + 1);
-        glm::vec3 t0 = Ring(topRadius, height, i), t1 = Ring(topRadius, height, i + 1);
+    for (int i = 0; i < sides; ++i) {
+        glm::vec3 b0 = Ring(radius, 0, i, sides), b1 = Ring(radius, 0, i + 1, sides);
+        glm::vec3 t0 = Ring(topRadius, height, i, sides), t1 = Ring(topRadius, height, i + 1, sides);
         if (topRadius > 0.0f) {
             Quad(mesh, m, b0, t0, t1, b1, color);
             Triangle(mesh, m, top, t1, t0, color);
@@ -69,17 +68,17 @@ void Round(MeshData& mesh, const glm::mat4& m, float radius, float height, float
     }
 }
 
-void Sphere(MeshData& mesh, const glm::mat4& m, glm::vec3 radii, const glm::vec4& color) {
+void Sphere(MeshData& mesh, const glm::mat4& m, glm::vec3 radii, int sides, int rings, const glm::vec4& color) {
     auto point = [&](int ring, int side) {
-        float polar = 3.14159265f * static_cast<float>(ring) / kSphereRings;
-        float a = kTau * static_cast<float>(side) / kRoundSides;
+        float polar = 3.14159265f * static_cast<float>(ring) / static_cast<float>(rings);
+        float a = kTau * static_cast<float>(side) / static_cast<float>(sides);
         return glm::vec3(std::sin(polar) * std::cos(a), -std::cos(polar), std::sin(polar) * std::sin(a)) * radii;
     };
-    for (int r = 0; r < kSphereRings; ++r)
-        for (int s = 0; s < kRoundSides; ++s) {
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < sides; ++s) {
             glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
             if (r == 0) Triangle(mesh, m, a, b, c, color);
-            else if (r == kSphereRings - 1) Triangle(mesh, m, a, b, d, color);
+            else if (r == rings - 1) Triangle(mesh, m, a, b, d, color);
             else Quad(mesh, m, a, b, c, d, color);
         }
 }
@@ -87,12 +86,12 @@ void Sphere(MeshData& mesh, const glm::mat4& m, glm::vec3 radii, const glm::vec4
 }  // namespace
 
 void AppendPrimitive(MeshData& mesh, PrimitiveShape shape, const glm::vec3& size, const glm::mat4& transform,
-                     const glm::vec4& color) {
+                     const glm::vec4& color, int sides, int rings) {
     switch (shape) {
         case PrimitiveShape::Box: Box(mesh, transform, size, color); break;
-        case PrimitiveShape::Sphere: Sphere(mesh, transform, size, color); break;
-        case PrimitiveShape::Cylinder: Round(mesh, transform, size.x, size.y, size.x, color); break;
-        case PrimitiveShape::Cone: Round(mesh, transform, size.x, size.y, 0.0f, color); break;
+        case PrimitiveShape::Sphere: Sphere(mesh, transform, size, sides, rings, color); break;
+        case PrimitiveShape::Cylinder: Round(mesh, transform, size.x, size.y, size.x, sides, color); break;
+        case PrimitiveShape::Cone: Round(mesh, transform, size.x, size.y, 0.0f, sides, color); break;
     }
 }
 
@@ -110,14 +109,15 @@ MeshData BakeModel(const ModelData& model) {
     MeshData mesh;
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         const ModelPart& part = model.parts[i];
-        AppendPrimitive(mesh, part.shape, part.size, PartRestTransform(model, static_cast<int>(i)), part.color);
+        AppendPrimitive(mesh, part.shape, part.size, PartRestTransform(model, static_cast<int>(i)), part.color,
+                        part.sides, part.rings);
     }
     return mesh;
 }
 
 MeshData BakePart(const ModelPart& part) {
     MeshData mesh;
-    AppendPrimitive(mesh, part.shape, part.size, glm::mat4(1.0f), part.color);
+    AppendPrimitive(mesh, part.shape, part.size, glm::mat4(1.0f), part.color, part.sides, part.rings);
     return mesh;
 }
 

@@ -22,9 +22,10 @@ struct MeshData {
     std::size_t TriangleCount() const { return vertices.size() / 3; }
 };
 
-// Appends one primitive, transformed by `transform`, in one colour.
+// Appends one primitive, transformed by `transform`, in one colour. Round shapes have
+// `sides` around (3..16); a sphere has `rings` from pole to pole (2 or more).
 void AppendPrimitive(MeshData& mesh, PrimitiveShape shape, const glm::vec3& size, const glm::mat4& transform,
-                     const glm::vec4& color);
+                     const glm::vec4& color, int sides = kDefaultRoundSides, int rings = kDefaultSphereRings);
 
 // A part's rest transform in model space (its chain of parents applied).
 glm::mat4 PartRestTransform(const ModelData& model, int partIndex);

@@ -23,7 +23,7 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kMaxModelFileBytes = 1u << 20;  // a model is a few kilobytes; more is a mistake
 constexpr const char* kModelExtension = ".model";
-constexpr const char* kPartKeys[] = {"name", "shape", "size", "at", "rotate", "color", "parent", "role"};
+constexpr const char* kPartKeys[] = {"name", "shape", "size", "at", "rotate", "color", "parent", "role", "sides"};
 
 // ============================================================================
 // Syntax errors: nlohmann's DOM parse only says "discarded", so a second pass
@@ -165,6 +165,20 @@ std::string ReadOptionalText(const Json& part, const char* key, std::string& out
     return {};
 }
 
+// A box has no sides to choose; a round shape takes a whole number within the range.
+std::string ReadSides(const Json& part, ModelPart& out) {
+    auto it = part.find("sides");
+    if (it == part.end()) return {};
+    if (out.shape == PrimitiveShape::Box) return "\"sides\" is for spheres, cylinders and cones, not boxes";
+    if (!it->is_number_integer() || it->get<long long>() < kFewestRoundSides ||
+        it->get<long long>() > kMostRoundSides)
+        return "\"sides\" must be a whole number from " + std::to_string(kFewestRoundSides) + " to " +
+               std::to_string(kMostRoundSides);
+    out.sides = it->get<int>();
+    out.rings = SphereRingsFor(out.sides);
+    return {};
+}
+
 int IndexOfPart(const std::vector<ModelPart>& parts, const std::string& name) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].name == name) return static_cast<int>(i);
@@ -215,9 +229,10 @@ std::string ReadPartFields(const Json& json, const std::vector<ModelPart>& earli
     std::string unknown = FirstUnknownKey(json, kPartKeys, std::size(kPartKeys));
     if (!unknown.empty())
         return "unknown key " + Quoted(unknown) +
-               " (a part has name, shape, size, at, rotate, color, parent, role)";
+               " (a part has name, shape, size, at, rotate, color, parent, role, sides)";
     std::string fault = ReadShape(json, part.shape);
     if (fault.empty()) fault = ReadSize(json, part.shape, part.size);
+    if (fault.empty()) fault = ReadSides(json, part);
     if (fault.empty()) fault = ReadVector(json, "at", part.position);
     if (fault.empty()) fault = ReadVector(json, "rotate", part.rotation);
     if (fault.empty()) fault = ReadColor(json, part.color);

@@ -14,6 +14,17 @@ namespace engine {
 
 enum class PrimitiveShape { Box, Sphere, Cylinder, Cone };
 
+// How finely a round shape is cut: sides around a cylinder, a cone or a sphere,
+// and a sphere's rings from pole to pole. A model may ask for fewer sides on a
+// part seen by the thousand (a crop's leaves); one that says nothing keeps the
+// ten sides and six rings every model had before a part could choose.
+constexpr int kDefaultRoundSides = 10;
+constexpr int kDefaultSphereRings = 6;
+constexpr int kFewestRoundSides = 3;
+constexpr int kMostRoundSides = 16;
+// The rings of a sphere whose sides were chosen: about half as many, two at the least.
+constexpr int SphereRingsFor(int sides) { return sides / 2 > 2 ? sides / 2 : 2; }
+
 struct ModelPart {
     std::string name;
     PrimitiveShape shape = PrimitiveShape::Box;
@@ -25,6 +36,8 @@ struct ModelPart {
     glm::vec4 color{1.0f};
     int parent = -1;           // index into parts; always lower than this part's own index
     std::string role;          // empty for parts that never move on their own
+    int sides = kDefaultRoundSides;   // spheres, cylinders and cones only
+    int rings = kDefaultSphereRings;  // spheres only: SphereRingsFor(sides) once sides are chosen
 };
 
 struct ModelData {

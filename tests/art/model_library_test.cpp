@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelData.h"
 #include "tests/ScratchFolder.h"
 
@@ -219,6 +221,39 @@ TEST_F(ArtKit, TheBackdropIsBuiltOfCheapShapes) {
             EXPECT_NE(part.shape, PrimitiveShape::Sphere) << name << " " << part.name;
     }
     EXPECT_NEAR(Model("meadow").boundsMax.y, 0.0f, 1e-5f) << "its top is the ground plane, as the field's";
+}
+
+// What the fields show by the dozen: a farm of a hundred tiles with a crop on
+// each is drawn every frame, so a crop's stage costs no more than a few leaves
+// and stays on its one-metre tile; trees are fewer and may cost more.
+struct TriangleBudget {
+    const char* kinds;  // the model names' pattern, for the message
+    std::regex names;
+    std::size_t triangles;
+    float halfWidth;  // how far from its origin the model may reach on x and z; 0 for any
+};
+
+TEST_F(ArtKit, WhatTheFieldsShowByTheDozenStaysWithinItsTriangles) {
+    const TriangleBudget budgets[] = {
+        {"crop stages", std::regex(R"((potato|tomato|wheat|corn|cabbage|pea|cucumber|eggplant|pepper|carrot)_[0-3])"),
+         150, 0.45f},
+        {"sapling stages", std::regex(R"(sapling_(apple|orange|pear|peach)_[0-2])"), 150, 0.5f},
+        {"fruit tree stages", std::regex(R"(fruittree_(apple|orange|pear|peach)_[0-2])"), 600, 0.0f},
+        {"wild trees", std::regex(R"(tree_(oak|pine))"), 600, 0.0f},
+        {"tilled land", std::regex("tilled"), 60, 0.5f},
+    };
+    for (const TriangleBudget& budget : budgets) {
+        int seen = 0;
+        for (const ModelData& model : library_->All()) {
+            if (!std::regex_match(model.name, budget.names)) continue;
+            ++seen;
+            EXPECT_LE(BakeModel(model).TriangleCount(), budget.triangles) << budget.kinds << ": " << model.name;
+            if (budget.halfWidth <= 0.0f) continue;
+            for (float reach : {-model.boundsMin.x, model.boundsMax.x, -model.boundsMin.z, model.boundsMax.z})
+                EXPECT_LE(reach, budget.halfWidth + 1e-3f) << budget.kinds << ": " << model.name << " leaves its tile";
+        }
+        EXPECT_GT(seen, 0) << "no " << budget.kinds;
+    }
 }
 
 }  // namespace

@@ -115,6 +115,22 @@ const BadModel kBadModels[] = {
     {"a parent given as a number",
      R"({"parts": [{"name": "a", "shape": "box", "size": [1, 1, 1], "color": "#ffffff", "parent": 0}]})",
      {"part 1 \"a\"", "\"parent\" must be a text"}},
+    {"too few sides",
+     R"({"parts": [{"name": "leaf", "shape": "sphere", "size": [1, 1, 1], "color": "#ffffff", "sides": 2}]})",
+     {"part 1 \"leaf\"", "\"sides\" must be a whole number from 3 to 16"}},
+    {"too many sides",
+     R"({"parts": [)" PART_A
+     R"(, {"name": "stalk", "shape": "cylinder", "size": [1, 1, 0], "color": "#ffffff", "sides": 17}]})",
+     {"part 2 \"stalk\"", "\"sides\" must be a whole number from 3 to 16"}},
+    {"a fraction of a side",
+     R"({"parts": [{"name": "tip", "shape": "cone", "size": [1, 1, 0], "color": "#ffffff", "sides": 4.5}]})",
+     {"part 1 \"tip\"", "\"sides\" must be a whole number"}},
+    {"sides given as text",
+     R"({"parts": [{"name": "tip", "shape": "cone", "size": [1, 1, 0], "color": "#ffffff", "sides": "6"}]})",
+     {"part 1 \"tip\"", "\"sides\" must be a whole number"}},
+    {"sides on a box",
+     R"({"parts": [{"name": "a", "shape": "box", "size": [1, 1, 1], "color": "#ffffff", "sides": 6}]})",
+     {"part 1 \"a\"", "\"sides\" is for spheres, cylinders and cones"}},
     {"a role given as a number",
      R"({"parts": [{"name": "a", "shape": "box", "size": [1, 1, 1], "color": "#ffffff", "role": 1}]})",
      {"part 1 \"a\"", "\"role\" must be a text"}},
@@ -151,7 +167,7 @@ TEST(ModelParser, KeepsEveryFieldOfAGoodPart) {
     const char* text = R"({"parts": [
         {"name": "body", "shape": "box", "size": [0.5, 0.7, 0.3], "at": [0, 1, 0], "color": "#3a6ea5", "role": "body"},
         {"name": "hat", "shape": "cone", "size": [0.2, 0.3, 0], "at": [0, 0.5, 0.1], "rotate": [10, 20, 30],
-         "color": "#ff000080", "parent": "body"}]})";
+         "color": "#ff000080", "parent": "body", "sides": 6}]})";
     ModelData model;
     std::string error;
     ASSERT_TRUE(ParseModel("farmer", text, model, error)) << error;
@@ -166,12 +182,15 @@ TEST(ModelParser, KeepsEveryFieldOfAGoodPart) {
     EXPECT_EQ(body.color, glm::vec4(0x3a / 255.0f, 0x6e / 255.0f, 0xa5 / 255.0f, 1.0f));
     EXPECT_EQ(body.parent, -1);
     EXPECT_EQ(body.role, "body");
+    EXPECT_EQ(body.sides, kDefaultRoundSides);
     const ModelPart& hat = model.parts[1];
     EXPECT_EQ(hat.shape, PrimitiveShape::Cone);
     EXPECT_EQ(hat.rotation, glm::vec3(10.0f, 20.0f, 30.0f));
     EXPECT_FLOAT_EQ(hat.color.a, 0x80 / 255.0f);
     EXPECT_EQ(hat.parent, 0);
     EXPECT_EQ(hat.role, "");
+    EXPECT_EQ(hat.sides, 6);
+    EXPECT_EQ(hat.rings, 3);
 }
 
 // ============================================================================
