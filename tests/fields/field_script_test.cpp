@@ -43,12 +43,12 @@ constexpr int kPotatoSeeds = 0, kPotato = 10;
 TEST(FieldScriptTest, TillARowPlantWaitAndHarvestIntoTheBackpack) {
     std::string script =
         "frames 10\ndump\n"
-        "press ToolsAc\npress Hoe\ntap-ground 3 0\nframes 2\n";
+        "press ToolsAc\npress Hoe\ntap-ground 3 -2\nframes 2\n";
     for (int i = 0; i < 5; ++i) script += "press Place\nwait 9\n";  // walk there, then 5 s of tilling
     script +=
         "dump\n"
-        "press Hoe\ntap-ground 3 0\nframes 2\npress Plant\nwait 4\ndump\n"
-        "wait 61\npress Orak\ntap-ground 3 0\nwait 5\ndump\nwait 3\ndump\n";
+        "press Hoe\ntap-ground 3 -2\nframes 2\npress Plant\nwait 4\ndump\n"
+        "wait 61\npress Orak\ntap-ground 3 -2\nwait 5\ndump\nwait 3\ndump\n";
     auto lines = fftest::RunGameScript(script, "fields");
     ASSERT_EQ(lines.size(), 5u);
     const json& start = lines[0];
@@ -57,19 +57,19 @@ TEST(FieldScriptTest, TillARowPlantWaitAndHarvestIntoTheBackpack) {
 
     const json& tilled = lines[1];
     ASSERT_EQ(tilled["tiles"].size(), firstDayTiles + 5) << tilled["tiles"].dump();
-    for (int x = 3; x < 8; ++x) EXPECT_TRUE(TileAt(tilled, static_cast<float>(x), 0.0f)) << x;
+    for (int x = 3; x < 8; ++x) EXPECT_TRUE(TileAt(tilled, static_cast<float>(x), -2.0f)) << x;
 
     const json& planted = lines[2];
     bool hasCrop = false;
-    ASSERT_TRUE(TileAt(planted, 3.0f, 0.0f, &hasCrop));
+    ASSERT_TRUE(TileAt(planted, 3.0f, -2.0f, &hasCrop));
     EXPECT_TRUE(hasCrop);
-    const json* crop = CropAt(planted, 3.0f, 0.0f);
+    const json* crop = CropAt(planted, 3.0f, -2.0f);
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ((*crop)["cropKodu"], 0);
     EXPECT_EQ(Count(planted, kPotatoSeeds), Count(start, kPotatoSeeds) - 1);
 
     const json& harvested = lines[3];
-    EXPECT_EQ(CropAt(harvested, 3.0f, 0.0f), nullptr);
+    EXPECT_EQ(CropAt(harvested, 3.0f, -2.0f), nullptr);
     EXPECT_EQ(Count(harvested, kPotato), 1);
     const json& later = lines[4];
     EXPECT_GT(later["XP"]["currentLevel"].get<int>() * 1000 + later["XP"]["currentXP"].get<int>(),
@@ -82,13 +82,13 @@ TEST(FieldScriptTest, AFarmLeftForAnHourHasGrown) {
     const std::string data = scratch / "farm";
     // A just-planted potato (ripe in a minute) and the first day's wheat (200 s left).
     auto first = fftest::RunGameScriptIn(data,
-                                         "frames 10\npress ToolsAc\npress Hoe\ntap-ground 3 0\nframes 2\n"
-                                         "press Place\nwait 9\npress Hoe\ntap-ground 3 0\nframes 2\n"
+                                         "frames 10\npress ToolsAc\npress Hoe\ntap-ground 3 -2\nframes 2\n"
+                                         "press Place\nwait 9\npress Hoe\ntap-ground 3 -2\nframes 2\n"
                                          "press Plant\nwait 4\ndump\nquit\n",
                                          "grown-1", "--start-scene 1");
     ASSERT_EQ(first.size(), 1u);
-    ASSERT_NE(CropAt(first[0], 3.0f, 0.0f), nullptr);
-    const json* wheat = CropAt(first[0], -7.0f, 4.0f);
+    ASSERT_NE(CropAt(first[0], 3.0f, -2.0f), nullptr);
+    const json* wheat = CropAt(first[0], 2.0f, 2.0f);
     ASSERT_NE(wheat, nullptr);
     EXPECT_LT((*wheat)["currentStage"].get<int>(), 3);
 
@@ -106,7 +106,7 @@ TEST(FieldScriptTest, AFarmLeftForAnHourHasGrown) {
         EXPECT_EQ(crop["gosterge"], 0) << crop.dump();
     }
     bool hasCrop = false;
-    EXPECT_TRUE(TileAt(back, 3.0f, 0.0f, &hasCrop));
+    EXPECT_TRUE(TileAt(back, 3.0f, -2.0f, &hasCrop));
     EXPECT_TRUE(hasCrop) << "the potato is back on its tile";
 }
 
