@@ -27,15 +27,30 @@ std::string Where(const char* list, std::size_t i) {
     return std::string(list) + "[" + std::to_string(i) + "]";
 }
 
-bool ReadTiles(const json& root, FirstDayContent& out, std::string& error) {
-    const json& tiles = root.value("tiles", json::array());
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        json entry = json{{"at", tiles[i]}};
-        glm::vec2 at;
-        if (!Point(entry, "at", at)) return error = Where("tiles", i) + ": not a point [x, z]", false;
-        out.tiles.push_back(at);
-    }
+// An absent key gives `fallback`; one of another type is an error, not a throw.
+bool Whole(const json& entry, const char* key, int fallback, int& out) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return out = fallback, true;
+    if (!it->is_number_integer()) return false;
+    out = it->get<int>();
     return true;
+}
+
+bool Number(const json& entry, const char* key, float fallback, float& out) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return out = fallback, true;
+    if (!it->is_number()) return false;
+    out = it->get<float>();
+    return std::isfinite(out);
+}
+
+// An absent list is an empty one; anything but a list is an error.
+const json* List(const json& root, const char* key, std::string& error) {
+    static const json kEmpty = json::array();
+    auto it = root.find(key);
+    if (it == root.end()) return &kEmpty;
+    if (!it->is_array()) return error = std::string(key) + " must be a list", nullptr;
+    return &*it;
 }
 
 bool OnATile(const FirstDayContent& content, glm::vec2 at) {
@@ -44,15 +59,32 @@ bool OnATile(const FirstDayContent& content, glm::vec2 at) {
     return false;
 }
 
+bool ReadTiles(const json& root, FirstDayContent& out, std::string& error) {
+    const json* tiles = List(root, "tiles", error);
+    if (!tiles) return false;
+    for (std::size_t i = 0; i < tiles->size(); ++i) {
+        json entry = json{{"at", (*tiles)[i]}};
+        glm::vec2 at;
+        if (!Point(entry, "at", at)) return error = Where("tiles", i) + ": not a point [x, z]", false;
+        if (OnATile(out, at)) return error = Where("tiles", i) + ": a second tile on the same spot", false;
+        out.tiles.push_back(at);
+    }
+    return true;
+}
+
 bool ReadCrops(const json& root, const std::function<bool(std::string_view)>& isCrop, FirstDayContent& out,
                std::string& error) {
-    const json& crops = root.value("crops", json::array());
-    for (std::size_t i = 0; i < crops.size(); ++i) {
-        const json& e = crops[i];
+    const json* list = List(root, "crops", error);
+    if (!list) return false;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& e = (*list)[i];
         FirstDayCrop crop;
         if (!e.is_object() || !Point(e, "at", crop.at))
             return error = Where("crops", i) + ": no point \"at\"", false;
         if (!OnATile(out, crop.at)) return error = Where("crops", i) + ": not on a tile of the field", false;
+        for (const FirstDayCrop& earlier : out.crops)
+            if (glm::distance(earlier.at, crop.at) < 0.01f)
+                return error = Where("crops", i) + ": a second crop on the same tile", false;
         if (!e.contains("crop") || !e["crop"].is_string() || !isCrop(e["crop"].get<std::string>()))
             return error = Where("crops", i) + ": \"crop\" names no crop", false;
         crop.crop = e["crop"].get<std::string>();
@@ -68,34 +100,34 @@ bool ReadCrops(const json& root, const std::function<bool(std::string_view)>& is
 }
 
 bool ReadTrees(const json& root, int treeCodes, FirstDayContent& out, std::string& error) {
-    const json& trees = root.value("trees", json::array());
-    for (std::size_t i = 0; i < trees.size(); ++i) {
-        const json& e = trees[i];
+    const json* list = List(root, "trees", error);
+    if (!list) return false;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& e = (*list)[i];
         FirstDayTree tree;
         if (!e.is_object() || !Point(e, "at", tree.at))
             return error = Where("trees", i) + ": no point \"at\"", false;
-        tree.treeKodu = e.value("treeKodu", -1);
-        if (tree.treeKodu < 0 || tree.treeKodu >= treeCodes)
+        if (!Whole(e, "treeKodu", -1, tree.treeKodu) || tree.treeKodu < 0 || tree.treeKodu >= treeCodes)
             return error = Where("trees", i) + ": \"treeKodu\" must be 0.." + std::to_string(treeCodes - 1),
                    false;
-        tree.yaw = e.value("yaw", 0.0f);
-        tree.size = e.value("size", 1.0f);
-        if (!(tree.size > 0.1f && tree.size < 5.0f))
-            return error = Where("trees", i) + ": \"size\" out of range", false;
+        if (!Number(e, "yaw", 0.0f, tree.yaw))
+            return error = Where("trees", i) + ": \"yaw\" is no number", false;
+        if (!Number(e, "size", 1.0f, tree.size) || !(tree.size > 0.1f && tree.size < 5.0f))
+            return error = Where("trees", i) + ": \"size\" must be a number over 0.1 and under 5", false;
         out.trees.push_back(tree);
     }
     return true;
 }
 
 bool ReadGifts(const json& root, const ItemDatabase& items, FirstDayContent& out, std::string& error) {
-    const json& gifts = root.value("gifts", json::array());
-    for (std::size_t i = 0; i < gifts.size(); ++i) {
-        const json& e = gifts[i];
+    const json* list = List(root, "gifts", error);
+    if (!list) return false;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& e = (*list)[i];
         FirstDayGift gift;
-        gift.item = e.is_object() ? e.value("item", -1) : -1;
-        gift.count = e.is_object() ? e.value("count", 0) : 0;
-        if (!items.ByCode(gift.item)) return error = Where("gifts", i) + ": \"item\" is no item code", false;
-        if (gift.count < 1 || gift.count > 1000)
+        if (!e.is_object() || !Whole(e, "item", -1, gift.item) || !items.ByCode(gift.item))
+            return error = Where("gifts", i) + ": \"item\" is no item code", false;
+        if (!Whole(e, "count", 0, gift.count) || gift.count < 1 || gift.count > 1000)
             return error = Where("gifts", i) + ": \"count\" must be 1..1000", false;
         out.gifts.push_back(gift);
     }
@@ -132,22 +164,27 @@ bool FarmWorkContent::Parse(std::string_view text, const std::function<bool(std:
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return error = "not a JSON object", false;
     FarmWorkContent work;
-    const json& tilled = root.value("tilledLand", json::object());
-    if (!tilled.is_object() || !tilled.contains("model") || !tilled["model"].is_string() ||
-        !isModel(tilled["model"].get<std::string>()))
-        return error = "tilledLand: \"model\" names no model of the art kit", false;
+    auto found = root.find("tilledLand");
+    if (found == root.end() || !found->is_object()) return error = "tilledLand must be an object", false;
+    const json& tilled = *found;
+    for (const char* key : {"model", "ghostModel"})
+        if (!tilled.contains(key) || !tilled[key].is_string() || !isModel(tilled[key].get<std::string>()))
+            return error = std::string("tilledLand: \"") + key + "\" names no model of the art kit", false;
     work.tileModel = tilled["model"].get<std::string>();
+    work.ghostModel = tilled["ghostModel"].get<std::string>();
     if (!Seconds(tilled, "BuildTime", work.BuildTime, error) ||
         !Seconds(tilled, "plantTime", work.plantTime, error))
         return error = "tilledLand: " + error, false;
     if (!Seconds(root, "harvestTime", work.harvestTime, error) ||
         !Seconds(root, "choppingTime", work.choppingTime, error))
         return false;
-    const json& trees = root.value("wildTrees", json::array());
-    for (std::size_t i = 0; i < trees.size(); ++i) {
-        if (!trees[i].is_string() || !isModel(trees[i].get<std::string>()))
+    const json* trees = List(root, "wildTrees", error);
+    if (!trees) return false;
+    for (std::size_t i = 0; i < trees->size(); ++i) {
+        const json& tree = (*trees)[i];
+        if (!tree.is_string() || !isModel(tree.get<std::string>()))
             return error = Where("wildTrees", i) + ": names no model of the art kit", false;
-        work.wildTreeModels.push_back(trees[i].get<std::string>());
+        work.wildTreeModels.push_back(tree.get<std::string>());
     }
     if (work.wildTreeModels.empty()) return error = "wildTrees: at least one model", false;
     if (!root.contains("firstDay")) return error = "no firstDay", false;

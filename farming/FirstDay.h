@@ -51,7 +51,8 @@ struct FirstDayContent {
 };
 
 struct FarmWorkContent {
-    std::string tileModel = "tilled";         // the tile, and see-through its ghost
+    std::string tileModel = "tilled";         // the tile
+    std::string ghostModel = "ghost_tile";    // its ghost: pale, so the tint shows its own colour
     int BuildTime = 5;                        // seconds of tilling a tile
     int plantTime = 1;                        // seconds of planting a seed
     int harvestTime = 2;                      // seconds of harvesting

@@ -52,7 +52,7 @@ void BuildTile(engine::GameObject& tile, const TilledLandSettings& settings) {
 
 void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, const engine::Template& tile) {
     engine::World& world = *engine::World::Current();
-    AddModel(ghost, settings.model);
+    AddModel(ghost, settings.ghostModel);
     AddTrigger(ghost, kGhostSide);
     // A moving trigger: it must hear about the ground, tiles and crops that stand still.
     ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);

@@ -9,9 +9,10 @@
 namespace ff {
 
 struct TilledLandSettings {
-    std::string model = "tilled";  // the tile's look; its ghost wears the same, see-through
-    int BuildTime = 5;             // seconds of tilling one tile
-    int plantTime = 1;             // seconds of planting one seed
+    std::string model = "tilled";           // the tile's look
+    std::string ghostModel = "ghost_tile";  // the hoe ghost's: the tint multiplies it, so it is pale
+    int BuildTime = 5;                      // seconds of tilling one tile
+    int plantTime = 1;                      // seconds of planting one seed
 };
 
 // A tile: its model, a trigger the camera's ray hits (a hair under 1 m, so the

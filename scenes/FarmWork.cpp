@@ -58,7 +58,7 @@ void AddSelectionAndTools(engine::World& world, engine::GameObject& scripts) {
         harvest->yaprak = &Burst(world, kFallingLeaves);
         harvest->CP = &Burst(world, kCollect);
     }
-    const TilledLandSettings tilled{work.tileModel, work.BuildTime, work.plantTime};
+    const TilledLandSettings tilled{work.tileModel, work.ghostModel, work.BuildTime, work.plantTime};
     if (TilledLandKoy* hoe = scripts.GetComponent<TilledLandKoy>())
         hoe->TilledGhost = TilledGhostTemplate(tilled, TileTemplate(tilled));
     if (SaveSystem* saves = scripts.GetComponent<SaveSystem>()) {
