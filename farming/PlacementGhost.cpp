@@ -8,10 +8,13 @@
 #include "common/Selection.h"
 #include "common/Tags.h"
 #include "common/UiKit.h"
+#include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiRect.h"
 #include "player/PlayerController.h"
 
 namespace ff {
@@ -90,12 +93,73 @@ namespace {
 constexpr float kPanelUnitsPerPixel = 0.014f;
 constexpr float kCell = 76.0f;  // one button and its gap
 constexpr float kButton = 68.0f;
-constexpr glm::vec2 kPanelSize{3.0f * kCell + 2.0f * kCell, 3.0f * kCell};
+// A 3 x 3 grid around the ghost: the arrows on its sides, turn and Place in
+// the top corners. Kept this tight, it seldom reaches under the heads-up
+// controls at the screen's edges, which would take its taps.
+constexpr glm::vec2 kPanelSize{3.0f * kCell, 3.0f * kCell};
 
 struct GhostButton {
     const char* name;
     const char* caption;
-    int column, row;  // in the 5 x 3 grid, the ghost in the middle cell (2, 1)
+    int column, row;  // in the 3 x 3 grid, the ghost in the middle cell (1, 1)
+};
+
+// Slides the ghost's buttons out from under the heads-up controls, which are
+// drawn over them and would take their taps: when the ghost stands near a
+// screen edge, the panel moves half a cell at a time toward the middle of the
+// screen until every button is clear. Looked at every frame, as the ghost and
+// the camera move.
+class GhostButtonsClearOfHud : public engine::Component {
+   public:
+    glm::vec3 above{0.0f};  // the panel's place over the ghost
+
+    void Start() override { gameObject().GetComponentsInChildren(buttons_); }
+
+    void LateUpdate() override {
+        engine::Camera* camera = engine::Camera::Main();
+        engine::Transform* ghost = transform().Parent();
+        if (!camera || !ghost) return;
+        const glm::vec3 home = ghost->Position() + above;
+        const glm::vec3 screenHome = camera->WorldToScreenPoint(home);
+        const float towardMiddle = screenHome.x > engine::Screen::Size().x * 0.5f ? -1.0f : 1.0f;
+        const glm::vec3 step = camera->transform().Rotation() *
+                               glm::vec3(towardMiddle * 0.5f * kCell * kPanelUnitsPerPixel, 0, 0);
+        for (int steps = 0; steps <= kMostSteps; ++steps) {
+            transform().SetPosition(home + step * static_cast<float>(steps));
+            if (!Covered()) return;
+        }
+    }
+
+   private:
+    static constexpr int kMostSteps = 8;    // half cells
+    std::vector<engine::Button*> buttons_;  // the panel's own, made with it
+
+    // A button's middle or a corner is off the screen or under a control of another canvas.
+    bool Covered() {
+        const engine::EventSystem& events = engine::Engine::Get().events;
+        const glm::vec2 screen = engine::Screen::Size();
+        const engine::Canvas* own = gameObject().GetComponent<engine::Canvas>();
+        for (engine::Button* button : buttons_) {
+            auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+            if (!rect || !own) continue;
+            const engine::UiRectArea area = rect->CanvasRect();
+            const glm::vec2 inset{4.0f};
+            const glm::vec2 points[] = {area.Center(),
+                                        area.min + inset,
+                                        area.max - inset,
+                                        {area.min.x + inset.x, area.max.y - inset.y},
+                                        {area.max.x - inset.x, area.min.y + inset.y}};
+            for (glm::vec2 point : points) {
+                glm::vec2 at;
+                float scale;
+                if (!engine::CanvasToScreen(*own, point, at, scale)) return true;
+                if (at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y) return true;
+                engine::Graphic* top = events.HitTest(at);
+                if (top && !top->transform().IsChildOf(&transform())) return true;
+            }
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -104,9 +168,10 @@ void MakeGhostButtons(engine::World& world, engine::GameObject& ghost, std::func
                       std::function<void()> place) {
     engine::GameObject& panel =
         MakeWorldCanvas(world, ghost, "GhostButtons", {0.0f, 0.3f, 0.0f}, kPanelSize, kPanelUnitsPerPixel);
-    const GhostButton buttons[] = {{"Move0", "\u21bb", 0, 0}, {"Move3", "\u2191", 2, 0},
-                                   {"Move2", "\u2190", 1, 1}, {"Move1", "\u2192", 3, 1},
-                                   {"Move4", "\u2193", 2, 2}, {"Place", "Place", 4, 0}};
+    panel.AddComponent<GhostButtonsClearOfHud>().above = {0.0f, 0.3f, 0.0f};
+    const GhostButton buttons[] = {{"Move0", "\u21bb", 0, 0}, {"Move3", "\u2191", 1, 0},
+                                   {"Move2", "\u2190", 0, 1}, {"Move1", "\u2192", 2, 1},
+                                   {"Move4", "\u2193", 1, 2}, {"Place", "Place", 2, 0}};
     for (const GhostButton& b : buttons) {
         float left = static_cast<float>(b.column) * kCell + (kCell - kButton) / 2.0f;
         float top = static_cast<float>(b.row) * kCell + (kCell - kButton) / 2.0f;
