@@ -72,7 +72,9 @@ float CropScript::FirstStep() {
 
 engine::Sequence CropScript::nextStage(float remaining) {
     for (;;) {
-        // 1-2. The step's time, the slider showing the stages done and this step's share.
+        // 1-2. The step's time, the slider showing the stages done and this step's share
+        // (shown at once too: a crop that comes back ripe has no time left to show it over).
+        ShowGrowth(ProgressSlider.Get(), 0.0f, currentStage, kSteps);
         if (remaining > 0.0f)
             co_await engine::Over(remaining, [&](float, float fraction) {
                 ShowGrowth(ProgressSlider.Get(), fraction, currentStage, kSteps);

@@ -137,6 +137,8 @@ TEST_P(RestoredCropTest, ResumesAtTheStageItsTimeLeftImpliesAndRipensWhenThatTim
     EXPECT_EQ(crop.currentStage, 3);
     EXPECT_EQ(ShownStage(crop.State), 3);
     EXPECT_EQ(Shown(crop.Sure), "00:00");
+    ASSERT_TRUE(crop.ProgressSlider);
+    EXPECT_NEAR(crop.ProgressSlider->Value(), 1.0f, 0.01f) << "a ripe crop shows a full bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(
