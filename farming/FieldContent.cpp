@@ -3,11 +3,11 @@
 // place and name, and the field at fault.
 #include "farming/FieldContent.h"
 
-#include <climits>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "common/ContentEntry.h"
 #include "common/ContentFile.h"
 
 namespace ff {
@@ -32,81 +32,17 @@ constexpr ListRules kSaplingRules{"saplings", "saplingKodu", "saplings", FieldCo
                                   3,          "tree"};
 constexpr ListRules kFruitRules{"fruits", "fruitKodu", "fruit trees", FieldContent::kFruits, 3, 2, "item"};
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Listed(std::initializer_list<std::string_view> keys) {
+    std::string all;
+    for (std::string_view k : keys) all += (all.empty() ? "" : ", ") + std::string(k);
+    return all;
+}
 
-// Reads one entry's fields; the first fault is kept in `fault`.
-class EntryReader {
-   public:
-    EntryReader(const json& entry, std::string& fault) : entry_(entry), fault_(fault) {}
-
-    bool Ok() const { return fault_.empty(); }
-    void Fail(std::string fault) {
-        if (Ok()) fault_ = std::move(fault);
-    }
-
-    void Whole(const char* key, int minimum, int& out) {
-        const json* value = Field(key);
-        if (!value) return;
-        if (!value->is_number_integer()) return Fail(Quoted(key) + " must be a whole number");
-        bool huge = value->is_number_unsigned() && value->get<unsigned long long>() > INT_MAX;
-        long long number = huge ? LLONG_MAX : value->get<long long>();
-        if (number > INT_MAX) return Fail(Quoted(key) + " is too large");
-        if (number < minimum)
-            return Fail(Quoted(key) + " is " + std::to_string(number) + ", below " + std::to_string(minimum));
-        out = static_cast<int>(number);
-    }
-
-    void Text(const char* key, std::string& out) {
-        const json* value = Field(key);
-        if (!value) return;
-        if (!value->is_string() || value->get_ref<const std::string&>().empty())
-            return Fail(Quoted(key) + " must be a text");
-        out = value->get<std::string>();
-    }
-
-    void Texts(const char* key, std::size_t count, std::vector<std::string>& out) {
-        const json* value = Field(key);
-        if (!value) return;
-        if (!value->is_array() || value->size() != count)
-            return Fail(Quoted(key) + " must be a list of " + std::to_string(count) + " model names");
-        std::vector<std::string> texts;
-        for (const json& text : *value) {
-            if (!text.is_string() || text.get_ref<const std::string&>().empty())
-                return Fail(Quoted(key) + " must be a list of " + std::to_string(count) + " model names");
-            texts.push_back(text.get<std::string>());
-        }
-        out = std::move(texts);
-    }
-
-    void OnlyFields(std::initializer_list<std::string_view> known) {
-        if (!Ok()) return;
-        for (const auto& [key, value] : entry_.items()) {
-            bool listed = false;
-            for (std::string_view k : known) listed = listed || key == k;
-            if (!listed) return Fail("field " + Quoted(key) + " is not one of " + Listed(known));
-        }
-    }
-
-   private:
-    const json* Field(const char* key) {
-        if (!Ok()) return nullptr;
-        auto it = entry_.find(key);
-        if (it == entry_.end()) {
-            Fail("no " + Quoted(key));
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    static std::string Listed(std::initializer_list<std::string_view> keys) {
-        std::string all;
-        for (std::string_view k : keys) all += (all.empty() ? "" : ", ") + std::string(k);
-        return all;
-    }
-
-    const json& entry_;
-    std::string& fault_;
-};
+void OnlyFields(ContentEntry& r, std::initializer_list<std::string_view> known) {
+    if (!r.Ok()) return;
+    std::string unknown = r.UnknownField(known);
+    if (!unknown.empty()) r.Fail("field " + Quoted(unknown) + " is not one of " + Listed(known));
+}
 
 // The common fields and the kind's own number; the fault without the entry's label.
 void ReadEntry(const json& entry, std::size_t position, const ListRules& rules, Growing& out, int& number,
@@ -115,14 +51,14 @@ void ReadEntry(const json& entry, std::size_t position, const ListRules& rules, 
         fault = "not an object";
         return;
     }
-    EntryReader r(entry, fault);
+    ContentEntry r(entry, fault);
     r.Text("name", out.name);
     r.Whole(rules.codeKey, 0, out.code);
     if (r.Ok() && static_cast<std::size_t>(out.code) != position)
         r.Fail(std::string(rules.codeKey) + " is " + std::to_string(out.code) + " at place " +
                std::to_string(position) + " (each code once, in order: a code is its place in the list)");
     r.Whole(rules.numberKey, 0, number);
-    r.Texts("stages", rules.stages, out.stages);
+    r.Texts("stages", rules.stages, out.stages, "model names");
     r.Whole("growTimeBetween", 1, out.growTimeBetween);
     r.Whole("growTime", 1, out.growTime);
     if (r.Ok() &&
@@ -130,7 +66,7 @@ void ReadEntry(const json& entry, std::size_t position, const ListRules& rules, 
         r.Fail("growTime must be " + std::to_string(rules.steps) + " × growTimeBetween (" +
                std::to_string(rules.steps * static_cast<long long>(out.growTimeBetween)) + "), not " +
                std::to_string(out.growTime));
-    r.OnlyFields({rules.codeKey, "name", rules.numberKey, "stages", "growTimeBetween", "growTime"});
+    OnlyFields(r, {rules.codeKey, "name", rules.numberKey, "stages", "growTimeBetween", "growTime"});
 }
 
 // Reads one list; its entries come out in code order. Names are the seeds' and

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/ContentEntry.h"
 #include "common/ContentFile.h"
 #include "scenes/SceneLayout.h"
 
@@ -22,123 +23,36 @@ constexpr const char* kKinds = "one of model, fenceSquare, scatterRing";
 constexpr std::pair<std::string_view, Solid> kSolids[] = {
     {"prop", Solid::Prop}, {"tree", Solid::Tree}, {"building", Solid::Building}};
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+void Model(ContentEntry& r, const char* key, const ModelNames& models, std::string& out) {
+    r.Text(key, out);
+    if (r.Ok() && !models.contains(out)) r.Fail("model " + Quoted(out) + " is not in the art kit");
+}
 
-// Reads one entry's fields; the first fault is kept in `fault`.
-class EntryReader {
-   public:
-    EntryReader(const json& entry, std::string& fault) : entry_(entry), fault_(fault) {}
-
-    bool Ok() const { return fault_.empty(); }
-    void Fail(std::string fault) {
-        if (Ok()) fault_ = std::move(fault);
-    }
-
-    void Text(const char* key, std::string& out) {
-        const json* value = Field(key);
-        if (!value) return;
-        if (!value->is_string() || value->get_ref<const std::string&>().empty())
-            return Fail(Quoted(key) + " must be a text");
-        out = value->get<std::string>();
-    }
-
-    void Model(const char* key, const ModelNames& models, std::string& out) {
-        Text(key, out);
-        if (Ok() && !models.contains(out)) Fail("model " + Quoted(out) + " is not in the art kit");
-    }
-
-    void Number(const char* key, float& out, bool required = true) {
-        const json* value = Field(key, required);
-        if (value) out = Finite(*value, key);
-    }
-
-    void Numbers(const char* key, float* out, std::size_t count, bool required = true) {
-        const json* value = Field(key, required);
-        if (!value) return;
-        if (!value->is_array() || value->size() != count)
-            return Fail(Quoted(key) + " must be a list of " + std::to_string(count) + " numbers");
-        for (std::size_t i = 0; i < count && Ok(); ++i) out[i] = Finite((*value)[i], key);
-    }
-
-    void Vector(const char* key, glm::vec3& out, bool required = true) {
-        float xyz[3] = {out.x, out.y, out.z};
-        Numbers(key, xyz, 3, required);
-        if (Ok()) out = {xyz[0], xyz[1], xyz[2]};
-    }
-
-    void Whole(const char* key, long long minimum, long long maximum, long long& out) {
-        const json* value = Field(key);
-        if (!value) return;
-        if (!value->is_number_integer()) return Fail(Quoted(key) + " must be a whole number");
-        bool huge = value->is_number_unsigned() &&
-                    value->get<unsigned long long>() > static_cast<unsigned long long>(maximum);
-        long long number = huge ? maximum : value->get<long long>();
-        if (huge || number > maximum)
-            Fail(Quoted(key) + " is above " + std::to_string(maximum));
-        else if (number < minimum)
-            Fail(Quoted(key) + " is " + std::to_string(number) + ", below " + std::to_string(minimum));
-        else
-            out = number;
-    }
-
-    void Switch(const char* key, bool& out) {
-        const json* value = Field(key, false);
-        if (!value) return;
-        if (!value->is_boolean()) return Fail(Quoted(key) + " must be true or false");
-        out = value->get<bool>();
-    }
-
-    void SolidKind(const char* key, Solid& out) {
-        const json* value = Field(key, false);
-        if (!value) return;
-        const std::string* name = value->is_string() ? &value->get_ref<const std::string&>() : nullptr;
-        for (const auto& [text, solid] : kSolids)
-            if (name && *name == text) {
-                out = solid;
-                return;
-            }
-        Fail(Quoted(key) + " must be one of prop, tree, building");
-    }
-
-    void OnlyFields(std::initializer_list<std::string_view> fields, std::string_view kind) {
-        if (!Ok()) return;
-        for (const auto& [key, value] : entry_.items()) {
-            bool known = key == "kind";
-            for (std::string_view field : fields) known = known || key == field;
-            if (!known)
-                return Fail("field " + Quoted(key) + " does not belong to a " + std::string(kind) + " entry");
+void SolidKind(ContentEntry& r, const char* key, Solid& out) {
+    const json* value = r.Field(key, false);
+    if (!value) return;
+    const std::string* name = value->is_string() ? &value->get_ref<const std::string&>() : nullptr;
+    for (const auto& [text, solid] : kSolids)
+        if (name && *name == text) {
+            out = solid;
+            return;
         }
-    }
+    r.Fail(Quoted(key) + " must be one of prop, tree, building");
+}
 
-   private:
-    const json* Field(const char* key, bool required = true) {
-        if (!Ok()) return nullptr;
-        auto it = entry_.find(key);
-        if (it != entry_.end()) return &*it;
-        if (required) Fail("no " + Quoted(key));
-        return nullptr;
-    }
-
-    // A number as the game keeps it (a float); one too large for that is not finite.
-    float Finite(const json& value, const char* key) {
-        if (!value.is_number()) {
-            Fail(Quoted(key) + " must be a number");
-            return 0.0f;
-        }
-        float number = static_cast<float>(value.get<double>());
-        if (!std::isfinite(number)) Fail(Quoted(key) + " holds a number that is not finite");
-        return number;
-    }
-
-    const json& entry_;
-    std::string& fault_;
-};
+// Every entry has its "kind" besides the fields of that kind.
+void OnlyFields(ContentEntry& r, std::initializer_list<std::string_view> fields, std::string_view kind) {
+    if (!r.Ok()) return;
+    std::string unknown = r.UnknownField(fields, "kind");
+    if (!unknown.empty())
+        r.Fail("field " + Quoted(unknown) + " does not belong to a " + std::string(kind) + " entry");
+}
 
 // ---- the three kinds ------------------------------------------------------------------
 
 // "solid", "collider" and "shadow", which a model entry and a scatter ring share.
-void ReadBody(EntryReader& r, Solid& solid, glm::vec3& collider, bool& shadow) {
-    r.SolidKind("solid", solid);
+void ReadBody(ContentEntry& r, Solid& solid, glm::vec3& collider, bool& shadow) {
+    SolidKind(r, "solid", solid);
     r.Vector("collider", collider, false);
     r.Switch("shadow", shadow);
     if (!r.Ok() || collider == glm::vec3(0.0f)) return;
@@ -148,17 +62,17 @@ void ReadBody(EntryReader& r, Solid& solid, glm::vec3& collider, bool& shadow) {
         r.Fail("\"collider\" must be above zero");
 }
 
-LayoutPiece ReadModel(EntryReader& r, const ModelNames& models) {
+LayoutPiece ReadModel(ContentEntry& r, const ModelNames& models) {
     Placement p;
     r.Text("name", p.name);
-    r.Model("model", models, p.model);
+    Model(r, "model", models, p.model);
     r.Vector("position", p.position);
     r.Number("yaw", p.yaw, false);
     r.Vector("scale", p.scale, false);
     r.Vector("obstacle", p.obstacle, false);
     ReadBody(r, p.solid, p.collider, p.shadow);
-    r.OnlyFields({"name", "model", "position", "yaw", "scale", "obstacle", "solid", "collider", "shadow"},
-                 "model");
+    OnlyFields(r, {"name", "model", "position", "yaw", "scale", "obstacle", "solid", "collider", "shadow"},
+               "model");
     if (r.Ok() && (p.scale.x <= 0.0f || p.scale.y <= 0.0f || p.scale.z <= 0.0f))
         r.Fail("\"scale\" must be above zero");
     if (r.Ok() && (p.obstacle.x < 0.0f || p.obstacle.y < 0.0f || p.obstacle.z < 0.0f))
@@ -166,29 +80,29 @@ LayoutPiece ReadModel(EntryReader& r, const ModelNames& models) {
     return p;
 }
 
-LayoutPiece ReadFenceSquare(EntryReader& r, const ModelNames& models) {
+LayoutPiece ReadFenceSquare(ContentEntry& r, const ModelNames& models) {
     FenceSquare fence;
     r.Number("half", fence.half);
-    r.OnlyFields({"half"}, "fenceSquare");
+    OnlyFields(r, {"half"}, "fenceSquare");
     if (r.Ok() && fence.half <= 0.0f) r.Fail("\"half\" must be above zero");
     for (const char* model : {kFenceModel, kGateModel})
         if (r.Ok() && !models.contains(model)) r.Fail("model " + Quoted(model) + " is not in the art kit");
     return fence;
 }
 
-LayoutPiece ReadScatterRing(EntryReader& r, const ModelNames& models) {
+LayoutPiece ReadScatterRing(ContentEntry& r, const ModelNames& models) {
     ScatterRing ring;
     long long count = 0, seed = 0;
     float sizes[2] = {1.0f, 1.0f};
-    r.Model("model", models, ring.model);
+    Model(r, "model", models, ring.model);
     r.Whole("count", 0, kMaxScatterCount, count);
     r.Number("inner", ring.inner);
     r.Number("outer", ring.outer);
     r.Whole("seed", 0, std::numeric_limits<unsigned>::max(), seed);
     r.Numbers("sizes", sizes, 2);
     ReadBody(r, ring.solid, ring.collider, ring.shadow);
-    r.OnlyFields({"model", "count", "inner", "outer", "seed", "sizes", "solid", "collider", "shadow"},
-                 "scatterRing");
+    OnlyFields(r, {"model", "count", "inner", "outer", "seed", "sizes", "solid", "collider", "shadow"},
+               "scatterRing");
     if (r.Ok() && (ring.inner < 0.0f || ring.outer < ring.inner))
         r.Fail("\"inner\" and \"outer\" must not be negative, the inner first");
     if (r.Ok() && (sizes[0] <= 0.0f || sizes[1] < sizes[0]))
@@ -210,7 +124,7 @@ bool ReadEntry(const json& entry, const ModelNames& models, LayoutPiece& out, st
         fault = std::string("no \"kind\" (") + kKinds + ")";
         return false;
     }
-    EntryReader r(entry, fault);
+    ContentEntry r(entry, fault);
     const std::string& k = kind->get_ref<const std::string&>();
     if (k == "model")
         out = ReadModel(r, models);
