@@ -38,15 +38,7 @@ void BuildGhost(engine::GameObject& ghost, const std::string& model, const engin
     auto& placeable = ghost.AddComponent<CanPlaceable>();
     placeable.MainObject = sapling;
     placeable.dustColour = {0.55f, 0.42f, 0.28f, 0.9f};  // soil thrown up
-    engine::Ref<CanPlaceable> self = &placeable;
-    MakeGhostButtons(
-        world, ghost,
-        [self](int a) {
-            if (self) self->Move(a);
-        },
-        [self] {
-            if (self) self->Place();
-        });
+    MakeGhostButtonsFor(world, ghost, placeable);
 }
 
 // Shows the button while the selected slot holds a sapling.

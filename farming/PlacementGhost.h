@@ -43,4 +43,19 @@ glm::vec3 GhostStartPoint();
 void MakeGhostButtons(engine::World& world, engine::GameObject& ghost, std::function<void(int)> move,
                       std::function<void()> place);
 
+// The same for a ghost's placing component (its Move(int) and Place()); the
+// buttons do nothing once it is gone.
+template <class Placeable>
+void MakeGhostButtonsFor(engine::World& world, engine::GameObject& ghost, Placeable& placeable) {
+    engine::Ref<Placeable> self = &placeable;
+    MakeGhostButtons(
+        world, ghost,
+        [self](int a) {
+            if (self) self->Move(a);
+        },
+        [self] {
+            if (self) self->Place();
+        });
+}
+
 }  // namespace ff

@@ -59,15 +59,7 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
     auto& placeable = ghost.AddComponent<TilledCanPlaceable>();
     placeable.MainObject = tile;
     placeable.BuildTime = settings.BuildTime;
-    engine::Ref<TilledCanPlaceable> self = &placeable;
-    MakeGhostButtons(
-        world, ghost,
-        [self](int a) {
-            if (self) self->Move(a);
-        },
-        [self] {
-            if (self) self->Place();
-        });
+    MakeGhostButtonsFor(world, ghost, placeable);
 }
 
 }  // namespace
