@@ -123,8 +123,9 @@ const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
 // so a scene that runs draws without allocating.
 void GlRenderer::AddInstance(const GpuMesh* mesh, const glm::mat4& matrix, const glm::vec4& tint, bool translucent) {
     translucent = translucent || tint.a < 0.999f || mesh == &shadowDisc_;
-    auto& batches = translucent ? translucent_ : opaque_;
-    auto& index = translucent ? translucentIndex_ : opaqueIndex_;
+    const bool mirrored = !translucent && glm::determinant(glm::mat3(matrix)) < 0.0f;
+    auto& batches = translucent ? translucent_ : mirrored ? mirrored_ : opaque_;
+    auto& index = translucent ? translucentIndex_ : mirrored ? mirroredIndex_ : opaqueIndex_;
     auto [found, added] = index.try_emplace(mesh, batches.size());
     if (added) batches.push_back({mesh, {}});
     batches[found->second].instances.push_back({matrix, tint});
@@ -160,7 +161,7 @@ bool GlRenderer::InView(const ModelData& model, const glm::mat4& matrix, bool an
 }
 
 void GlRenderer::Collect() {
-    for (auto* batches : {&opaque_, &translucent_})
+    for (auto* batches : {&opaque_, &mirrored_, &translucent_})
         for (Batch& batch : *batches) batch.instances.clear();
     MeshRenderer::All().ForEach([&](MeshRenderer& r) {
         if (r.model.empty() || r.tint.a <= 0.0f) return;
@@ -320,10 +321,18 @@ void GlRenderer::Draw(World& world) {
         glUniform1f(glGetUniformLocation(sceneProgram_, "uFarClip"), camera->farClip);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glDisable(GL_CULL_FACE);  // the primitives are closed; both windings are kept for mirrored parts
+        // Every baked primitive is closed and wound clockwise on screen seen from
+        // outside, so an opaque face turned away is never seen: it is culled.
+        // See-through things (ghosts, trails, shadows) show both sides.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
+        glFrontFace(GL_CW);
         DrawBatches(opaque_);
+        glFrontFace(GL_CCW);
+        DrawBatches(mirrored_);
+        glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

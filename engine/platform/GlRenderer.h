@@ -78,8 +78,11 @@ private:
     GpuMesh trailMesh_;               // every trail's ribbon, rebuilt each frame
     MeshData trailScratch_;           // reused, so a swing allocates nothing once warm
     std::unordered_map<std::string, ModelMeshes> meshes_;
-    std::vector<Batch> opaque_, translucent_;
-    std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, translucentIndex_;  // mesh → its batch
+    // Opaque instances are drawn with their back faces culled; a mirrored one
+    // (a matrix of negative determinant) winds the other way, so it has batches of its own.
+    std::vector<Batch> opaque_, mirrored_, translucent_;
+    std::unordered_map<const GpuMesh*, std::size_t> opaqueIndex_, mirroredIndex_,
+        translucentIndex_;  // mesh → its batch
     std::vector<glm::mat4> partScratch_;
     ViewFrustum frustum_;                         // this frame's view; models wholly outside it are not drawn
     static constexpr float kPoseReach = 1.5f;     // how far past its rest bounds a posed character may reach
