@@ -1,6 +1,6 @@
-// The real farm scene, headless: frames while the farmer stands, runs with the
-// stick, and runs while spinning the sword (trail, wind and multiplier
-// sequences live). Reports the frame time and the heap allocations per frame,
+// The real farm scene, headless, as a new farm opens (its first day's crops
+// growing): frames while the farmer stands, runs with the stick, and runs
+// while spinning the sword (trail, wind and multiplier sequences live). Reports the frame time and the heap allocations per frame,
 // which must stay at zero once the scene runs.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
+#include "common/WorldRegistry.h"
 #include "engine/audio/WavFile.h"
 #include "player/ButtonController.h"
 #include "scenes/GameContent.h"
@@ -54,6 +55,7 @@ void BM_FarmFrame(benchmark::State& state) {
     }
     allocations.Publish(state);
     state.counters["objects"] = static_cast<double>(engine.world.ObjectCount());
+    state.counters["crops"] = static_cast<double>(ff::WorldRegistry::crops.size());
 }
 BENCHMARK(BM_FarmFrame)
     ->ArgName("standing0_running1_spinning2")
