@@ -1,11 +1,10 @@
-// The sapling's ghost and the button that starts its placement.
+// The sapling's ghost, and starting its placement from the backpack.
 #include "buildings/SaplingPlacement.h"
 
 #include "buildings/BuildingKoy.h"
 #include "buildings/CanPlaceable.h"
 #include "common/Tags.h"
 #include "common/ToolModes.h"
-#include "common/UiKit.h"
 #include "economy/Envanter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,17 +40,6 @@ void BuildGhost(engine::GameObject& ghost, const std::string& model, const engin
     MakeGhostButtonsFor(world, ghost, placeable);
 }
 
-// Shows the button while the selected slot holds a sapling.
-class SaplingButtonShower : public engine::Component {
-   public:
-    engine::ObjectHandle button;
-    void Update() override {
-        engine::GameObject* b = button.Get();
-        bool offered = SelectedSapling() != nullptr;
-        if (b && b->ActiveSelf() != offered) b->SetActive(offered);
-    }
-};
-
 }  // namespace
 
 engine::Template SaplingGhostTemplate(const std::string& model, engine::Template sapling) {
@@ -59,30 +47,24 @@ engine::Template SaplingGhostTemplate(const std::string& model, engine::Template
             [model, sapling](engine::GameObject& ghost) { BuildGhost(ghost, model, sapling); }};
 }
 
-bool StartSaplingPlacement() {
-    const Sapling* sapling = SelectedSapling();
+bool ArmSaplingGhost(const Sapling& sapling) {
     BuildingKoy* placement = BuildingKoy::Instance;
-    const engine::Template* grows = sapling ? SaplingTemplateNamed(sapling->ghostu) : nullptr;
+    const engine::Template* grows = SaplingTemplateNamed(sapling.ghostu);
     if (!placement || !grows) return false;
+    placement->GhostBuild = SaplingGhostTemplate(sapling.Icon, *grows);
+    return true;
+}
+
+bool StartPlacement() {
+    BuildingKoy* placement = BuildingKoy::Instance;
+    if (!placement || !placement->GhostBuild || !SelectedSapling()) return false;
     if (ButtonController* buttons = ButtonController::instance) {
         buttons->Pickleme();
         buttons->CancelButton();  // a ghost still out goes first
         buttons->BirSeyKoyulacak();
     }
-    placement->GhostBuild = SaplingGhostTemplate(sapling->Icon, *grows);
     ToolModes::Switch(FarmMode::Building, true);
     return true;
-}
-
-void MakeSaplingPlaceButton(engine::World& world, engine::GameObject& screen) {
-    engine::ObjectHandle screenHandle = screen.Handle();
-    engine::GameObject& button =
-        MakeButton(world, screen, "PlaceSapling", "Plant sapling", Top(0, 6, 240, 44), [screenHandle] {
-            if (!StartSaplingPlacement()) return;
-            if (engine::GameObject* s = screenHandle.Get()) s->SetActive(false);
-        }).gameObject();
-    button.SetActive(false);
-    screen.AddComponent<SaplingButtonShower>().button = button.Handle();
 }
 
 }  // namespace ff

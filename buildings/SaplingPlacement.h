@@ -1,7 +1,7 @@
 // Putting a sapling from the backpack into the ground: its ghost (the
-// sapling's own look, see-through, tagged "TreeGhost") and the backpack
-// screen's "PlaceSapling" button, shown while the selected slot holds a
-// sapling, which closes the screen and starts the placement.
+// sapling's own look, see-through, tagged "TreeGhost"), armed when the
+// backpack's information panel shows a sapling, and the start of the
+// placement that the panel's "Place" asks for.
 #pragma once
 
 #include <string>
@@ -15,12 +15,13 @@ class Sapling;
 // The ghost of a sapling wearing `model`, which plants `sapling`.
 engine::Template SaplingGhostTemplate(const std::string& model, engine::Template sapling);
 
-// Starts placing the sapling of the selected backpack slot: every tool put
-// away, the cancel button shown, the ghost at the touched point. False when
-// the slot holds no sapling or the scene has no placement.
-bool StartSaplingPlacement();
+// Gives the placement keeper the ghost of `sapling`; false when the scene has
+// no placement or no sapling of that kind.
+bool ArmSaplingGhost(const Sapling& sapling);
 
-// The button on the backpack screen `screen`.
-void MakeSaplingPlaceButton(engine::World& world, engine::GameObject& screen);
+// Starts placing the sapling of the selected backpack slot with the armed
+// ghost: every tool put away, the cancel button shown, the ghost at the
+// touched point. False when nothing is armed or the slot holds no sapling.
+bool StartPlacement();
 
 }  // namespace ff

@@ -268,6 +268,20 @@ engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& par
     return slider;
 }
 
+engine::Slider& MakeSlider(engine::World& world, engine::GameObject& parent, std::string name,
+                           const UiPlace& place, float minValue, float maxValue, bool wholeNumbers,
+                           std::function<void(float)> onChange) {
+    const float round = place.size.y * 0.5f;
+    engine::Image& track = MakePanel(world, parent, std::move(name), place, UiStyle::kTrack, round);
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
+    slider.wholeNumbers = wholeNumbers;
+    slider.SetValueWithoutNotify(minValue);
+    slider.onValueChanged = std::move(onChange);
+    return slider;
+}
+
 engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& parent, std::string name,
                                const UiPlace& place) {
     engine::Image& pad =

@@ -10,6 +10,7 @@
 // in the backpack, before it opens the first empty slot.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,32 @@ class Envanter : public engine::Component {
     const Item* test1 = nullptr;                             // used only by Gecici
     const Item* test2 = nullptr;
 
+    // The inventory screen's information panel and sell panel (EnvanterScreen.cpp).
+    engine::ObjectHandle infoAll;  // the information panel
+    engine::Ref<engine::Image> InfoSprite;
+    engine::Ref<engine::Text> InfoName, InfoDescription;
+    engine::Ref<engine::Button> Equip, Place, Use;  // only their enabled state is set here
+    engine::ObjectHandle SellPanel;
+    engine::Ref<engine::Slider> SellSlider;  // the fraction of the stack to sell, 0..1
+    engine::Ref<engine::Text> SellAmount, SellName, GetGoldAmount;
+    engine::Ref<engine::Image> SellImage;
+    int toSellAmount = 0;  // units the next sale sells
+
+    // What the screen asks of the layers above the backpack, filled in by the
+    // scene that has them: whether the mallet is out; putting every tool away;
+    // giving the placement keeper the ghost of a building or a sapling (false
+    // when the scene has no placement or no ghost for that item); starting the
+    // placement; and what "Equip" and "Use" do with the selected item.
+    struct Hooks {
+        std::function<bool()> malletAcik;
+        std::function<void()> Pickleme;
+        std::function<bool(const Item&)> ArmGhost;
+        std::function<bool()> StartPlacement;
+        std::function<void(const Item&)> Equip;
+        std::function<void(const Item&)> Use;
+    };
+    static Hooks hooks;
+
     bool itemeYerVarMi(const Item& item) const;
     void itemEkleCapsule(const Item& item);
     void AddItem(const Item& item, int sayi);  // units that do not fit are dropped silently
@@ -47,6 +74,14 @@ class Envanter : public engine::Component {
     static void BuildingEksilt();
     static void SaplingEksilt();
     void itemSec(int sayi);
+
+    void InfoGuncelle();
+    void SellPaneliAc();
+    void SellMiktarGuncelle();
+    void Sat();
+    bool BuildKoyGuncelle();  // true when the placement keeper took the item's ghost
+    bool SaplingKoyGuncelle();
+    const Item* SelectedItem() const;  // the selected slot's item, or null
 
     void SayiGuncelle(int sayi, int yenideger);
     void SayiGuncelle(int sayi);  // clears the count text

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/RunStatics.h"
+#include "engine/render/MeshRenderer.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
 
@@ -109,6 +110,7 @@ void ButtonController::ShowToolInHand() {
 
 void ButtonController::HideTools() {
     for (engine::ObjectHandle tool : Aletler) SetShown(tool, false);
+    SetShown(heldItem, false);
 }
 
 void ButtonController::TakeTool(int model, const char* pose) {
@@ -204,6 +206,33 @@ void ButtonController::SwordPickle() {
 }
 
 void ButtonController::MalletPickle() { TogglePlainTool(malletAcik, 4); }
+
+bool ButtonController::EquipTool(const std::string& picture) {
+    const std::pair<const char*, bool ButtonController::*> tools[] = {
+        {"hoe", &ButtonController::hoeAcik},
+        {"axe", &ButtonController::axeAcik},
+        {"sickle", &ButtonController::orakAcik},
+        {"sword", &ButtonController::swordAcik},
+        {"mallet", &ButtonController::malletAcik}};
+    void (ButtonController::*const take[])() = {&ButtonController::HoePickle, &ButtonController::AxePickle,
+                                                &ButtonController::OrakPickle, &ButtonController::SwordPickle,
+                                                &ButtonController::MalletPickle};
+    for (std::size_t i = 0; i < std::size(tools); ++i) {
+        if (picture != tools[i].first) continue;
+        if (!(this->*tools[i].second)) (this->*take[i])();  // already in hand: it stays there
+        return true;
+    }
+    return false;
+}
+
+void ButtonController::HoldItem(const std::string& picture, float scale) {
+    Pickleme();
+    engine::GameObject* held = heldItem.Get();
+    if (!held) return;
+    if (auto* look = held->GetComponent<engine::MeshRenderer>()) look->model = picture;
+    held->transform().SetLocalScale(glm::vec3(scale));
+    held->SetActive(true);
+}
 
 void ButtonController::Pickleme() {
     boollariKapat();

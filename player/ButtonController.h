@@ -24,6 +24,7 @@ class ButtonController : public engine::Component {
     engine::ObjectHandle Hoe, Axe, Orak, Sword, Mallet;
     std::array<engine::ObjectHandle, 3> Attacks;
     std::array<engine::ObjectHandle, 5> Aletler;    // hoe, axe, sickle, sword, mallet in hand
+    engine::ObjectHandle heldItem;                  // a backpack item carried in the hand instead of a tool
     engine::Ref<engine::TrailRenderer> swordTrail;  // its time is set per attack; 0 draws none
     engine::ObjectHandle Wind, SwordSpinWind;
     bool swordAcik = false, malletAcik = false, hoeAcik = false, orakAcik = false, axeAcik = false;
@@ -50,6 +51,11 @@ class ButtonController : public engine::Component {
     void MalletPickle();
     void Pickleme();
     void ShowToolInHand();  // the button of the tool in hand chosen, the others plain
+    // From the backpack: take out the tool of that picture ("hoe", "axe",
+    // "sickle", "sword", "mallet"), false for any other; or put every tool
+    // away and carry the item of that picture in the hand, at `scale`.
+    bool EquipTool(const std::string& picture);
+    void HoldItem(const std::string& picture, float scale);
 
     void HepsiniKapat();
     void ToolsAcc();

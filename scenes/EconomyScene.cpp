@@ -5,10 +5,12 @@
 #include <string>
 
 #include "common/ShowSound.h"
+#include "common/Sounds.h"
 #include "common/UiKit.h"
 #include "economy/CASH.h"
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
+#include "economy/Item.h"
 #include "economy/ItemDatabase.h"
 #include "economy/OrbTarget.h"
 #include "economy/ParticleController.h"
@@ -149,15 +151,14 @@ void BuildCash(engine::World& world, engine::GameObject& canvas) {
 constexpr int kColumns = 5;
 constexpr float kCell = 96.0f, kGap = 12.0f, kPadding = 24.0f, kHeader = 56.0f;
 
+void ChooseSlot(int i);
+
 void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& envanter, int i) {
     float left = kPadding + static_cast<float>(i % kColumns) * (kCell + kGap);
     float top = kHeader + static_cast<float>(i / kColumns) * (kCell + kGap);
     engine::GameObject& slot =
         MakePanelButton(world, screen, "Slot" + std::to_string(i), TopLeft(left, top, kCell, kCell),
-                        UiStyle::kSlot, UiStyle::kSlotCorner,
-                        [i] {
-                            if (Envanter::Instance) Envanter::Instance->itemSec(i);
-                        })
+                        UiStyle::kSlot, UiStyle::kSlotCorner, [i] { ChooseSlot(i); })
             .gameObject();
     engine::Image& icon = MakePanel(world, slot, "Icon", Fill(10), UiStyle::kPicture, 0.0f, false);
     icon.sprite = envanter.Bos;
@@ -167,14 +168,127 @@ void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& e
     envanter.ButonlarImages.push_back(&icon);
 }
 
+// ---- the information and sell panels -----------------------------------------------
+
+// Beside the grid on a landscape screen, under it on an upright one; the grid
+// moves over by half the panel so that the two stay centred together.
+constexpr float kInfoWidth = 300.0f, kInfoHeight = 520.0f, kInfoGap = 16.0f;
+constexpr float kInfoInner = kInfoWidth - 32.0f;
+
+UiPlace Beside(bool landscape) {
+    UiPlace place;
+    place.anchorMin = place.anchorMax = landscape ? glm::vec2{1.0f, 1.0f} : glm::vec2{0.5f, 0.0f};
+    place.pivot = landscape ? glm::vec2{0.0f, 1.0f} : glm::vec2{0.5f, 1.0f};
+    place.offset = landscape ? glm::vec2{kInfoGap, 0.0f} : glm::vec2{0.0f, -kInfoGap};
+    place.size = {kInfoWidth, kInfoHeight};
+    return place;
+}
+
+engine::Text& Caption(engine::World& world, engine::GameObject& parent, const std::string& name, float top,
+                      float height, float font) {
+    return MakeLabel(world, parent, name, "", Top(0, top, kInfoInner, height), font, UiStyle::kCaption);
+}
+
+engine::Button& Action(engine::World& world, engine::GameObject& parent, const std::string& name,
+                       const std::string& caption, const UiPlace& place, std::function<void()> onClick) {
+    return MakeButton(world, parent, name, caption, place, std::move(onClick));
+}
+
+void BuildSellPanel(engine::World& world, engine::GameObject& info, Envanter& envanter) {
+    engine::GameObject& sell =
+        MakePanel(world, info, "SellPanel", Fill(), UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
+            .gameObject();
+    envanter.SellPanel = sell.Handle();
+    engine::Image& picture =
+        MakePanel(world, sell, "SellImage", Top(0, 24, 120, 120), UiStyle::kPicture, 0.0f, false);
+    envanter.SellImage = &picture;
+    envanter.SellName = &Caption(world, sell, "SellName", 156, 40, UiStyle::kCaptionFont);
+    engine::Ref<Envanter> self = &envanter;
+    envanter.SellSlider = &MakeSlider(world, sell, "SellAmount", Top(0, 220, kInfoInner - 24, 36), 0.0f, 1.0f,
+                                      false, [self](float) {
+                                          if (self) self->SellMiktarGuncelle();
+                                      });
+    envanter.SellAmount = &Caption(world, sell, "SellAmountText", 272, 36, UiStyle::kLabelFont);
+    MakeLabel(world, sell, "GoldLabel", "Gold", Top(-60, 316, 100, 36), UiStyle::kLabelFont,
+              UiStyle::kCaption);
+    envanter.GetGoldAmount = &MakeLabel(world, sell, "GetGoldAmount", "0", Top(50, 316, 120, 36),
+                                        UiStyle::kCaptionFont, UiStyle::kNumber);
+    engine::ObjectHandle panel = sell.Handle();
+    Action(world, sell, "Sat", "Sell", Bottom(-68, 24, 124, 56), [self] {
+        if (self) self->Sat();
+    });
+    Action(world, sell, "SellClose", "Back", Bottom(68, 24, 124, 56), [panel] {
+        Sounds::ButonKapa();
+        if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+    });
+    sell.SetActive(false);
+}
+
+// The screen goes once the item is in hand or in use, so the world can be seen.
+void ActOnSelected(const std::function<void(const Item&)>& act, engine::ObjectHandle screen) {
+    const Item* item = Envanter::Instance ? Envanter::Instance->SelectedItem() : nullptr;
+    if (!item || !act) return Sounds::Play(&Sounds::Deny);
+    act(*item);
+    if (engine::GameObject* s = screen.Get()) s->SetActive(false);
+}
+
+// The placement keeper takes over from here: the screen goes so the ghost can be seen.
+void PlaceSelected(engine::ObjectHandle screen) {
+    if (!Envanter::hooks.StartPlacement || !Envanter::hooks.StartPlacement())
+        return Sounds::Play(&Sounds::Deny);
+    if (engine::GameObject* s = screen.Get()) s->SetActive(false);
+}
+
+void BuildInfoPanel(engine::World& world, engine::GameObject& screen, Envanter& envanter) {
+    engine::GameObject& info =
+        MakePanel(world, screen, "infoAll", Beside(true), UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
+            .gameObject();
+    PlaceByShape(info, Beside(true), Beside(false));
+    envanter.infoAll = info.Handle();
+    engine::Image& picture =
+        MakePanel(world, info, "InfoSprite", Top(0, 24, 140, 140), UiStyle::kPicture, 0.0f, false);
+    envanter.InfoSprite = &picture;
+    envanter.InfoName = &Caption(world, info, "InfoName", 176, 40, UiStyle::kCaptionFont);
+    envanter.InfoDescription = &Caption(world, info, "InfoDescription", 220, 112, UiStyle::kCountFont);
+    engine::ObjectHandle screenHandle = screen.Handle();
+    engine::Ref<Envanter> self = &envanter;
+    envanter.Equip = &Action(world, info, "Equip", "Hold", Top(-92, 344, 84, 52),
+                             [screenHandle] { ActOnSelected(Envanter::hooks.Equip, screenHandle); });
+    envanter.Place = &Action(world, info, "Place", "Place", Top(0, 344, 84, 52),
+                             [screenHandle] { PlaceSelected(screenHandle); });
+    envanter.Use = &Action(world, info, "Use", "Plant", Top(92, 344, 84, 52),
+                           [screenHandle] { ActOnSelected(Envanter::hooks.Use, screenHandle); });
+    Action(world, info, "Sell", "Sell", Top(0, 412, kInfoInner, 56), [self] {
+        if (!self) return;
+        self->SellPaneliAc();
+        if (engine::GameObject* panel = self->SellPanel.Get()) panel->SetActive(true);
+    });
+    BuildSellPanel(world, info, envanter);
+    info.SetActive(false);
+}
+
+// Choosing a slot shows it on the information panel, and an open sell panel
+// starts again from nothing for the new slot.
+void ChooseSlot(int i) {
+    Envanter* envanter = Envanter::Instance;
+    if (!envanter) return;
+    envanter->itemSec(i);
+    envanter->InfoGuncelle();
+    engine::GameObject* sell = envanter->SellPanel.Get();
+    if (sell && sell->ActiveSelf()) envanter->SellPaneliAc();
+}
+
 engine::GameObject& BuildInventoryScreen(engine::World& world, engine::GameObject& canvas,
                                          Envanter& envanter) {
     float side = 2.0f * kPadding + kColumns * kCell + (kColumns - 1) * kGap;
-    engine::GameObject& screen =
-        MakePanel(world, canvas, "EnvanterEkrani", Centre(0, 0, side, side + kHeader - kPadding),
-                  UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
-            .gameObject();
+    float height = side + kHeader - kPadding;
+    engine::GameObject& screen = MakePanel(world, canvas, "EnvanterEkrani", Centre(0, 0, side, height),
+                                           UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
+                                     .gameObject();
+    PlaceByShape(screen, Centre(-(kInfoWidth + kInfoGap) / 2.0f, 0, side, height),
+                 Centre(0, -(kInfoHeight + kInfoGap) / 2.0f, side, height));
     for (int i = 0; i < kSlotCount; ++i) AddSlotButton(world, screen, envanter, i);
+    BuildInfoPanel(world, screen, envanter);
     engine::ObjectHandle handle = screen.Handle();
     MakeIconButton(world, screen, "EnvanterKapat", TopRight(8, 8, 44, 44), "hud_close", 22, [handle] {
         if (engine::GameObject* s = handle.Get()) s->SetActive(false);

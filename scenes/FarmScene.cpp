@@ -28,7 +28,7 @@ void BuildFarmScene(engine::World& world) {
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene);
     engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
     AddFarmWork(world, scene, farmer);
-    AddSaplingPlanting(world, farmer);
+    AddSaplingPlanting();
     AddFirstDay(scene);
 }
 

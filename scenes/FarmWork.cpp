@@ -4,6 +4,8 @@
 #include "buildings/BuildingKoy.h"
 #include "buildings/RaycastController.h"
 #include "buildings/SaplingPlacement.h"
+#include "common/Selection.h"
+#include "common/Toast.h"
 #include "common/records/RecordTransform.h"
 #include "economy/Envanter.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -13,6 +15,7 @@
 #include "farming/FieldTemplates.h"
 #include "farming/FirstDay.h"
 #include "farming/Harvest.h"
+#include "farming/PlantSeed.h"
 #include "farming/TilledLand.h"
 #include "farming/TilledLandKoy.h"
 #include "farming/WildTree.h"
@@ -22,6 +25,9 @@
 namespace ff {
 
 namespace {
+
+// Told when "Plant" is pressed in the backpack with no tile chosen.
+constexpr const char* kChooseATile = "Tap a tile of tilled land, then Plant.";
 
 struct BurstLook {
     const char* name;
@@ -79,6 +85,15 @@ void AddFarmWork(engine::World& world, PlayingScene& scene, engine::GameObject& 
     strikes.Dirt = &Burst(world, kDirt);
     strikes.Leaves = &Burst(world, kLeaves);
     strikes.Build = &Burst(world, kDust);
+    // The backpack's "Plant": the seed chosen goes onto the tile last touched.
+    Envanter::hooks.Use = [](const Item&) {
+        engine::GameObject* touched = Selection::SelectedObject.Get();
+        PlantSeed* tile = touched ? touched->GetComponent<PlantSeed>() : nullptr;
+        if (tile)
+            tile->Plant();
+        else
+            Toast::Show(kChooseATile);
+    };
 }
 
 void AddFirstDay(PlayingScene& scene) {
@@ -105,10 +120,14 @@ void AddFirstDay(PlayingScene& scene) {
     };
 }
 
-void AddSaplingPlanting(engine::World& world, engine::GameObject& farmer) {
-    if (Envanter* backpack = farmer.GetComponent<Envanter>())
-        if (engine::GameObject* screen = backpack->EnvanterEkrani.Get())
-            MakeSaplingPlaceButton(world, *screen);
+// Saplings grow on the farm: only there does the backpack arm a sapling's
+// ghost and start its placement. Buildings have no ghosts yet.
+void AddSaplingPlanting() {
+    Envanter::hooks.ArmGhost = [](const Item& item) {
+        const auto* sapling = dynamic_cast<const Sapling*>(&item);
+        return sapling && ArmSaplingGhost(*sapling);
+    };
+    Envanter::hooks.StartPlacement = [] { return StartPlacement(); };
 }
 
 }  // namespace ff

@@ -19,7 +19,7 @@ void AddFarmWork(engine::World& world, PlayingScene& scene, engine::GameObject& 
 // A new farm's first day (farming/FirstDay.h), laid out by the save manager
 // when the farm has never saved its tiles or its trees.
 void AddFirstDay(PlayingScene& scene);
-// The backpack screen's "PlaceSapling" (the farm only: saplings grow on the farm).
-void AddSaplingPlanting(engine::World& world, engine::GameObject& farmer);
+// The backpack's sapling placement (the farm only: saplings grow on the farm).
+void AddSaplingPlanting();
 
 }  // namespace ff

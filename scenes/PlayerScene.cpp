@@ -1,11 +1,13 @@
 // Building the farmer, what it holds, its camera and controller, and the dump.
 #include "scenes/PlayerScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "common/AnimatorParams.h"
 #include "common/Tags.h"
+#include "economy/Envanter.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +22,7 @@
 #include "player/Navigation.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "scenes/GameContent.h"
 #include "scenes/PlayerHud.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
@@ -150,6 +153,7 @@ void MakeHand(engine::World& world, engine::GameObject& farmer, ButtonController
                  ToolInHand(world, farmer, "HandSickle", "sickle"),
                  ToolInHand(world, farmer, "HandSword", "sword"),
                  ToolInHand(world, farmer, "HandMallet", "mallet")};
+    b.heldItem = ToolInHand(world, farmer, "HandItem", "potato");
     // The trail runs along the blade, from the guard to the tip.
     auto& trail = b.Aletler[3].Get()->AddComponent<engine::TrailRenderer>();
     trail.from = {0.0f, 0.15f, 0.0f};
@@ -188,6 +192,34 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     pc.DeathEkrani = MakeDeathScreen(world).Handle();
 }
 
+// An item carried in the hand is shown at about the size of a tool's head,
+// whatever its model's own size (a building's picture is the whole building).
+constexpr float kHeldItemSize = 0.45f;
+
+float HeldScale(const std::string& model) {
+    const engine::ModelData* data = Content().models.Find(model);
+    if (!data) return kToolInHandScale;
+    const glm::vec3 extent = data->boundsMax - data->boundsMin;
+    const float largest = std::max({extent.x, extent.y, extent.z});
+    return largest > 0.0f ? std::min(kToolInHandScale, kHeldItemSize / largest) : kToolInHandScale;
+}
+
+// What the backpack's information panel asks of the farmer's buttons.
+void HookUpTheBackpack() {
+    Envanter::hooks.malletAcik = [] {
+        return ButtonController::instance && ButtonController::instance->malletAcik;
+    };
+    Envanter::hooks.Pickleme = [] {
+        if (ButtonController* buttons = ButtonController::instance) buttons->Pickleme();
+    };
+    Envanter::hooks.Equip = [](const Item& item) {
+        ButtonController* buttons = ButtonController::instance;
+        if (!buttons) return;
+        if (dynamic_cast<const Tool*>(&item) && buttons->EquipTool(item.Icon)) return;
+        buttons->HoldItem(item.Icon, HeldScale(item.Icon));
+    };
+}
+
 }  // namespace
 
 engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas, engine::GameObject& scripts,
@@ -203,6 +235,7 @@ engine::GameObject& BuildPlayer(engine::World& world, engine::GameObject& canvas
     RigCamera(world, farmer);
     ButtonController& buttons = MakeButtonBars(world, canvas, townButton);
     MakeHand(world, farmer, buttons);
+    HookUpTheBackpack();
     MakeTrays(world, canvas, buttons);
     // The progress reset belongs to the save manager; the panel only offers its control.
     BuildDeveloperPanel(world, canvas, *farmer.GetComponent<PlayerController>(), [] {

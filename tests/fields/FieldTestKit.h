@@ -42,7 +42,7 @@ inline engine::SceneDefinition TinyFieldScene(std::function<void(engine::World&)
                 engine::GameObject& farmer = BuildPlayer(world, *scene.canvas, *scene.scripts, "ToTown", 14);
                 BuildEconomy(world, *scene.canvas, Content().items, &farmer);
                 AddFarmWork(world, scene, farmer);
-                AddSaplingPlanting(world, farmer);
+                AddSaplingPlanting();
                 if (more) more(world);
             },
             {}};
