@@ -176,6 +176,26 @@ engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int
     return canvas;
 }
 
+void ModalLayer::LateUpdate() {
+    bool anyShown = false;
+    for (engine::ObjectHandle handle : panels)
+        if (engine::GameObject* panel = handle.Get()) anyShown = anyShown || panel->ActiveSelf();
+    engine::GameObject* dim = backdrop.Get();
+    if (dim && dim->ActiveSelf() != anyShown) dim->SetActive(anyShown);
+}
+
+ModalLayer& MakeModalLayer(engine::World& world, std::string name, int sortOrder,
+                           std::function<void()> onTapOutside) {
+    engine::GameObject& canvas = MakeScreenCanvas(world, std::move(name), sortOrder);
+    auto& layer = canvas.AddComponent<ModalLayer>();
+    engine::GameObject& dim =
+        MakePanelButton(world, canvas, "Backdrop", Fill(), UiStyle::kBackdrop, 0.0f, std::move(onTapOutside))
+            .gameObject();
+    dim.SetActive(false);
+    layer.backdrop = dim.Handle();
+    return layer;
+}
+
 engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
                                     glm::vec3 offset, glm::vec2 size, float unitsPerPixel) {
     engine::GameObject& canvas = world.CreateObject(std::move(name), &holder.transform());

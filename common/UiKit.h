@@ -128,6 +128,20 @@ engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int
 engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
                                     glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
 
+// A screen canvas for panels that take the whole screen's attention (the
+// backpack, a shop): while any panel put in it is shown, a dim backdrop under
+// them covers the rest of the screen and keeps its taps; a tap on the
+// backdrop runs `onTapOutside` (closing the panel, usually).
+class ModalLayer : public engine::Component {
+   public:
+    engine::ObjectHandle backdrop;
+    std::vector<engine::ObjectHandle> panels;
+
+    void LateUpdate() override;
+};
+ModalLayer& MakeModalLayer(engine::World& world, std::string name, int sortOrder,
+                           std::function<void()> onTapOutside);
+
 // ---- controls --------------------------------------------------------------------------
 // A plain panel; with a sprite it shows that picture. `catchesPointer`: taps on
 // it stop here rather than reaching the world or the controls under it.

@@ -46,6 +46,7 @@ struct UiStyle {
     static constexpr glm::vec4 kGoldFill{0.64f, 0.4f, 0.02f, 1.0f};
     static constexpr glm::vec4 kLevelBadge{0.16f, 0.38f, 0.82f, 1.0f};
     static constexpr glm::vec4 kInventoryBack{0.2f, 0.14f, 0.09f, 0.95f};
+    static constexpr glm::vec4 kInventoryCard{0.2f, 0.14f, 0.09f, 1.0f};  // a panel laid over another one
     static constexpr glm::vec4 kSlot{0.93f, 0.86f, 0.7f, 1.0f};
     static constexpr glm::vec4 kSlotCount{0.22f, 0.14f, 0.06f, 1.0f};  // dark on the light slot
     static constexpr float kInventoryCorner = 20.0f;
@@ -58,7 +59,8 @@ struct UiStyle {
     // ---- the death screen and the developer panel -------------------------------------------
     static constexpr glm::vec4 kDeathBackdrop{0.0f, 0.0f, 0.0f, 0.85f};
     static constexpr glm::vec4 kDeathPanel{0.25f, 0.08f, 0.08f, 0.9f};
-    static constexpr glm::vec4 kBlocked{0.2f, 0.2f, 0.2f, 0.8f};  // over a button not yet usable
+    static constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.45f};  // behind a panel that takes the screen
+    static constexpr glm::vec4 kBlocked{0.2f, 0.2f, 0.2f, 0.8f};    // over a button not yet usable
     static constexpr glm::vec4 kDeveloperPanel{0.1f, 0.13f, 0.09f, 0.85f};
     static constexpr glm::vec4 kToast{0.08f, 0.08f, 0.07f, 0.88f};  // a message to the player
     static constexpr float kDeveloperPanelCorner = 16.0f;

@@ -148,10 +148,16 @@ void BuildCash(engine::World& world, engine::GameObject& canvas) {
 
 // ---- the backpack -----------------------------------------------------------------
 
+constexpr int kBackpackLayer = 5;  // above the heads-up display, below the death screen
 constexpr int kColumns = 5;
 constexpr float kCell = 96.0f, kGap = 12.0f, kPadding = 24.0f, kHeader = 56.0f;
 
 void ChooseSlot(int i);
+
+void ShowChosenSlot(engine::Image& slot, bool chosen) {
+    slot.outlineWidth = chosen ? UiStyle::kChosenRingWidth : 0.0f;
+    slot.outlineColor = UiStyle::kChosenRing;
+}
 
 void AddSlotButton(engine::World& world, engine::GameObject& screen, Envanter& envanter, int i) {
     float left = kPadding + static_cast<float>(i % kColumns) * (kCell + kGap);
@@ -196,7 +202,7 @@ engine::Button& Action(engine::World& world, engine::GameObject& parent, const s
 
 void BuildSellPanel(engine::World& world, engine::GameObject& info, Envanter& envanter) {
     engine::GameObject& sell =
-        MakePanel(world, info, "SellPanel", Fill(), UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
+        MakePanel(world, info, "SellPanel", Fill(), UiStyle::kInventoryCard, UiStyle::kInventoryCorner)
             .gameObject();
     envanter.SellPanel = sell.Handle();
     engine::Image& picture =
@@ -273,6 +279,9 @@ void ChooseSlot(int i) {
     Envanter* envanter = Envanter::Instance;
     if (!envanter) return;
     envanter->itemSec(i);
+    for (int each = 0; each < static_cast<int>(envanter->Butonlar.size()); ++each)
+        if (engine::GameObject* slot = envanter->Butonlar[static_cast<std::size_t>(each)].Get())
+            if (auto* look = slot->GetComponent<engine::Image>()) ShowChosenSlot(*look, each == i);
     envanter->InfoGuncelle();
     engine::GameObject* sell = envanter->SellPanel.Get();
     if (sell && sell->ActiveSelf()) envanter->SellPaneliAc();
@@ -312,6 +321,8 @@ void BuildInventoryButton(engine::World& world, engine::GameObject& canvas, engi
                    });
 }
 
+// The backpack takes the screen while it is open: over the heads-up display,
+// which a dim backdrop covers; a tap beside the panels closes it.
 void BuildBackpack(engine::World& world, engine::GameObject& canvas, const ItemDatabase& database,
                    engine::GameObject* player) {
     engine::GameObject& holder = player ? *player : world.CreateObject("Envanter");
@@ -319,7 +330,13 @@ void BuildBackpack(engine::World& world, engine::GameObject& canvas, const ItemD
     envanter.Bos = kEmptySlotPicture;
     envanter.test1 = database.ByCode(9);   // wheat seeds
     envanter.test2 = database.ByCode(19);  // wheat
-    engine::GameObject& screen = BuildInventoryScreen(world, canvas, envanter);
+    engine::Ref<Envanter> self = &envanter;
+    ModalLayer& layer = MakeModalLayer(world, "EnvanterCanvas", kBackpackLayer, [self] {
+        if (!self) return;
+        if (engine::GameObject* screen = self->EnvanterEkrani.Get()) screen->SetActive(false);
+    });
+    engine::GameObject& screen = BuildInventoryScreen(world, layer.gameObject(), envanter);
+    layer.panels.push_back(screen.Handle());
     envanter.EnvanterEkrani = screen.Handle();
     BuildInventoryButton(world, canvas, screen.Handle());
 }

@@ -2,15 +2,15 @@
 // then submitted with our own small GL pass.
 #include "engine/platform/UiPainter.h"
 
+#include <epoxy/gl.h>
+#include <imgui.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
-
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <imgui.h>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
@@ -23,12 +23,13 @@ namespace engine {
 
 namespace {
 
-constexpr float kFieldInset = 10.0f;         // canvas pixels between a text field's border and its text
-constexpr double kCaretBlinkSeconds = 1.0;   // one on-and-off cycle of the caret
+constexpr float kFieldInset = 10.0f;        // canvas pixels between a text field's border and its text
+constexpr double kCaretBlinkSeconds = 1.0;  // one on-and-off cycle of the caret
 constexpr glm::vec4 kSelectionColor{0.55f, 0.75f, 1.0f, 0.8f};  // behind selected text
 
 // Latin, Latin-1 (ü ö ç ñ) and Latin Extended-A (ş ğ ı İ), punctuation and arrows.
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x205E, 0x2190, 0x21FF, 0};
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027,
+                                0x2030, 0x205E, 0x2190, 0x21FF, 0};
 
 ImU32 ToColor(glm::vec4 c) {
     c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
@@ -44,7 +45,8 @@ struct ScreenRect {
 bool ToScreen(const Canvas& canvas, const UiRectArea& area, float pixelScale, ScreenRect& out) {
     glm::vec2 a, b;
     float scale;
-    if (!CanvasToScreen(canvas, area.min, a, scale) || !CanvasToScreen(canvas, area.max, b, scale)) return false;
+    if (!CanvasToScreen(canvas, area.min, a, scale) || !CanvasToScreen(canvas, area.max, b, scale))
+        return false;
     out.min = {std::min(a.x, b.x) * pixelScale, std::min(a.y, b.y) * pixelScale};
     out.max = {std::max(a.x, b.x) * pixelScale, std::max(a.y, b.y) * pixelScale};
     out.scale = scale * pixelScale;
@@ -69,15 +71,16 @@ void PaintTurnedImage(const Image& image, const ScreenRect& r, float degrees, Im
         list.AddQuadFilled(tl, tr, br, bl, color);
         return;
     }
-    list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), tl, tr, br, bl,
-                      {0, 1}, {1, 1}, {1, 0}, {0, 0}, color);  // render targets are stored bottom up
+    list.AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), tl, tr, br,
+                      bl, {0, 1}, {1, 1}, {1, 0}, {0, 0}, color);  // render targets are stored bottom up
 }
 
 }  // namespace
 
 std::string FindDefaultFont() {
     const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"};
+                                "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                                "/usr/local/share/fonts/DejaVuSans.ttf"};
     for (const char* path : candidates)
         if (FileExists(path)) return path;
     return {};
@@ -129,11 +132,14 @@ bool UiPainter::Init(const std::string& fontPath, gl::ShaderDialect dialect, std
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
     return true;
 }
@@ -146,7 +152,8 @@ ImFont* UiPainter::FontFor(float pixels) const {
     return fonts_[2];
 }
 
-void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list, float pixelScale, float alpha) {
+void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list, float pixelScale,
+                            float alpha) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->alpha;
     auto* rect = object.GetComponent<RectTransform>();
@@ -155,34 +162,46 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
         auto* selectable = object.GetComponent<Selectable>();
         float shade = 1.0f;
         float fade = 1.0f;
-        // A switched-off button looks disabled; a switched-off slider is a display bar and looks normal.
-        bool dimmable = selectable && !object.GetComponent<Slider>();
-        if (dimmable && !selectable->IsInteractable()) {
+        // A switched-off button looks disabled, its own caption too; a
+        // switched-off slider is a display bar and looks normal.
+        auto switchedOff = [](GameObject& o) {
+            auto* s = o.GetComponent<Selectable>();
+            return s && !o.GetComponent<Slider>() && !s->IsInteractable();
+        };
+        Transform* parent = object.transform().Parent();
+        bool captionOfOff =
+            !selectable && object.GetComponent<Text>() && parent && switchedOff(parent->gameObject());
+        if (switchedOff(object) || captionOfOff) {
             shade = 0.7f;
             fade = 0.6f;
         } else if (selectable && selectable->pressed) {
             shade = 0.8f;
         }
-        auto tone = [&](glm::vec4 c) { return ToColor({c.r * shade, c.g * shade, c.b * shade, c.a * alpha * fade}); };
+        auto tone = [&](glm::vec4 c) {
+            return ToColor({c.r * shade, c.g * shade, c.b * shade, c.a * alpha * fade});
+        };
         if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) {
             float turn = image->TurnDegrees();
             if (image->arrow || std::fabs(turn) > 0.01f) {
                 PaintTurnedImage(*image, r, turn, tone(image->color), list, sprites_);
             } else {
-            float rounding = image->cornerRadius * r.scale;
-            ImVec2 max = r.max;
-            if (image->fillAmount < 1.0f) max.x = r.min.x + (r.max.x - r.min.x) * std::max(0.0f, image->fillAmount);
-            auto sprite = image->sprite.empty() ? sprites_.end() : sprites_.find(image->sprite);
-            if (sprite != sprites_.end())
-                list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), r.min, max,
-                                     {0, 1}, {1, 0}, tone(image->color), rounding);  // render targets are stored bottom up
-            else if (max.x > r.min.x)
-                list.AddRectFilled(r.min, max, tone(image->color), rounding);
-            if (image->outlineWidth > 0.0f) {
-                float w = image->outlineWidth * r.scale, half = w * 0.5f;
-                list.AddRect({r.min.x + half, r.min.y + half}, {r.max.x - half, r.max.y - half},
-                             tone(image->outlineColor), std::max(0.0f, rounding - half), 0, w);
-            }
+                float rounding = image->cornerRadius * r.scale;
+                ImVec2 max = r.max;
+                if (image->fillAmount < 1.0f)
+                    max.x = r.min.x + (r.max.x - r.min.x) * std::max(0.0f, image->fillAmount);
+                auto sprite = image->sprite.empty() ? sprites_.end() : sprites_.find(image->sprite);
+                if (sprite != sprites_.end())
+                    list.AddImageRounded(
+                        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), r.min,
+                        max, {0, 1}, {1, 0}, tone(image->color),
+                        rounding);  // render targets are stored bottom up
+                else if (max.x > r.min.x)
+                    list.AddRectFilled(r.min, max, tone(image->color), rounding);
+                if (image->outlineWidth > 0.0f) {
+                    float w = image->outlineWidth * r.scale, half = w * 0.5f;
+                    list.AddRect({r.min.x + half, r.min.y + half}, {r.max.x - half, r.max.y - half},
+                                 tone(image->outlineColor), std::max(0.0f, rounding - half), 0, w);
+                }
             }
         }
         if (auto* slider = object.GetComponent<Slider>()) {
@@ -197,7 +216,8 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
         if (auto* bar = object.GetComponent<Scrollbar>()) {
             float h = r.max.y - r.min.y;
             float top = r.min.y + (1.0f - bar->Value()) * h * (1.0f - bar->size);
-            list.AddRectFilled({r.min.x, top}, {r.max.x, top + h * bar->size}, tone({0.9f, 0.9f, 0.9f, 0.9f}), 6.0f * r.scale);
+            list.AddRectFilled({r.min.x, top}, {r.max.x, top + h * bar->size}, tone({0.9f, 0.9f, 0.9f, 0.9f}),
+                               6.0f * r.scale);
         }
         auto* text = object.GetComponent<Text>();
         auto* input = object.GetComponent<InputField>();
@@ -210,7 +230,10 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             float width = r.max.x - r.min.x - 2.0f * inset;
             ImVec2 size = font->CalcTextSizeA(pixels, width, width, shown->c_str());
             TextAlign align = text ? text->align : TextAlign::Left;
-            float x = align == TextAlign::Left ? r.min.x + inset : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
+            float x =
+                align == TextAlign::Left
+                    ? r.min.x + inset
+                    : (align == TextAlign::Right ? r.max.x - size.x : (r.min.x + r.max.x - size.x) * 0.5f);
             float y = (r.min.y + r.max.y - size.y) * 0.5f;
             glm::vec4 color = text ? text->color : input->textColor;
             float mid = (r.min.y + r.max.y) * 0.5f, half = pixels * 0.5f;
@@ -223,7 +246,8 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             }
         }
     }
-    for (Transform* child : object.transform().Children()) PaintObject(canvas, child->gameObject(), list, pixelScale, alpha);
+    for (Transform* child : object.transform().Children())
+        PaintObject(canvas, child->gameObject(), list, pixelScale, alpha);
 }
 
 void UiPainter::PaintCanvas(Canvas& canvas, ImDrawList& list, float pixelScale) {
@@ -245,11 +269,13 @@ RenderStats UiPainter::Draw(World& world, int width, int height) {
         double phase = std::fmod(Engine::Get().time.unscaledTime, kCaretBlinkSeconds);
         caretShown_ = phase < kCaretBlinkSeconds * 0.5;
     }
-    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) PaintCanvas(*it->canvas, *list, pixelScale);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        PaintCanvas(*it->canvas, *list, pixelScale);
     if (overlay) {
         ImGui::SetNextWindowPos({10, 10});
         ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
-        ImGui::Text("%.0f fps  %.2f ms", frameSeconds > 0 ? 1.0f / frameSeconds : 0.0f, frameSeconds * 1000.0f);
+        ImGui::Text("%.0f fps  %.2f ms", frameSeconds > 0 ? 1.0f / frameSeconds : 0.0f,
+                    frameSeconds * 1000.0f);
         ImGui::Text("draw calls %lld", static_cast<long long>(lastFrame.drawCalls));
         ImGui::Text("triangles %lld", static_cast<long long>(lastFrame.triangles));
         ImGui::Text("objects %zu", world.ObjectCount());
@@ -269,24 +295,30 @@ RenderStats UiPainter::Submit(int width, int height) {
     glEnable(GL_SCISSOR_TEST);
     glUseProgram(program_);
     glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
-    glUniformMatrix4fv(glGetUniformLocation(program_, "uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(glGetUniformLocation(program_, "uProjection"), 1, GL_FALSE,
+                       glm::value_ptr(projection));
     glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* cmds = data->CmdLists[n];
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, cmds->VtxBuffer.Size * static_cast<int>(sizeof(ImDrawVert)), cmds->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, cmds->VtxBuffer.Size * static_cast<int>(sizeof(ImDrawVert)),
+                     cmds->VtxBuffer.Data, GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, cmds->IdxBuffer.Size * static_cast<int>(sizeof(ImDrawIdx)), cmds->IdxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, cmds->IdxBuffer.Size * static_cast<int>(sizeof(ImDrawIdx)),
+                     cmds->IdxBuffer.Data, GL_STREAM_DRAW);
         for (const ImDrawCmd& cmd : cmds->CmdBuffer) {
             if (cmd.UserCallback) continue;
             glScissor(static_cast<int>(cmd.ClipRect.x), height - static_cast<int>(cmd.ClipRect.w),
-                      static_cast<int>(cmd.ClipRect.z - cmd.ClipRect.x), static_cast<int>(cmd.ClipRect.w - cmd.ClipRect.y));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+                      static_cast<int>(cmd.ClipRect.z - cmd.ClipRect.x),
+                      static_cast<int>(cmd.ClipRect.w - cmd.ClipRect.y));
+            glBindTexture(GL_TEXTURE_2D,
+                          static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
             ++stats.drawCalls;
             stats.triangles += cmd.ElemCount / 3;
         }
