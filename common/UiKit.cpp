@@ -176,6 +176,16 @@ engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int
     return canvas;
 }
 
+engine::RegisteredList<OpenPanel>& OpenPanel::All() {
+    static engine::RegisteredList<OpenPanel> shown;
+    return shown;
+}
+void OpenPanel::OnEnable() { All().Register(this); }
+void OpenPanel::OnDisable() { All().Unregister(this); }
+void MarkAsPanel(engine::GameObject& panel) {
+    if (!panel.GetComponent<OpenPanel>()) panel.AddComponent<OpenPanel>();
+}
+
 void ModalLayer::LateUpdate() {
     bool anyShown = false;
     for (engine::ObjectHandle handle : panels)

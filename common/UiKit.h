@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/UiStyle.h"
+#include "engine/core/Slots.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiControls.h"
@@ -141,6 +142,17 @@ class ModalLayer : public engine::Component {
 };
 ModalLayer& MakeModalLayer(engine::World& world, std::string name, int sortOrder,
                            std::function<void()> onTapOutside);
+
+// A panel the player opens and closes (the backpack, a shop, the level-up
+// screen): while it is shown it is listed, so the state dump can tell which
+// panels are open by name.
+class OpenPanel : public engine::Component {
+   public:
+    static engine::RegisteredList<OpenPanel>& All();  // the panels shown now
+    void OnEnable() override;
+    void OnDisable() override;
+};
+void MarkAsPanel(engine::GameObject& panel);
 
 // ---- controls --------------------------------------------------------------------------
 // A plain panel; with a sprite it shows that picture. `catchesPointer`: taps on

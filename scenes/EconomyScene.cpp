@@ -205,6 +205,7 @@ void BuildSellPanel(engine::World& world, engine::GameObject& info, Envanter& en
         MakePanel(world, info, "SellPanel", Fill(), UiStyle::kInventoryCard, UiStyle::kInventoryCorner)
             .gameObject();
     envanter.SellPanel = sell.Handle();
+    MarkAsPanel(sell);
     engine::Image& picture =
         MakePanel(world, sell, "SellImage", Top(0, 24, 120, 120), UiStyle::kPicture, 0.0f, false);
     envanter.SellImage = &picture;
@@ -251,6 +252,7 @@ void BuildInfoPanel(engine::World& world, engine::GameObject& screen, Envanter& 
             .gameObject();
     PlaceByShape(info, Beside(true), Beside(false));
     envanter.infoAll = info.Handle();
+    MarkAsPanel(info);
     engine::Image& picture =
         MakePanel(world, info, "InfoSprite", Top(0, 24, 140, 140), UiStyle::kPicture, 0.0f, false);
     envanter.InfoSprite = &picture;
@@ -296,6 +298,7 @@ engine::GameObject& BuildInventoryScreen(engine::World& world, engine::GameObjec
                                      .gameObject();
     PlaceByShape(screen, Centre(-(kInfoWidth + kInfoGap) / 2.0f, 0, side, height),
                  Centre(0, -(kInfoHeight + kInfoGap) / 2.0f, side, height));
+    MarkAsPanel(screen);
     for (int i = 0; i < kSlotCount; ++i) AddSlotButton(world, screen, envanter, i);
     BuildInfoPanel(world, screen, envanter);
     engine::ObjectHandle handle = screen.Handle();
@@ -352,8 +355,21 @@ void DumpEnvanter(nlohmann::json& root) {
                          {"ItemCount", slot.ItemCount},
                          {"isFull", slot.isFull},
                          {"Level", slot.Level}});
-    root["Envanter"] = {
-        {"slots", slots}, {"secilenItem", Envanter::secilenItem}, {"TohumSelected", Envanter::TohumSelected}};
+    auto enabled = [](const engine::Ref<engine::Button>& b) { return b && b->interactable; };
+    root["Envanter"] = {{"slots", slots},
+                        {"secilenItem", Envanter::secilenItem},
+                        {"TohumSelected", Envanter::TohumSelected},
+                        {"toSellAmount", envanter->toSellAmount},
+                        {"actions",
+                         {{"Equip", enabled(envanter->Equip)},
+                          {"Place", enabled(envanter->Place)},
+                          {"Use", enabled(envanter->Use)}}}};
+}
+
+void DumpPanels(nlohmann::json& root) {
+    nlohmann::json open = nlohmann::json::array();
+    OpenPanel::All().ForEach([&](OpenPanel& panel) { open.push_back(panel.gameObject().Name()); });
+    root["panels"] = std::move(open);
 }
 
 }  // namespace
@@ -370,6 +386,7 @@ void BuildEconomy(engine::World& world, engine::GameObject& canvas, const ItemDa
 
 void RegisterEconomyDump() {
     engine::StateDump::Register("Envanter", DumpEnvanter);
+    engine::StateDump::Register("panels", DumpPanels);
     engine::StateDump::Register("GOLD", [](nlohmann::json& root) {
         if (GOLD* gold = GOLD::instance)
             root["GOLD"] = {{"currentGOLD", gold->currentGOLD}, {"MaxGOLD", gold->MaxGOLD}};
