@@ -3,6 +3,7 @@
 
 #include "common/UiKit.h"
 #include "common/WorldRegistry.h"
+#include "economy/PlantButton.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "farming/PlacementGhost.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kTileSide = 0.96f;     // the tile's trigger; tiles stand 1 m apart
 constexpr float kGhostSide = 0.9f;     // the ghost's, so a tile next to it does not block it
 constexpr float kPanelScale = 0.014f;  // about one screen pixel per panel pixel at the farm camera
+constexpr const char* kNoSeedPicture = "seed_none";  // names no picture: nothing is drawn
 
 void AddModel(engine::GameObject& object, const std::string& model) {
     auto& look = object.AddComponent<engine::MeshRenderer>();
@@ -39,12 +41,14 @@ void BuildTile(engine::GameObject& tile, const TilledLandSettings& settings) {
     planting.plantTime = settings.plantTime;
     engine::GameObject& panel = MakeFieldPanel(world, tile, 1.0f, {272.0f, 84.0f});
     engine::Ref<PlantSeed> seed = &planting;
-    planting.plantButton = MakeButton(world, panel, "Plant", "Plant", Left(8, 0, 124, 68),
-                                      [seed] {
-                                          if (seed) seed->Plant();
-                                      })
-                               .gameObject()
-                               .Handle();
+    engine::GameObject& plant = MakeButton(world, panel, "Plant", "Plant", Left(8, 0, 124, 68), [seed] {
+                                    if (seed) seed->Plant();
+                                }).gameObject();
+    planting.plantButton = plant.Handle();
+    // The seed that planting will use, in the button's top corner.
+    auto& shows = plant.AddComponent<PlantButton>();
+    shows.Seed = &MakePanel(world, plant, "Seed", TopLeft(-14, -14, 40, 40), UiStyle::kPicture, 0.0f, false);
+    shows.bosSeed = kNoSeedPicture;
     MakeButton(world, panel, "Remove", "Remove", Right(8, 0, 124, 68), [seed] {
         if (seed) seed->Destroy();
     });

@@ -194,8 +194,8 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
                     list.AddImageRounded(
                         reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->second)), r.min,
                         max, {0, 1}, {1, 0}, tone(image->color),
-                        rounding);  // render targets are stored bottom up
-                else if (max.x > r.min.x)
+                        rounding);                                  // render targets are stored bottom up
+                else if (image->sprite.empty() && max.x > r.min.x)  // a picture not drawn yet shows nothing
                     list.AddRectFilled(r.min, max, tone(image->color), rounding);
                 if (image->outlineWidth > 0.0f) {
                     float w = image->outlineWidth * r.scale, half = w * 0.5f;
