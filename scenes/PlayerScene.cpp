@@ -148,12 +148,27 @@ void RigCamera(engine::World& world, engine::GameObject& farmer) {
     camera->AddComponent<Clamper>();
 }
 
+// The farmer carries a backpack item only while the backpack still holds one:
+// sold, planted or put into a machine, it goes from his hand too.
+class CarriedWhileHeld : public engine::Component {
+   public:
+    void Update() override {
+        const auto* look = GetComponent<engine::MeshRenderer>();
+        const auto& backpack = Envanter::staticInventory;
+        if (!look || !backpack) return;
+        for (const Slot& slot : backpack->Slots)
+            if (slot.item && slot.ItemCount > 0 && slot.item->Icon == look->model) return;
+        gameObject().SetActive(false);
+    }
+};
+
 void MakeHand(engine::World& world, engine::GameObject& farmer, ButtonController& b) {
     b.Aletler = {ToolInHand(world, farmer, "HandHoe", "hoe"), ToolInHand(world, farmer, "HandAxe", "axe"),
                  ToolInHand(world, farmer, "HandSickle", "sickle"),
                  ToolInHand(world, farmer, "HandSword", "sword"),
                  ToolInHand(world, farmer, "HandMallet", "mallet")};
     b.heldItem = ToolInHand(world, farmer, "HandItem", "potato");
+    b.heldItem.Get()->AddComponent<CarriedWhileHeld>();
     // The trail runs along the blade, from the guard to the tip.
     auto& trail = b.Aletler[3].Get()->AddComponent<engine::TrailRenderer>();
     trail.from = {0.0f, 0.15f, 0.0f};
