@@ -1,4 +1,5 @@
-// The currency orbs in flight: the farm HUD and its managers with the largest
+// The currency orbs in flight: the farm HUD and its managers (the level-up
+// screen with the game's own level lists among them) with the largest
 // bursts the game makes — a 1,000-gold sale (200 orbs worth 5), a credit of
 // ten levels (cash conversion: 10 orbs worth 70 from level 1) and a machine
 // emptying a 50-unit output (bursts of 49, 48, ... 0: 1,225 experience orbs) —
@@ -28,6 +29,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/EconomyScene.h"
+#include "scenes/GameContent.h"
 
 namespace {
 
@@ -42,13 +44,13 @@ class Speaker : public engine::AudioOutput {
 
 struct FarmHud {
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
-    ff::ItemDatabase catalogue;
     Speaker speaker;
     engine::GameObject* field = nullptr;
 
     FarmHud() {
         engine->audio.SetOutput(&speaker);
-        for (const char* clip : {"XP", "Gold", "Ac", "Kapa"}) engine->audio.AddClip({clip, 44100, {}, 0.3f});
+        for (const char* clip : {"XP", "Gold", "Ac", "Kapa", "OnLevelUp"})
+            engine->audio.AddClip({clip, 44100, {}, 0.3f});
         engine::World& world = engine->world;
         world.BeginCreation();
         engine::GameObject& canvas = world.CreateObject("Canvas");
@@ -59,7 +61,7 @@ struct FarmHud {
         eye.transform().LookAt({0.0f, 0.0f, 0.0f});
         eye.AddComponent<engine::Camera>();
         ff::BuildSounds(world);
-        ff::BuildEconomy(world, canvas, catalogue);
+        ff::BuildEconomy(world, canvas, ff::Content().items, nullptr, &ff::Content().levels);
         field = &world.CreateObject("Field");
         field->transform().SetPosition({6.0f, 0.0f, 4.0f});
         world.EndCreation();

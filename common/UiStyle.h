@@ -53,6 +53,13 @@ struct UiStyle {
     static constexpr float kSlotCorner = 12.0f;
     static constexpr float kBackpackCorner = 18.0f;
 
+    // ---- levels --------------------------------------------------------------------------
+    // A lock all but hides what it covers, so its own label reads clean over it.
+    static constexpr glm::vec4 kLevelLock{0.09f, 0.09f, 0.11f, 0.94f};
+    static constexpr glm::vec4 kLevelBackdrop{0.0f, 0.0f, 0.0f, 0.6f};  // behind the level-up screen
+    static constexpr glm::vec4 kLevelCard{0.12f, 0.2f, 0.1f, 0.97f};
+    static constexpr float kLevelCardCorner = 24.0f;
+
     // ---- the fields --------------------------------------------------------------------
     static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};  // over a tapped tile, crop or tree
 
@@ -75,7 +82,9 @@ struct UiStyle {
     static constexpr float kLabelFont = 24.0f;
     static constexpr float kAmountFont = 22.0f;
     static constexpr float kCountFont = 20.0f;
-    static constexpr float kLineHeight = 1.6f;  // a label's line box, in font sizes
+    static constexpr float kLockFont = 22.0f;
+    static constexpr float kItemNameFont = 20.0f;  // under a picture, two lines at most
+    static constexpr float kLineHeight = 1.6f;     // a label's line box, in font sizes
 };
 
 }  // namespace ff

@@ -17,6 +17,7 @@
 #include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
+#include "scenes/LevelUpScreen.h"
 
 namespace ff {
 
@@ -106,7 +107,7 @@ constexpr OrbLook kGoldOrbs{2048, {1.0f, 0.82f, 0.2f, 1.0f}};
 constexpr OrbLook kGoldRemainderOrbs{64, {1.0f, 0.9f, 0.45f, 1.0f}};
 constexpr OrbLook kCashOrbs{256, {0.35f, 0.95f, 0.55f, 1.0f}};
 
-void BuildXP(engine::World& world, engine::GameObject& canvas) {
+XP& BuildXP(engine::World& world, engine::GameObject& canvas) {
     Bar bar =
         MakeBar(world, canvas, {"XPBar", 200.0f, kBarTop, &UiStyle::kXpFill, "XPSlider", "LevelAmount"});
     engine::GameObject& badge = BarBadge(world, *bar.object, "LevelBadge", "");
@@ -119,6 +120,7 @@ void BuildXP(engine::World& world, engine::GameObject& canvas) {
     xp.LevelAmount = bar.amount;
     xp.Level = &level;
     xp.xpParticles = &MakeEmitter(world, "xpParticles", kXpOrbs, 0, target);
+    return xp;
 }
 
 void BuildGold(engine::World& world, engine::GameObject& canvas) {
@@ -375,12 +377,13 @@ void DumpPanels(nlohmann::json& root) {
 }  // namespace
 
 void BuildEconomy(engine::World& world, engine::GameObject& canvas, const ItemDatabase& database,
-                  engine::GameObject* player) {
+                  engine::GameObject* player, const LevelContent* levels) {
     world.BeginCreation();
-    BuildXP(world, canvas);
+    XP& xp = BuildXP(world, canvas);
     BuildGold(world, canvas);
     BuildCash(world, canvas);
     BuildBackpack(world, canvas, database, player);
+    BuildLevelUpScreen(world, canvas, xp, database, levels);  // last, so it stands over the rest of the HUD
     world.EndCreation();
 }
 
@@ -399,6 +402,7 @@ void RegisterEconomyDump() {
     engine::StateDump::Register("CASH", [](nlohmann::json& root) {
         if (CASH* cash = CASH::instance) root["CASH"] = {{"currentCASH", cash->currentCASH}};
     });
+    RegisterLevelUpDump();
 }
 
 }  // namespace ff

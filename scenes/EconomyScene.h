@@ -15,7 +15,9 @@
 //     (CashAmount), reading current "/" maximum (cash: the amount alone), the
 //     backpack button "InventoryButton" and the hidden inventory screen
 //     "EnvanterEkrani" with its slot buttons "Slot0".."Slot24" (picture
-//     "Icon", count text "Count") and its close button "EnvanterKapat".
+//     "Icon", count text "Count") and its close button "EnvanterKapat";
+//   - the level-up screen "levelEkrani" and its controller OnLevelUp, whose
+//     level lists come from `levels` (scenes/LevelUpScreen.h).
 // A new game starts with kStartingGold of the first cap; a loaded game
 // overwrites the values before the first frame.
 #pragma once
@@ -28,16 +30,18 @@ class World;
 namespace ff {
 
 class ItemDatabase;
+struct LevelContent;
 
 constexpr int kStartingGold = 50;  // enough for five wheat seeds or ten potato seeds
 constexpr const char* kEmptySlotPicture = "slot_empty";
 
-// `database` is the main catalogue; it must outlive the scene (the backpack holds its records).
+// `database` is the main catalogue; it must outlive the scene (the backpack and
+// the level lists hold its records). Without `levels` the level-up screen announces nothing.
 void BuildEconomy(engine::World& world, engine::GameObject& canvas, const ItemDatabase& database,
-                  engine::GameObject* player = nullptr);
+                  engine::GameObject* player = nullptr, const LevelContent* levels = nullptr);
 
-// The dump's "Envanter", "GOLD", "XP" and "CASH" parts; each is left out while
-// its manager does not exist.
+// The dump's "Envanter", "GOLD", "XP", "CASH" and "OnLevelUp" parts; each is
+// left out while its manager does not exist.
 void RegisterEconomyDump();
 
 }  // namespace ff

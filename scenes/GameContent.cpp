@@ -1,6 +1,7 @@
 // Content loading: models first, because everything else names them; then
 // the fields, because the catalogue's seeds and saplings name their crops and
-// saplings; then the catalogue, whose produce the fields name.
+// saplings; then the catalogue, whose produce the fields name and whose items
+// the level lists announce.
 #include "scenes/GameContent.h"
 
 #include <vector>
@@ -131,6 +132,8 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
         return false;
     if (!LoadFarmWork(assetFolder + "/fields/farmwork.json", content, error)) return false;
     if (!LoadLayouts(assetFolder, content.models, content.layouts, error)) return false;
+    if (!LevelContent::Load(assetFolder + "/" + kLevelsFile, content.items, content.levels, error))
+        return false;
     UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;

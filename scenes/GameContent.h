@@ -3,8 +3,9 @@
 // the art kit and whose produce must be vegetables or fruit of the catalogue);
 // the item catalogue (whose seeds must name a crop, whose saplings a sapling
 // and whose buildings models the art kit has); and each scene's layout file
-// (whose models must be in the art kit). Loading it also makes the templates
-// of what grows (farming/FieldTemplates.h).
+// (whose models must be in the art kit); and what each level brings (whose
+// items must be in the catalogue). Loading it also makes the templates of
+// what grows (farming/FieldTemplates.h).
 #pragma once
 
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "economy/ItemDatabase.h"
+#include "economy/LevelContent.h"
 #include "engine/render/ModelData.h"
 #include "farming/FieldContent.h"
 #include "farming/FirstDay.h"
@@ -33,7 +35,8 @@ struct GameContent {
     engine::ModelLibrary models;
     FieldContent fields;
     ItemDatabase items;
-    FarmWorkContent farmWork;  // assets/fields/farmwork.json
+    FarmWorkContent farmWork;                                             // assets/fields/farmwork.json
+    LevelContent levels;                                                  // assets/levels/levels.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     bool loaded = false;
 
@@ -42,7 +45,7 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/ and layouts/); false with a message naming the bad file and entry.
+// fields/, items/, layouts/ and levels/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

@@ -40,7 +40,7 @@ engine::GameObject& MakeSceneChangeButton(engine::World& world, PlayingScene& sc
 engine::GameObject& AddFarmer(engine::World& world, PlayingScene& scene, const std::string& townButton,
                               int bound) {
     engine::GameObject& farmer = BuildPlayer(world, *scene.canvas, *scene.scripts, townButton, bound);
-    BuildEconomy(world, *scene.canvas, Content().items, &farmer);
+    BuildEconomy(world, *scene.canvas, Content().items, &farmer, &Content().levels);
     return farmer;
 }
 

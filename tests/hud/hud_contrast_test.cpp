@@ -4,7 +4,7 @@
 // under it laid one over the other, on a black and on a white world (the worst
 // the scene behind could be). A text with nothing but the world behind it
 // fails. Checked in the real scenes, with the HUD in each of its states, the
-// toast, the backpack and the death screen up.
+// toast, the backpack, the level-up screen and the death screen up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "common/Toast.h"
 #include "economy/Envanter.h"
+#include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/runner/StateDump.h"
@@ -201,6 +202,10 @@ TEST_P(PlayingSceneContrast, EveryTextOfEveryHudStateReadsAgainstWhatIsBehindIt)
     Click("Attack2");
     fftest::StepSeconds(*engine, 1.5f);
     ExpectReadable("the sword bar with a skill cooling down in the " + scene);
+    XP::instance->XPKazan(XP::instance->MaxXP - XP::instance->currentXP);
+    fftest::StepFrames(*engine, 2);
+    ExpectReadable("the level-up screen in the " + scene);
+    Click("LevelClose");
     PlayerController::instance->DeathEkrani.Get()->SetActive(true);
     fftest::StepSeconds(*engine, 2.5f);
     ExpectReadable("the death screen in the " + scene);
