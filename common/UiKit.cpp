@@ -268,6 +268,18 @@ engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& par
     return slider;
 }
 
+engine::Slider& MakeSlider(engine::World& world, engine::GameObject& parent, std::string name,
+                           const UiPlace& place, float minimum, float maximum, bool wholeNumbers) {
+    engine::Image& track =
+        MakePanel(world, parent, std::move(name), place, UiStyle::kTrack, place.size.y * 0.5f);
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.minValue = minimum;
+    slider.maxValue = maximum;
+    slider.wholeNumbers = wholeNumbers;
+    slider.SetValueWithoutNotify(minimum);
+    return slider;
+}
+
 engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& parent, std::string name,
                                const UiPlace& place) {
     engine::Image& pad =

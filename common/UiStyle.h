@@ -52,6 +52,13 @@ struct UiStyle {
     static constexpr float kSlotCorner = 12.0f;
     static constexpr float kBackpackCorner = 18.0f;
 
+    // ---- the shops and the cash panel --------------------------------------------------
+    static constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};     // over the game behind an open panel
+    static constexpr glm::vec4 kInfoBox{0.1f, 0.07f, 0.04f, 0.9f};  // the chosen product's strip
+    static constexpr glm::vec4 kChosenProduct{0.68f, 0.36f, 0.04f, 1.0f};  // its ring in the grid
+    static constexpr float kChosenProductRing = 5.0f;
+    static constexpr glm::vec4 kWarning{0.55f, 0.1f, 0.08f, 1.0f};  // "Not enough gold!" stands on it
+
     // ---- the fields --------------------------------------------------------------------
     static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};  // over a tapped tile, crop or tree
 
@@ -69,11 +76,13 @@ struct UiStyle {
     static constexpr float kCountdownFont = 72.0f;
     static constexpr float kHeadingFont = 56.0f;
     static constexpr float kCooldownFont = 32.0f;
+    static constexpr float kPanelTitleFont = 36.0f;
     static constexpr float kCaptionFont = 26.0f;
     static constexpr float kLabelFont = 24.0f;
     static constexpr float kAmountFont = 22.0f;
     static constexpr float kCountFont = 20.0f;
-    static constexpr float kLineHeight = 1.6f;  // a label's line box, in font sizes
+    static constexpr float kProductFont = 18.0f;  // a product's name under its picture
+    static constexpr float kLineHeight = 1.6f;    // a label's line box, in font sizes
 };
 
 }  // namespace ff

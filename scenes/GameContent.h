@@ -3,7 +3,8 @@
 // the art kit and whose produce must be vegetables or fruit of the catalogue);
 // the item catalogue (whose seeds must name a crop, whose saplings a sapling
 // and whose buildings models the art kit has); and each scene's layout file
-// (whose models must be in the art kit). Loading it also makes the templates
+// (whose models must be in the art kit); and what the town's shops sell (whose
+// products must be in the catalogue). Loading it also makes the templates
 // of what grows (farming/FieldTemplates.h).
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "economy/ItemDatabase.h"
+#include "economy/MarketContent.h"
 #include "engine/render/ModelData.h"
 #include "farming/FieldContent.h"
 #include "farming/FirstDay.h"
@@ -33,7 +35,8 @@ struct GameContent {
     engine::ModelLibrary models;
     FieldContent fields;
     ItemDatabase items;
-    FarmWorkContent farmWork;  // assets/fields/farmwork.json
+    FarmWorkContent farmWork;                                             // assets/fields/farmwork.json
+    MarketContent market;                                                 // assets/market/shops.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     bool loaded = false;
 
@@ -42,7 +45,7 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/ and layouts/); false with a message naming the bad file and entry.
+// fields/, items/, market/ and layouts/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();
