@@ -5,6 +5,8 @@
 // and the safe area leaves a little over 690 of that.
 #include "scenes/MarketScene.h"
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -75,10 +77,11 @@ engine::Image& MakePicture(engine::World& world, engine::GameObject& parent, con
     return picture;
 }
 
-engine::Text& MakeLeftLabel(engine::World& world, engine::GameObject& parent, const char* name,
-                            std::string text, const UiPlace& place, float font,
-                            glm::vec4 color = UiStyle::kCaption,
-                            engine::TextAlign align = engine::TextAlign::Left) {
+// A label that reads from the left (or as `align` says) rather than from its middle.
+engine::Text& MakeAlignedLabel(engine::World& world, engine::GameObject& parent, const char* name,
+                               std::string text, const UiPlace& place, float font,
+                               glm::vec4 color = UiStyle::kCaption,
+                               engine::TextAlign align = engine::TextAlign::Left) {
     engine::Text& label = MakeLabel(world, parent, name, std::move(text), place, font, color);
     label.align = align;
     return label;
@@ -129,8 +132,8 @@ engine::Image& MakeProductButton(engine::World& world, engine::GameObject& windo
               UiStyle::kSlotCount);
     MakePicture(world, object, "Icon", Top(0, 6, 80, 80), item.Icon);
     MakePicture(world, object, "Coin", BottomLeft(10, 9, 24, 24), "hud_gold");
-    MakeLeftLabel(world, object, "Price", std::to_string(item.AlisFiyati), BottomRight(8, 7, 58, 28),
-                  UiStyle::kCountFont, UiStyle::kSlotCount, engine::TextAlign::Right);
+    MakeAlignedLabel(world, object, "Price", std::to_string(item.AlisFiyati), BottomRight(8, 7, 58, 28),
+                     UiStyle::kCountFont, UiStyle::kSlotCount, engine::TextAlign::Right);
     auto* image = object.GetComponent<engine::Image>();
     image->outlineColor = UiStyle::kChosenProduct;
     return *image;
@@ -159,10 +162,10 @@ void BuildInfoBox(engine::World& world, engine::GameObject& window, MarketScript
     market.InfoIcon = &MakePicture(world, back, "InfoIcon", Fill(8), "");
     shop.infoName = &MakeLabel(world, info, "InfoName", "", TopLeft(8, 152, 148, 60), UiStyle::kCountFont);
 
-    MakeLeftLabel(world, info, "AmountCaption", MarketTexts::kAmount, TopLeft(kInfoRight, 14, 200, 40),
-                  UiStyle::kLabelFont);
-    market.MiktarText = &MakeLeftLabel(world, info, "MiktarText", "1/50", TopRight(16, 14, 120, 40),
-                                       UiStyle::kLabelFont, UiStyle::kNumber, engine::TextAlign::Right);
+    MakeAlignedLabel(world, info, "AmountCaption", MarketTexts::kAmount, TopLeft(kInfoRight, 14, 200, 40),
+                     UiStyle::kLabelFont);
+    market.MiktarText = &MakeAlignedLabel(world, info, "MiktarText", "1/50", TopRight(16, 14, 120, 40),
+                                          UiStyle::kLabelFont, UiStyle::kNumber, engine::TextAlign::Right);
     engine::Slider& amount = MakeSlider(world, info, "Amount", TopLeft(kInfoRight + 24, 64, 392, 32), 1.0f,
                                         static_cast<float>(MarketScripti::kMostUnits), true);
     engine::Ref<MarketScripti> ref(&market);
@@ -170,12 +173,12 @@ void BuildInfoBox(engine::World& world, engine::GameObject& window, MarketScript
         if (MarketScripti* m = ref.Get()) m->MiktarAyarla();
     };
     market.Slider = &amount;
-    MakeLeftLabel(world, info, "TotalCaption", MarketTexts::kTotal, TopLeft(kInfoRight, 112, 200, 40),
-                  UiStyle::kLabelFont);
+    MakeAlignedLabel(world, info, "TotalCaption", MarketTexts::kTotal, TopLeft(kInfoRight, 112, 200, 40),
+                     UiStyle::kLabelFont);
     // The coin just before the total, which reads from the left so that it stays beside the coin.
     MakePicture(world, info, "Coin", TopRight(136, 118, 28, 28), "hud_gold");
-    market.GoldText = &MakeLeftLabel(world, info, "GoldText", "", TopRight(16, 112, 112, 40),
-                                     UiStyle::kLabelFont, UiStyle::kNumber);
+    market.GoldText = &MakeAlignedLabel(world, info, "GoldText", "", TopRight(16, 112, 112, 40),
+                                        UiStyle::kLabelFont, UiStyle::kNumber);
 
     market.Doldu = MakeWarning(world, info, "Doldu", MarketTexts::kInventoryFull);
     market.AltinYok = MakeWarning(world, info, "AltinYok", MarketTexts::kNotEnoughGold);
@@ -262,8 +265,8 @@ void BuildCashSide(engine::World& world, engine::GameObject& window, CashBuyings
     };
     cash.*side.sliderField = &slider;
     MakePicture(world, column, "CashIcon", Top(-30, 192, 36, 36), "hud_cash");
-    cash.*side.cashText = &MakeLeftLabel(world, column, "Cash", "0", Top(24, 188, 60, 44),
-                                         UiStyle::kLabelFont, UiStyle::kNumber);
+    cash.*side.cashText = &MakeAlignedLabel(world, column, "Cash", "0", Top(24, 188, 60, 44),
+                                            UiStyle::kLabelFont, UiStyle::kNumber);
     void (CashBuyings::*onConvert)() = side.onConvert;
     MakeButton(world, column, side.button, MarketTexts::kConvert, Bottom(0, 20, 200, 60), [ref, onConvert] {
         if (CashBuyings* c = ref.Get()) (c->*onConvert)();
@@ -315,7 +318,13 @@ engine::GameObject* ShopPanel(std::string_view name) {
     return nullptr;
 }
 
-void OpenShop(engine::GameObject& panel) { panel.SetActive(true); }
+// Showing it starts it afresh; one open already is started afresh in place.
+void OpenShop(engine::GameObject& panel) {
+    if (!panel.ActiveSelf())
+        panel.SetActive(true);
+    else if (ShopWindow* shop = panel.GetComponent<ShopWindow>())
+        shop->StartAfresh();
+}
 
 void RegisterMarketDump() {
     engine::StateDump::Register("Market", [](nlohmann::json& root) {

@@ -45,7 +45,8 @@ void BuildCashPanel(engine::World& world, engine::GameObject& canvas);
 // The shop panel of that name in the running scene, shown or hidden; none
 // where the scene has no shops.
 engine::GameObject* ShopPanel(std::string_view name);
-// Shows a shop panel (with its first product chosen; any other shop closes).
+// Shows a shop panel with its first product chosen and one unit, closing any
+// other shop; a shop already open starts afresh.
 void OpenShop(engine::GameObject& panel);
 
 // The dump's "Market" (each shop panel: its name, whether it is open, the

@@ -9,6 +9,10 @@ namespace ff {
 
 void ShopWindow::OnEnable() {
     CloseOtherShops();
+    StartAfresh();
+}
+
+void ShopWindow::StartAfresh() {
     HideWarnings();
     if (MarketScripti* m = market.Get()) {
         m->secilenItem = 0;

@@ -20,6 +20,7 @@ class ShopWindow : public engine::Component {
     std::vector<engine::Ref<engine::Image>> products;  // the product buttons, in the order of Market.items
     engine::Ref<engine::Text> infoName;                // the chosen product's name in the info box
 
+    void StartAfresh();        // the first product chosen, one unit, no warning up
     void Choose(int product);  // product button `product`
     void Buy();                // the buy button
     void Close();              // the close button

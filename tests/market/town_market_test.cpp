@@ -65,6 +65,12 @@ TEST_F(TownShopTest, OneShopIsOpenAtATimeAndEachOpensWithItsFirstProductChosen) 
     Open("SeedShop");
     Press("Product3");
     Slide("Amount", 20);
+    Open("SeedShop");
+    EXPECT_EQ(Dump()["Market"][0],
+              (nlohmann::json{{"name", "SeedShop"}, {"open", true}, {"secilenItem", 0}, {"miktar", 1}}))
+        << "opened again while open, it starts afresh";
+    Press("Product3");
+    Slide("Amount", 20);
     Open("SaplingShop");
     nlohmann::json shops = Dump()["Market"];
     EXPECT_EQ(shops[0]["open"], false);
