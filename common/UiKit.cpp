@@ -299,16 +299,14 @@ engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& par
 }
 
 engine::Slider& MakeSlider(engine::World& world, engine::GameObject& parent, std::string name,
-                           const UiPlace& place, float minValue, float maxValue, bool wholeNumbers,
-                           std::function<void(float)> onChange) {
-    const float round = place.size.y * 0.5f;
-    engine::Image& track = MakePanel(world, parent, std::move(name), place, UiStyle::kTrack, round);
+                           const UiPlace& place, float minimum, float maximum, bool wholeNumbers) {
+    engine::Image& track =
+        MakePanel(world, parent, std::move(name), place, UiStyle::kTrack, place.size.y * 0.5f);
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    slider.minValue = minValue;
-    slider.maxValue = maxValue;
+    slider.minValue = minimum;
+    slider.maxValue = maximum;
     slider.wholeNumbers = wholeNumbers;
-    slider.SetValueWithoutNotify(minValue);
-    slider.onValueChanged = std::move(onChange);
+    slider.SetValueWithoutNotify(minimum);
     return slider;
 }
 

@@ -186,11 +186,11 @@ engine::InputField& MakeInputField(engine::World& world, engine::GameObject& par
 // A 0..1 bar the player cannot drag; its fill ("Fill") follows the value.
 engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& parent, std::string name,
                                    const UiPlace& place, glm::vec4 fillColor = UiStyle::kProgressFill);
-// A bar the player drags from `minValue` to `maxValue` (in whole steps when
-// `wholeNumbers`); `onChange` runs on every change of its value.
+// A slider the player drags from `minimum` to `maximum` (in whole steps when
+// `wholeNumbers`); the track is the place, and the fill and the knob at its end
+// are drawn over it. The caller binds onValueChanged.
 engine::Slider& MakeSlider(engine::World& world, engine::GameObject& parent, std::string name,
-                           const UiPlace& place, float minValue, float maxValue, bool wholeNumbers,
-                           std::function<void(float)> onChange);
+                           const UiPlace& place, float minimum, float maximum, bool wholeNumbers);
 // The round steering stick with its knob ("Handle").
 engine::Joystick& MakeJoystick(engine::World& world, engine::GameObject& parent, std::string name,
                                const UiPlace& place);

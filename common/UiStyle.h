@@ -59,6 +59,12 @@ struct UiStyle {
     static constexpr glm::vec4 kLevelBackdrop{0.0f, 0.0f, 0.0f, 0.6f};  // behind the level-up screen
     static constexpr glm::vec4 kLevelCard{0.12f, 0.2f, 0.1f, 0.97f};
     static constexpr float kLevelCardCorner = 24.0f;
+    // ---- the shops and the cash panel --------------------------------------------------
+    static constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};     // over the game behind an open panel
+    static constexpr glm::vec4 kInfoBox{0.1f, 0.07f, 0.04f, 0.9f};  // the chosen product's strip
+    static constexpr glm::vec4 kChosenProduct{0.68f, 0.36f, 0.04f, 1.0f};  // its ring in the grid
+    static constexpr float kChosenProductRing = 5.0f;
+    static constexpr glm::vec4 kWarning{0.55f, 0.1f, 0.08f, 1.0f};  // "Not enough gold!" stands on it
 
     // ---- the fields --------------------------------------------------------------------
     static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};  // over a tapped tile, crop or tree
@@ -78,12 +84,14 @@ struct UiStyle {
     static constexpr float kCountdownFont = 72.0f;
     static constexpr float kHeadingFont = 56.0f;
     static constexpr float kCooldownFont = 32.0f;
+    static constexpr float kPanelTitleFont = 36.0f;
     static constexpr float kCaptionFont = 26.0f;
     static constexpr float kLabelFont = 24.0f;
     static constexpr float kAmountFont = 22.0f;
     static constexpr float kCountFont = 20.0f;
     static constexpr float kLockFont = 22.0f;
     static constexpr float kItemNameFont = 20.0f;  // under a picture, two lines at most
+    static constexpr float kProductFont = 18.0f;   // a product's name under its picture
     static constexpr float kLineHeight = 1.6f;     // a label's line box, in font sizes
 };
 

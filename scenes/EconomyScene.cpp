@@ -213,10 +213,12 @@ void BuildSellPanel(engine::World& world, engine::GameObject& info, Envanter& en
     envanter.SellImage = &picture;
     envanter.SellName = &Caption(world, sell, "SellName", 156, 40, UiStyle::kCaptionFont);
     engine::Ref<Envanter> self = &envanter;
-    envanter.SellSlider = &MakeSlider(world, sell, "SellAmount", Top(0, 220, kInfoInner - 24, 36), 0.0f, 1.0f,
-                                      false, [self](float) {
-                                          if (self) self->SellMiktarGuncelle();
-                                      });
+    engine::Slider& amount =
+        MakeSlider(world, sell, "SellAmount", Top(0, 220, kInfoInner - 24, 36), 0.0f, 1.0f, false);
+    amount.onValueChanged = [self](float) {
+        if (self) self->SellMiktarGuncelle();
+    };
+    envanter.SellSlider = &amount;
     envanter.SellAmount = &Caption(world, sell, "SellAmountText", 272, 36, UiStyle::kLabelFont);
     MakeLabel(world, sell, "GoldLabel", "Gold", Top(-60, 316, 100, 36), UiStyle::kLabelFont,
               UiStyle::kCaption);

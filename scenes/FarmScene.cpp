@@ -3,9 +3,10 @@
 // 48 m field with the gate toward the camera, and trees, rocks and grass in
 // the strip outside the fence. The camera looks down on it at 45 degrees.
 #include "engine/scene/World.h"
-#include "scenes/GameContent.h"
 #include "scenes/FarmWork.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MarketScene.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
@@ -30,6 +31,7 @@ void BuildFarmScene(engine::World& world) {
     AddFarmWork(world, scene, farmer);
     AddSaplingPlanting();
     AddFirstDay(scene);
+    BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }
 
 }  // namespace

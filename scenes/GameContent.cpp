@@ -1,7 +1,7 @@
 // Content loading: models first, because everything else names them; then
 // the fields, because the catalogue's seeds and saplings name their crops and
 // saplings; then the catalogue, whose produce the fields name and whose items
-// the level lists announce.
+// the level lists announce and the shops sell.
 #include "scenes/GameContent.h"
 
 #include <vector>
@@ -131,6 +131,8 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
         !CheckProduce(fieldsPath, "fruits", content.fields.fruits, content.items, error))
         return false;
     if (!LoadFarmWork(assetFolder + "/fields/farmwork.json", content, error)) return false;
+    if (!MarketContent::Load(assetFolder + "/" + kShopsFile, content.items, content.market, error))
+        return false;
     if (!LoadLayouts(assetFolder, content.models, content.layouts, error)) return false;
     if (!LevelContent::Load(assetFolder + "/" + kLevelsFile, content.items, content.levels, error))
         return false;

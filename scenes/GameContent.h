@@ -3,9 +3,9 @@
 // the art kit and whose produce must be vegetables or fruit of the catalogue);
 // the item catalogue (whose seeds must name a crop, whose saplings a sapling
 // and whose buildings models the art kit has); and each scene's layout file
-// (whose models must be in the art kit); and what each level brings (whose
-// items must be in the catalogue). Loading it also makes the templates of
-// what grows (farming/FieldTemplates.h).
+// (whose models must be in the art kit); what the town's shops sell and what
+// each level brings (whose items must be in the catalogue). Loading it also
+// makes the templates of what grows (farming/FieldTemplates.h).
 #pragma once
 
 #include <map>
@@ -15,6 +15,7 @@
 
 #include "economy/ItemDatabase.h"
 #include "economy/LevelContent.h"
+#include "economy/MarketContent.h"
 #include "engine/render/ModelData.h"
 #include "farming/FieldContent.h"
 #include "farming/FirstDay.h"
@@ -37,6 +38,7 @@ struct GameContent {
     ItemDatabase items;
     FarmWorkContent farmWork;                                             // assets/fields/farmwork.json
     LevelContent levels;                                                  // assets/levels/levels.json
+    MarketContent market;                                                 // assets/market/shops.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     bool loaded = false;
 
@@ -45,7 +47,7 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/, layouts/ and levels/); false with a message naming the bad file and entry.
+// fields/, items/, market/, layouts/ and levels/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

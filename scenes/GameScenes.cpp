@@ -9,6 +9,7 @@
 #include "farming/FieldWiring.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
+#include "scenes/MarketScene.h"
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
@@ -45,6 +46,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.scenes.Register(kFirstRunScene, FirstRunScene());
     RegisterFlowDump();
     RegisterEconomyDump();
+    RegisterMarketDump();
     RegisterPlayerDump();
     RegisterFieldDump();
     RegisterFieldKinds();

@@ -1,10 +1,12 @@
 // The town scene (2): the scenery of assets/layouts/town.json (the four shop
 // stalls for seeds, saplings, buildings and animals in a row facing the
-// camera, trees and rocks around the square) and the way back to the farm.
+// camera, trees and rocks around the square), the four shops' panels, the
+// cash panel and the way back to the farm.
 #include "engine/scene/World.h"
-#include "scenes/GameContent.h"
 #include "scenes/FarmWork.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MarketScene.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
@@ -27,6 +29,9 @@ void BuildTownScene(engine::World& world) {
     // where it stood, so it always arrives in the middle.
     engine::GameObject& farmer = AddFarmer(world, scene, "ToFarm", kFarmerBound);
     AddFarmWork(world, scene, farmer);
+    // Last, so that an open panel lies over the rest of the canvas.
+    BuildCashPanel(world, *scene.canvas);
+    BuildShops(world, *scene.canvas);
 }
 
 }  // namespace

@@ -515,7 +515,7 @@ class RefusedStart : public ::testing::Test {
         namespace fs = std::filesystem;
         std::string assets = scratch / "assets";
         fs::create_directories(assets);
-        for (const char* shared : {"models", "fields", "items"})
+        for (const char* shared : {"models", "fields", "items", "market"})
             fs::create_directory_symlink(std::string(FF_SOURCE_DIR) + "/assets/" + shared,
                                          assets + "/" + shared);
         fs::copy(std::string(FF_SOURCE_DIR) + "/assets/layouts", assets + "/layouts");

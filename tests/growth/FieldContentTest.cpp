@@ -111,7 +111,7 @@ class RefusedContent : public ::testing::Test {
         namespace fs = std::filesystem;
         std::string assets = scratch / "assets";
         fs::create_directories(assets);
-        for (const char* folder : {"models", "fields", "items", "layouts", "levels"}) {
+        for (const char* folder : {"models", "fields", "items", "market", "layouts", "levels"}) {
             if (fs::path(file).parent_path() == folder) continue;
             fs::create_directory_symlink(kShippedAssets + "/" + folder, assets + "/" + folder);
         }

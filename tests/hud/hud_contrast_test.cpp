@@ -4,7 +4,7 @@
 // under it laid one over the other, on a black and on a white world (the worst
 // the scene behind could be). A text with nothing but the world behind it
 // fails. Checked in the real scenes, with the HUD in each of its states, the
-// toast, the backpack, the level-up screen and the death screen up.
+// toast, the backpack, the shops, the cash panel, the level-up screen and the death screen up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "common/Toast.h"
 #include "economy/Envanter.h"
+#include "economy/GOLD.h"
 #include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@
 #include "player/PlayerController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MarketScene.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
 #include "tests/hud/HudGame.h"
@@ -217,6 +219,21 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PlayingSceneContrast,
                          [](const ::testing::TestParamInfo<SceneCase>& p) {
                              return std::string(p.param.name);
                          });
+
+TEST_F(HudContrast, TheShopsWithAWarningUpAndTheCashPanelRead) {
+    Open(kTownScene);
+    GOLD::instance->currentGOLD = 0;
+    for (const char* shop : kShopPanels) {
+        OpenShop(*ShopPanel(shop));
+        fftest::StepFrames(*engine, 1);
+        Click("SatinAl");
+        ASSERT_TRUE(engine->world.Find("AltinYok")) << shop;
+        ExpectReadable(std::string("the ") + shop + " with its warning up");
+        Click("ShopClose");
+    }
+    Click("CashButton");
+    ExpectReadable("the cash panel");
+}
 
 TEST_F(HudContrast, TheFirstRunScreenReadsWithAChoiceMade) {
     Open(kFirstRunScene);

@@ -165,7 +165,7 @@ TEST(LevelContentTest, ASpoiltLevelsFileStopsTheGamesStartNamingTheFileAndTheEnt
     fftest::ScratchFolder scratch;
     const std::string assets = scratch / "assets";
     fs::create_directories(assets + "/levels");
-    for (const char* folder : {"models", "fields", "items", "layouts"})
+    for (const char* folder : {"models", "fields", "items", "market", "layouts"})
         fs::create_directory_symlink(kShippedAssets + "/" + folder, assets + "/" + folder);
     const fftest::Bytes shipped = fftest::ReadBytes(kShippedAssets + "/" + kLevelsFile);
     json levels = json::parse(shipped.begin(), shipped.end());

@@ -4,6 +4,8 @@
 // scripts find and press by name where their place puts them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
@@ -174,6 +176,26 @@ TEST_F(UiKitTest, AProgressBarFillsWithItsValueAndTheFingerCannotDragIt) {
     Frames(1);
     EXPECT_EQ(bar.Value(), 0.25f);
     EXPECT_EQ(fill->cornerRadius, 14.0f) << "rounded ends";
+}
+
+// A finger on the track puts the value where it is, and dragging along moves
+// it, in whole steps; each change notifies once.
+TEST_F(UiKitTest, ASliderFollowsTheFingerAlongItsTrackInWholeSteps) {
+    // The track runs from x = 340 to 940 across the bottom of the 1280 x 720 screen.
+    engine::Slider& amount = MakeSlider(engine.world, canvas, "Amount", Bottom(0, 100, 600, 32), 1, 50, true);
+    std::vector<float> heard;
+    amount.onValueChanged = [&heard](float value) { heard.push_back(value); };
+    EXPECT_EQ(amount.Value(), 1.0f) << "it starts at its minimum, unannounced";
+    Frames(1);
+    engine.input.QueuePointer(true, {340.0f + 600.0f * 0.5f, 604.0f});  // half way: 1 + 49 / 2
+    Frames(1);
+    engine.input.QueuePointer(true, {340.0f + 600.0f * 0.75f, 604.0f});
+    Frames(1);
+    engine.input.QueuePointer(false, {2000.0f, 604.0f});  // let go beyond the end
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<float>{26.0f, 38.0f}));
+    EXPECT_TRUE(amount.interactable);
+    EXPECT_EQ(amount.GetComponent<engine::Image>()->cornerRadius, 16.0f) << "rounded ends";
 }
 
 // ---- screen shapes ---------------------------------------------------------------------
