@@ -7,6 +7,7 @@
 #include "economy/Envanter.h"
 #include "economy/GOLD.h"
 #include "economy/HudText.h"
+#include "economy/XP.h"
 #include "engine/scene/GameObject.h"
 
 namespace ff {
@@ -24,9 +25,24 @@ const Item* MarketScripti::ChosenProduct() const {
     return Market.items[static_cast<std::size_t>(secilenItem)];
 }
 
-// A button with no product behind it is refused; the choice stays as it was.
+bool MarketScripti::Locked(int product) const {
+    if (product < 0 || product >= static_cast<int>(UnlockLevels.size())) return false;
+    const int level = XP::instance ? XP::instance->currentLevel : 1;
+    return level < UnlockLevels[static_cast<std::size_t>(product)];
+}
+
+int MarketScripti::FirstOpenProduct() const {
+    for (int i = 0; i < static_cast<int>(Market.items.size()); ++i)
+        if (Market.items[static_cast<std::size_t>(i)] && !Locked(i)) return i;
+    return -1;
+}
+
+// A button with no product behind it, or one still locked, is refused; the
+// choice stays as it was. (The lock over the button keeps the tap too; this
+// holds for any other way in.)
 void MarketScripti::ItemSec(int a) {
-    if (a < 0 || a >= static_cast<int>(Market.items.size()) || !Market.items[static_cast<std::size_t>(a)]) {
+    if (a < 0 || a >= static_cast<int>(Market.items.size()) || !Market.items[static_cast<std::size_t>(a)] ||
+        Locked(a)) {
         Sounds::Play(&Sounds::Deny);
         return;
     }
@@ -70,7 +86,7 @@ void MarketScripti::SatinAl() {
     const Item* product = ChosenProduct();
     GOLD* gold = GOLD::instance;
     Envanter* backpack = Envanter::Instance;
-    if (!product || !gold || !backpack) {
+    if (!product || !gold || !backpack || Locked(secilenItem)) {
         Sounds::Play(&Sounds::Deny);
         return;
     }

@@ -10,6 +10,8 @@
 // the buy button SatinAl(), closing KapatmaSesi().
 #pragma once
 
+#include <vector>
+
 #include "economy/ItemDatabase.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -30,6 +32,7 @@ class MarketScripti : public engine::Component {
     engine::ObjectHandle AltinYok;         // the gold-short warning
     int secilenItem = 0;                   // the chosen product's place in Market.items
     int miktar = 0;                        // units to buy
+    std::vector<int> UnlockLevels;         // the level each product opens at, in Market.items' order
 
     void ItemSec(int a);
     void InfoBoxGuncelle();
@@ -39,6 +42,9 @@ class MarketScripti : public engine::Component {
 
     // The chosen product, or none when secilenItem is outside the list.
     const Item* ChosenProduct() const;
+    // A product the player's level has not reached yet can be neither chosen nor bought.
+    bool Locked(int product) const;
+    int FirstOpenProduct() const;  // -1 when every product is still locked
 
    private:
     void ShowTotal(const Item& product);

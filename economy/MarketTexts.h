@@ -19,6 +19,8 @@ struct MarketTexts {
     static constexpr const char* kAmount = "Amount";
     static constexpr const char* kTotal = "Total";
     static constexpr const char* kBuy = "Buy";
+    // In the info box of a shop whose every product waits for a higher level.
+    static constexpr const char* kAllLocked = "Opens at a higher level";
 
     // The cash panel.
     static constexpr const char* kCashTitle = "Cash Exchange";

@@ -18,6 +18,7 @@
 #include "economy/CashBuyings.h"
 #include "economy/MarketScripti.h"
 #include "economy/MarketTexts.h"
+#include "economy/UnlockerScript.h"
 #include "engine/Engine.h"
 #include "engine/core/RunStatics.h"
 #include "engine/runner/StateDump.h"
@@ -196,11 +197,18 @@ MarketScripti& BuildShop(engine::World& world, engine::GameObject& canvas, Shop 
     shop.market = &market;
     const ItemDatabase& catalogue = Content().items;
     for (int code : Content().market.ProductsOf(kind))
-        if (const Item* item = catalogue.ByCode(code)) market.Market.items.push_back(item);
+        if (const Item* item = catalogue.ByCode(code)) {
+            market.Market.items.push_back(item);
+            market.UnlockLevels.push_back(Content().levels.UnlockLevelOf(code));
+        }
     const int n = static_cast<int>(market.Market.items.size());
-    for (int i = 0; i < n; ++i)
-        shop.products.push_back(&MakeProductButton(world, *panel.window, shop,
-                                                   *market.Market.items[static_cast<std::size_t>(i)], i, n));
+    for (int i = 0; i < n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        engine::Image& button = MakeProductButton(world, *panel.window, shop, *market.Market.items[at], i, n);
+        shop.products.push_back(&button);
+        // A product of a level not reached yet is shown under its lock.
+        if (market.UnlockLevels[at] > 1) AddLevelLock(world, button.gameObject(), market.UnlockLevels[at]);
+    }
     BuildInfoBox(world, *panel.window, market, shop);
     engine::Ref<ShopWindow> shopRef(&shop);
     MakeCloseButton(world, *panel.window, "ShopClose", [shopRef] {

@@ -3,6 +3,7 @@
 
 #include "common/Diller.h"
 #include "common/UiStyle.h"
+#include "economy/MarketTexts.h"
 #include "engine/scene/GameObject.h"
 
 namespace ff {
@@ -15,8 +16,8 @@ void ShopWindow::OnEnable() {
 void ShopWindow::StartAfresh() {
     HideWarnings();
     if (MarketScripti* m = market.Get()) {
-        m->secilenItem = 0;
-        m->InfoBoxGuncelle();
+        m->secilenItem = m->FirstOpenProduct();  // a locked product is never chosen for the player
+        if (m->secilenItem >= 0) m->InfoBoxGuncelle();
     }
     ShowChoice();
 }
@@ -61,8 +62,11 @@ void ShopWindow::ShowChoice() {
             button->outlineWidth = static_cast<int>(i) == m->secilenItem ? UiStyle::kChosenProductRing : 0.0f;
     const Item* product = m->ChosenProduct();
     engine::Text* name = infoName.Get();
-    if (!product || !name) return;
-    if (const std::string* text = product->NameIn(Diller::DIL)) name->text = *text;
+    if (!name) return;
+    if (!product)
+        name->text = MarketTexts::kAllLocked;
+    else if (const std::string* text = product->NameIn(Diller::DIL))
+        name->text = *text;
 }
 
 void ShopWindow::HideWarnings() {

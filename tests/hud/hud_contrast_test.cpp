@@ -223,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PlayingSceneContrast,
 TEST_F(HudContrast, TheShopsWithAWarningUpAndTheCashPanelRead) {
     Open(kTownScene);
     GOLD::instance->currentGOLD = 0;
+    XP::instance->currentLevel = 20;  // every shop's first product open, so its purchase can fail for gold
     for (const char* shop : kShopPanels) {
         OpenShop(*ShopPanel(shop));
         fftest::StepFrames(*engine, 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/XP.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/MarketScene.h"
@@ -24,6 +25,12 @@ class TownMarket : protected ff::test::HudGame {
         AddMarketClips(*engine);
         ShowScene(pixels, scene);
     }
+
+    // Every product open: a shop's locks look at the level the first time it opens.
+    static void ReachEveryLevel() {
+        if (ff::XP* xp = ff::XP::instance) xp->currentLevel = kEveryProductOpen;
+    }
+    static constexpr int kEveryProductOpen = 20;
 
     void Open(const char* shop) {
         engine::GameObject* panel = ff::ShopPanel(shop);

@@ -28,7 +28,10 @@ using LayoutCase = std::tuple<Size, const char*>;
 
 class PanelLayout : public ::testing::TestWithParam<LayoutCase>, protected TownMarket {
    protected:
-    void SetUp() override { Start(std::get<0>(GetParam()).pixels, ff::kTownScene); }
+    void SetUp() override {
+        Start(std::get<0>(GetParam()).pixels, ff::kTownScene);
+        ReachEveryLevel();  // the layout of every product, none under its lock
+    }
 };
 
 // Every piece drawn inside the window lies inside it.

@@ -13,7 +13,10 @@ namespace {
 
 class TownShopTest : public ::testing::Test, protected TownMarket {
    protected:
-    void SetUp() override { Start({1280, 720}, ff::kTownScene); }
+    void SetUp() override {
+        Start({1280, 720}, ff::kTownScene);
+        ReachEveryLevel();
+    }
 };
 
 TEST_F(TownShopTest, TheSeedShopBuysTheChosenAmountIntoTheBackpackForGold) {
@@ -126,6 +129,51 @@ TEST_P(CashPanelScene, OpensFromTheCashBarsButtonOverTheHudAndClosesStartingAfre
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CashPanelScene, ::testing::Values(ff::kFarmScene, ff::kTownScene),
                          [](const auto& p) { return p.param == ff::kFarmScene ? "Farm" : "Town"; });
+
+}  // namespace
+}  // namespace markettest
+
+namespace markettest {
+namespace {
+
+// At the start of the game most products wait for a level: each stands under
+// its lock, refuses the tap, is never chosen for the player, and opens at the
+// level-up that reaches it.
+class LockedProductsTest : public ::testing::Test, protected TownMarket {
+   protected:
+    void SetUp() override { Start({1280, 720}, ff::kTownScene); }
+};
+
+TEST_F(LockedProductsTest, ALockedProductCannotBeChosenOrBoughtUntilItsLevel) {
+    ASSERT_EQ(ff::XP::instance->currentLevel, 1);
+    Open("SeedShop");
+    std::vector<std::string> controls = ListedControls(Dump());
+    // Wheat, potato and tomato seeds are open from the start; corn waits for level 2, carrots for 16.
+    for (const char* open : {"Product0", "Product8", "Product9"})
+        EXPECT_NE(std::find(controls.begin(), controls.end(), open), controls.end()) << open;
+    for (const char* locked : {"Product1", "Product2"})
+        EXPECT_EQ(std::find(controls.begin(), controls.end(), locked), controls.end())
+            << locked << " is covered";
+    Press("Product2");  // corn seeds, under their lock
+    EXPECT_NE(Dump()["Market"][0]["secilenItem"], 2) << "the lock kept the tap";
+
+    // The building shop opens with nothing chosen: every building waits for a level.
+    Open("BuildingShop");
+    EXPECT_EQ(Dump()["Market"][2]["secilenItem"], -1);
+    const int gold = ff::GOLD::instance->currentGOLD;
+    Press("SatinAl");
+    EXPECT_EQ(ff::GOLD::instance->currentGOLD, gold);
+    EXPECT_EQ(Dump()["Envanter"]["slots"][0]["code"], 500) << "nothing bought";
+
+    // Level 2 lifts the corn seeds' lock.
+    Open("SeedShop");
+    ff::XP::instance->XPKazan(ff::XP::instance->MaxXP);
+    fftest::StepFrames(*engine, 2);
+    Press("LevelClose");
+    Open("SeedShop");
+    Press("Product2");
+    EXPECT_EQ(Dump()["Market"][0]["secilenItem"], 2);
+}
 
 }  // namespace
 }  // namespace markettest
