@@ -2,9 +2,10 @@
 // the art kit's models; what grows in the fields (whose stage models must be in
 // the art kit and whose produce must be vegetables or fruit of the catalogue);
 // the item catalogue (whose seeds must name a crop, whose saplings a sapling
-// and whose buildings models the art kit has); and each scene's layout file
-// (whose models must be in the art kit). Loading it also makes the templates
-// of what grows (farming/FieldTemplates.h).
+// and whose buildings models the art kit has); each scene's layout file
+// (whose models must be in the art kit); and the town's shopkeepers (whose
+// models must be too). Loading it also makes the templates of what grows
+// (farming/FieldTemplates.h).
 #pragma once
 
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/render/ModelData.h"
 #include "farming/FieldContent.h"
 #include "farming/FirstDay.h"
+#include "guidance/ShopkeeperContent.h"
 #include "scenes/SceneLayout.h"
 
 namespace ff {
@@ -35,6 +37,7 @@ struct GameContent {
     ItemDatabase items;
     FarmWorkContent farmWork;  // assets/fields/farmwork.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
+    std::vector<ShopkeeperContent> shopkeepers;                           // assets/town/shopkeepers.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.
@@ -42,7 +45,7 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/ and layouts/); false with a message naming the bad file and entry.
+// fields/, items/, layouts/ and town/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

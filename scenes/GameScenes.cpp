@@ -12,6 +12,7 @@
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/ShopkeeperScene.h"
 
 namespace ff {
 
@@ -50,6 +51,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFieldKinds();
     RegisterFieldDumps();
     RegisterSelectionDump();
+    RegisterShopkeeperDump();
 }
 
 }  // namespace ff

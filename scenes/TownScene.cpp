@@ -1,13 +1,15 @@
 // The town scene (2): the scenery of assets/layouts/town.json (the four shop
 // stalls for seeds, saplings, buildings and animals in a row facing the
-// camera, trees and rocks around the square) and the way back to the farm.
+// camera, trees and rocks around the square), a shopkeeper in front of each
+// stall (assets/town/shopkeepers.json) and the way back to the farm.
 #include "engine/scene/World.h"
-#include "scenes/GameContent.h"
 #include "scenes/FarmWork.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/ShopkeeperScene.h"
 
 namespace ff {
 
@@ -27,6 +29,7 @@ void BuildTownScene(engine::World& world) {
     // where it stood, so it always arrives in the middle.
     engine::GameObject& farmer = AddFarmer(world, scene, "ToFarm", kFarmerBound);
     AddFarmWork(world, scene, farmer);
+    AddShopkeepers(world, scene, Content().shopkeepers);
 }
 
 }  // namespace
