@@ -80,6 +80,7 @@ engine::GameObject& MakeShopkeeperObject(engine::World& world, const ShopkeeperC
     auto& zone = shopkeeper.AddComponent<engine::Collider>();
     zone.shape = engine::Collider::Sphere(kTalkZoneRadius, {0.0f, kTalkZoneHeight, kTalkZoneAhead});
     zone.isTrigger = true;
+    zone.raycastTarget = false;  // a tap on the ground in front of the stall reaches the ground
     AddBody(world, shopkeeper);
     return shopkeeper;
 }

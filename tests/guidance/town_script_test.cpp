@@ -128,5 +128,17 @@ TEST(TownConversation, WalkUpTalkWaitForTheAnswersLeaveWalkAwayAndComeBack) {
     EXPECT_NEAR(talk["rect"][3].get<double>(), 72.0, 0.5);
 }
 
+// The talk zone reaches out over the square in front of the stall; a tap on
+// the ground there is a tap on the ground, as it is anywhere else.
+TEST(TownConversation, ATapOnTheGroundInATalkZoneReachesTheGround) {
+    std::string script = "frames 5\n" + std::string(kWest) + "wait 2.4\n" + kNorth + "wait 1.5\n" + kLetGo +
+                         "wait 1\ntap-ground -10.6 4\nframes 2\ndump\n";
+    std::vector<json> dumps = fftest::RunGameScript(script, "town-tap", "--start-scene 2 --size 1280x720");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(Npc(dumps[0], "Ayla")["state"], "near") << "the farmer stands in her zone";
+    EXPECT_EQ(dumps[0]["RaycastController"]["SecilenYer"], json({-11.0, 0.0, 4.0}))
+        << dumps[0]["RaycastController"].dump();
+}
+
 }  // namespace
 }  // namespace ff
