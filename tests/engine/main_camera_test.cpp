@@ -12,7 +12,7 @@
 
 namespace {
 
-struct CameraSpec {
+struct CameraSetup {
     const char* name;
     int depth;
     bool tagged;
@@ -21,8 +21,8 @@ struct CameraSpec {
 
 struct MainCase {
     const char* name;
-    std::vector<CameraSpec> cameras;  // enabled in this order
-    const char* main;                 // nullptr: none
+    std::vector<CameraSetup> cameras;  // enabled in this order
+    const char* main;                  // nullptr: none
 };
 
 void PrintTo(const MainCase& c, std::ostream* out) { *out << c.name; }
@@ -33,11 +33,11 @@ TEST_P(MainCamera, IsTheTaggedOrFirstOfTheDeepestEnabled) {
     const MainCase& c = GetParam();
     engine::Engine engine;
     engine.world.BeginCreation();
-    for (const CameraSpec& spec : c.cameras) {
-        engine::GameObject& object = engine.world.CreateObject(spec.name);
-        if (spec.tagged) object.SetTag("MainCamera");
-        object.AddComponent<engine::Camera>().depth = spec.depth;
-        object.SetActive(spec.enabled);
+    for (const CameraSetup& setup : c.cameras) {
+        engine::GameObject& object = engine.world.CreateObject(setup.name);
+        if (setup.tagged) object.SetTag("MainCamera");
+        object.AddComponent<engine::Camera>().depth = setup.depth;
+        object.SetActive(setup.enabled);
     }
     engine.world.EndCreation();
     engine::Camera* main = engine::Camera::Main();
