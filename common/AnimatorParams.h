@@ -1,5 +1,6 @@
-// Names of the animator parameters the game sets on the farmer and the
-// zombies; the clips' rules and the code that drives them share these.
+// Names of the animator parameters the game sets on the farmer, the zombies
+// and the characters the player talks to; the clips' rules and the code that
+// drives them share these.
 #pragma once
 
 namespace ff {
@@ -32,5 +33,9 @@ constexpr const char* kEventBuild = "EventBuild";            // the hammer lands
 // Zombies
 constexpr const char* kAnimIsEating = "IsEating";
 constexpr const char* kAnimIsAttacking = "IsAttacking";
+
+// Characters the player talks to (the shopkeepers, the old farmer)
+constexpr const char* kAnimIsWaving = "IsWaving";    // a wave hello or goodbye
+constexpr const char* kAnimIsTalking = "IsTalking";  // chatting while the farmer stands near
 
 }  // namespace ff

@@ -69,6 +69,11 @@ struct UiStyle {
     // ---- the fields --------------------------------------------------------------------
     static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};  // over a tapped tile, crop or tree
 
+    // ---- a conversation ------------------------------------------------------------------
+    static constexpr glm::vec4 kDialogue{0.1f, 0.12f, 0.08f, 0.94f};  // under the words typed out
+    static constexpr glm::vec4 kNamePlate{0.55f, 0.3f, 0.05f, 1.0f};  // who is talking
+    static constexpr float kDialogueCorner = 18.0f;
+
     // ---- the death screen and the developer panel -------------------------------------------
     static constexpr glm::vec4 kDeathBackdrop{0.0f, 0.0f, 0.0f, 0.85f};
     static constexpr glm::vec4 kDeathPanel{0.25f, 0.08f, 0.08f, 0.9f};

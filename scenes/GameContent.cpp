@@ -136,6 +136,9 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
     if (!LoadLayouts(assetFolder, content.models, content.layouts, error)) return false;
     if (!LevelContent::Load(assetFolder + "/" + kLevelsFile, content.items, content.levels, error))
         return false;
+    auto isModel = [&](std::string_view name) { return content.models.Find(std::string(name)) != nullptr; };
+    if (!ShopkeeperContent::Load(assetFolder + "/" + kShopkeepersFile, isModel, content.shopkeepers, error))
+        return false;
     UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;

@@ -2,10 +2,11 @@
 // the art kit's models; what grows in the fields (whose stage models must be in
 // the art kit and whose produce must be vegetables or fruit of the catalogue);
 // the item catalogue (whose seeds must name a crop, whose saplings a sapling
-// and whose buildings models the art kit has); and each scene's layout file
+// and whose buildings models the art kit has); each scene's layout file
 // (whose models must be in the art kit); what the town's shops sell and what
-// each level brings (whose items must be in the catalogue). Loading it also
-// makes the templates of what grows (farming/FieldTemplates.h).
+// each level brings (whose items must be in the catalogue); and the town's
+// shopkeepers (whose models must be in the art kit too). Loading it also makes
+// the templates of what grows (farming/FieldTemplates.h).
 #pragma once
 
 #include <map>
@@ -19,6 +20,7 @@
 #include "engine/render/ModelData.h"
 #include "farming/FieldContent.h"
 #include "farming/FirstDay.h"
+#include "guidance/ShopkeeperContent.h"
 #include "scenes/SceneLayout.h"
 
 namespace ff {
@@ -40,6 +42,7 @@ struct GameContent {
     LevelContent levels;                                                  // assets/levels/levels.json
     MarketContent market;                                                 // assets/market/shops.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
+    std::vector<ShopkeeperContent> shopkeepers;                           // assets/town/shopkeepers.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.
@@ -47,7 +50,7 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/, market/, layouts/ and levels/); false with a message naming the bad file and entry.
+// fields/, items/, market/, layouts/, levels/ and town/); false with a message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

@@ -13,6 +13,7 @@
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/ShopkeeperScene.h"
 
 namespace ff {
 
@@ -52,6 +53,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFieldKinds();
     RegisterFieldDumps();
     RegisterSelectionDump();
+    RegisterShopkeeperDump();
 }
 
 }  // namespace ff

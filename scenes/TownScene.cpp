@@ -1,7 +1,8 @@
 // The town scene (2): the scenery of assets/layouts/town.json (the four shop
 // stalls for seeds, saplings, buildings and animals in a row facing the
-// camera, trees and rocks around the square), the four shops' panels, the
-// cash panel and the way back to the farm.
+// camera, trees and rocks around the square), a shopkeeper in front of each
+// stall (assets/town/shopkeepers.json), the four shops' panels, the cash panel
+// and the way back to the farm.
 #include "engine/scene/World.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
@@ -10,6 +11,7 @@
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/ShopkeeperScene.h"
 
 namespace ff {
 
@@ -29,6 +31,7 @@ void BuildTownScene(engine::World& world) {
     // where it stood, so it always arrives in the middle.
     engine::GameObject& farmer = AddFarmer(world, scene, "ToFarm", kFarmerBound);
     AddFarmWork(world, scene, farmer);
+    AddShopkeepers(world, scene, Content().shopkeepers);
     // Last, so that an open panel lies over the rest of the canvas.
     BuildCashPanel(world, *scene.canvas);
     BuildShops(world, *scene.canvas);

@@ -91,6 +91,7 @@ void PhysicsScene::MakeBody(Collider* c) {
     desc.shape.halfExtents *= c->transform().LossyScale();
     desc.shape.center *= c->transform().LossyScale();
     desc.isTrigger = c->isTrigger;
+    desc.raycastTarget = c->raycastTarget;
     desc.friction = c->friction;
     desc.userData = c->gameObject().Handle().Pack();
     c->rigidbody_ = c->GetComponent<Rigidbody>();

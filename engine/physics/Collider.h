@@ -24,6 +24,9 @@ class Collider : public Component {
    public:
     ShapeDesc shape;
     bool isTrigger = false;
+    // False: rays pass through it, so a zone that only notices who walks in lets
+    // a tap reach the ground or the object under it.
+    bool raycastTarget = true;
     float friction = 0.5f;  // BodyDesc::friction
 
     static ShapeDesc Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));

@@ -143,16 +143,18 @@ struct Body {
 
 // A closest-hit ray that leaves out triggers unless the caller wants them.
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    ClosestRay(const btVector3& from, const btVector3& to, bool withTriggers)
-        : ClosestRayResultCallback(from, to), hitTriggers(withTriggers) {}
+    ClosestRay(const btVector3& from, const btVector3& to, bool withTriggers, const std::vector<Body>& slots)
+        : ClosestRayResultCallback(from, to), hitTriggers(withTriggers), slots(slots) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!hitTriggers && !object->hasContactResponse()) return false;
+        if (!slots[static_cast<std::size_t>(object->getUserIndex())].desc.raycastTarget) return false;
         return ClosestRayResultCallback::needsCollision(proxy);
     }
 
     bool hitTriggers;
+    const std::vector<Body>& slots;
 };
 
 // The first solid body a swept shape moves into: itself, triggers, the bodies the
@@ -518,7 +520,7 @@ RayHit PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction
     if (maxDistance <= 0.0f) return {};
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * (maxDistance / length));
-    ClosestRay ray(from, to, hitTriggers);
+    ClosestRay ray(from, to, hitTriggers, impl_->slots);
     impl_->world.rayTest(from, to, ray);
     if (!ray.hasHit()) return {};
     RayHit hit;

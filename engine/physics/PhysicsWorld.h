@@ -34,6 +34,7 @@ struct BodyDesc {
     ShapeDesc shape;
     BodyKind kind = BodyKind::Static;
     bool isTrigger = false;       // overlaps are reported but never push anything
+    bool raycastTarget = true;    // false: rays pass through it, triggers asked for or not
     float mass = 1.0f;            // Dynamic only
     bool freezeRotation = false;  // Dynamic: no angular motion (characters)
     bool useGravity = true;       // Dynamic only
@@ -114,7 +115,8 @@ class PhysicsWorld {
     // The span is valid until the next TakeEvents or Step.
     std::span<const ContactEvent> TakeEvents();
 
-    // Closest hit along the ray within maxDistance; triggers only when asked.
+    // Closest hit along the ray within maxDistance; triggers only when asked, and
+    // never a body that is no raycast target.
     RayHit Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                    bool hitTriggers = false) const;
 

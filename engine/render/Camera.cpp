@@ -18,10 +18,14 @@ std::vector<Camera*>& EnabledCameras() {
 }  // namespace
 
 Camera* Camera::Main() {
-    auto& cameras = EnabledCameras();
-    for (Camera* c : cameras)
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-    return cameras.empty() ? nullptr : cameras.front();
+    Camera* chosen = nullptr;
+    for (Camera* c : EnabledCameras()) {
+        bool deeper = !chosen || c->depth > chosen->depth;
+        bool tagged = chosen && c->depth == chosen->depth && c->gameObject().CompareTag("MainCamera") &&
+                      !chosen->gameObject().CompareTag("MainCamera");
+        if (deeper || tagged) chosen = c;
+    }
+    return chosen;
 }
 
 void Camera::OnEnable() { EnabledCameras().push_back(this); }

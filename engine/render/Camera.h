@@ -29,8 +29,12 @@ class Camera : public Component {
     float nearClip = 0.3f;    // world units
     float farClip = 1000.0f;  // world units
     glm::vec4 clearColor{0.53f, 0.75f, 0.92f, 1.0f};
+    // A camera of a higher depth takes over the screen while it is enabled (a
+    // close-up shown for a while over the view that follows the player).
+    int depth = 0;
 
-    // The camera tagged "MainCamera" if one is enabled, else the first enabled camera.
+    // Of the enabled cameras of the highest depth, the one tagged "MainCamera",
+    // else the first of them enabled.
     static Camera* Main();
 
     float VerticalFieldOfView() const;  // degrees, for the screen's shape now

@@ -59,7 +59,12 @@ glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
     if (Has(clip, "sleep")) return role == "body" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0);
     if (Has(clip, "hurt")) return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
     if (Has(clip, "wave")) return role == "armR" ? glm::vec3(-150.0f, 0, 25.0f * std::sin(t * 8.0f)) : glm::vec3(0);
-    if (Has(clip, "talk")) return role == "head" ? glm::vec3(8.0f * std::sin(t * 9.0f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "talk")) {  // nods along, and the hands go with the words
+        if (role == "head") return {8.0f * std::sin(t * 9.0f), 0, 0};
+        if (role == "armL") return {-22.0f - 14.0f * std::sin(t * 3.3f), 0, 0};
+        if (role == "armR") return {-10.0f - 8.0f * std::sin(t * 2.7f + 1.0f), 0, 0};
+        return {};
+    }
     if (Has(clip, "plant") || Has(clip, "pick")) return arm ? glm::vec3(-60.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
     if (Has(clip, "spin")) return role == "body" ? glm::vec3(0, 360.0f * u, 0) : (arm ? glm::vec3(0, 0, left ? 80.0f : -80.0f) : glm::vec3(0));
     if (Has(clip, "dash")) return role == "body" ? glm::vec3(25.0f, 0, 0) : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));

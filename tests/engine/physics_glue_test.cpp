@@ -94,6 +94,26 @@ TEST_F(PhysicsGlueTest, ARayFromTheCameraThroughAScreenPointHitsTheFirstObject) 
     EXPECT_NEAR(onGround->point.z, 6.0f, 0.05f);
 }
 
+// A zone that only notices who walks into it (a shopkeeper's talk zone) lets a
+// tap through to the ground under it, while another trigger still takes it.
+TEST_F(PhysicsGlueTest, ARayPassesThroughAZoneThatIsNoRaycastTarget) {
+    Box("Zemin", {0, -0.5f, 0}, {50, 1, 50});
+    GameObject& zone = Box("zone", {0, 1, 0}, {4, 2, 4}, true);
+    zone.GetComponent<Collider>()->raycastTarget = false;
+    Box("field", {6, 1, 0}, {4, 2, 4}, true);
+    Step(1);
+    auto throughZone = engine.physics.Raycast({0, 10, 0}, {0, -1, 0}, 20.0f, true);
+    ASSERT_TRUE(throughZone);
+    EXPECT_EQ(throughZone->object->Name(), "Zemin");
+    auto onField = engine.physics.Raycast({6, 10, 0}, {0, -1, 0}, 20.0f, true);
+    ASSERT_TRUE(onField);
+    EXPECT_EQ(onField->object->Name(), "field");
+    AddProbe(zone, "zone");
+    Mover("Oyuncu", {0, 1, 0});
+    Step(2);
+    EXPECT_EQ(Count("zone.TriggerEnter:Oyuncu"), 1) << "it still notices who walks in";
+}
+
 // A tree scaled up keeps its trunk's box standing on the ground: the box's
 // offset grows with it, not only its size.
 TEST_F(PhysicsGlueTest, ABoxOnAScaledObjectGrowsAboutTheObjectsOrigin) {

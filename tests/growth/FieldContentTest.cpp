@@ -111,7 +111,7 @@ class RefusedContent : public ::testing::Test {
         namespace fs = std::filesystem;
         std::string assets = scratch / "assets";
         fs::create_directories(assets);
-        for (const char* folder : {"models", "fields", "items", "market", "layouts", "levels"}) {
+        for (const char* folder : {"models", "fields", "items", "market", "layouts", "levels", "town"}) {
             if (fs::path(file).parent_path() == folder) continue;
             fs::create_directory_symlink(kShippedAssets + "/" + folder, assets + "/" + folder);
         }
@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         CrossFault{
             "ASaplingItemOfNoSapling", "items/items.json",
             [](json& i) { i["items"][49]["ghostu"] = "banana"; },
-            "items/items.json: item 49 (\"Apple Sapling\"): sapling ghost template \"banana\" (ghostu)"}),
+            "items/items.json: item 49 (\"Apple Sapling\"): sapling ghost template \"banana\" (ghostu)"},
+        CrossFault{"AShopkeeperOfAModelNotInTheArtKit", kShopkeepersFile,
+                   [](json& s) { s["shopkeepers"][2]["model"] = "builder"; },
+                   "town/shopkeepers.json: shopkeepers[2] (Kemal): model \"builder\" is not in the art kit"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---- the shipped content's objects --------------------------------------------------------

@@ -236,6 +236,18 @@ TEST_F(HudContrast, TheShopsWithAWarningUpAndTheCashPanelRead) {
     ExpectReadable("the cash panel");
 }
 
+TEST_F(HudContrast, TheTownsConversationReadsFromTheTalkButtonToTheAnswers) {
+    Open(kTownScene);
+    PlayerController::instance->transform().SetPosition({-12.0f, 0.0f, 3.4f});  // by the seed seller
+    fftest::StepSeconds(*engine, 1.0f);
+    ASSERT_NE(engine->world.Find("Talk"), nullptr);
+    ExpectReadable("the talk button in the town");
+    Click("Talk");
+    fftest::StepSeconds(*engine, 3.0f);
+    ASSERT_NE(engine->world.Find("Leave"), nullptr) << "the answers are up";
+    ExpectReadable("the seed seller's dialogue");
+}
+
 TEST_F(HudContrast, TheFirstRunScreenReadsWithAChoiceMade) {
     Open(kFirstRunScene);
     Click("Türkçe");

@@ -2,8 +2,8 @@
 // real game and its headless runner, at 4:3, 16:9 and 21:9 landscape and on an
 // upright phone, in the farm, the town and the tutorial, with the tool bar or
 // the sword bar out, a tray opened or closed, the developer panel open and the
-// death screen up, every control the dump lists lies inside the screen less
-// its 2% margin and no two of them overlap.
+// death screen up, and a conversation in the town, every control the dump lists
+// lies inside the screen less its 2% margin and no two of them overlap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +163,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeathScreenLayout,
                          ::testing::Combine(::testing::ValuesIn(kSizes), ::testing::Values(kFarm, kTown)),
                          [](const ::testing::TestParamInfo<LayoutCase>& p) {
                              return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name;
+                         });
+
+// A conversation in the town: near the seed seller her talk button joins the
+// HUD above the joystick; talking, the dialogue's two answers are all there is
+// to tap. Both inside the margin and apart on every screen.
+class ConversationLayout : public ::testing::TestWithParam<ScreenSize> {};
+
+TEST_P(ConversationLayout, TheTalkButtonAndTheAnswersKeepInsideTheMarginAndApart) {
+    const ScreenSize& size = GetParam();
+    const std::string script =
+        "frames 5\nstick -0.707 -0.707\nwait 2.4\nstick -0.707 0.707\nwait 1.5\nstick 0 0\nwait 1\ndump\n"
+        "press Talk\nwait 3\ndump\n";
+    auto dumps =
+        fftest::RunGameScript(script, std::string("conversation-") + size.name, Arguments(size, kTown));
+    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_TRUE(Lists(dumps[0], "Talk")) << dumps[0]["ui"].dump();
+    ExpectHeld(dumps[0], size, std::string("near the seed seller at ") + size.name);
+    std::vector<std::string> names;
+    for (const Rect& r : ControlsOf(dumps[1])) names.push_back(r.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Leave", "Shop"})) << dumps[1]["ui"].dump();
+    ExpectHeld(dumps[1], size, std::string("talking to the seed seller at ") + size.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ConversationLayout, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& p) {
+                             return std::string(p.param.name);
                          });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The farmer meets solid scenery in the real game, driven by the headless
-// runner's stick and buttons: walking into the farmhouse, a fence or a stall
-// stops him at its face, also when the developer panel has tuned his speed far
+// runner's stick and buttons: walking into the farmhouse, a fence, a stall or
+// a shopkeeper stops him at its face, also when the developer panel has tuned his speed far
 // up; he slides along a fence he walks into at a slant; and a dash at a wall
 // ends at the wall.
 #include <gtest/gtest.h>
@@ -63,9 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"AFenceAtTwentyFourTimesTheSpeed", 1, kFastFarmer + kEast + "wait 1\n", 0,
                  kFenceFace - kRadius},
         WalkCase{"TheTutorialFarmhouse", 4, kNorth + "wait 3\n", 2, 9.0 - 2.1 - kRadius},
-        // The sapling stall stands turned about at (-4, 6), its counter toward the farmer.
-        WalkCase{"AStall", 2, "stick -0.7071 -0.7071\nwait 0.8\nstick 0 0\nframes 20\n" + kNorth + "wait 2\n",
-                 2, 6.0 - 0.85 - kRadius}),
+        // The sapling stall stands turned about at (-4, 6), its counter toward the farmer; its
+        // shopkeeper stands at the middle of the counter, so the walk goes up a metre beside her.
+        WalkCase{"AStall", 2, "stick -0.7071 -0.7071\nwait 1\nstick 0 0\nframes 20\n" + kNorth + "wait 2\n",
+                 2, 6.0 - 0.85 - kRadius},
+        // She stands at (-4, 4.75), facing the farmer; her body keeps him 1.05 m off.
+        WalkCase{"AShopkeeper", 2,
+                 "stick -0.7071 -0.7071\nwait 0.8\nstick 0 0\nframes 20\n" + kNorth + "wait 2\n", 2,
+                 4.75 - 1.05 - kRadius}),
     [](const ::testing::TestParamInfo<WalkCase>& c) { return std::string(c.param.name); });
 
 TEST(WalkingAtASlant, IntoAFenceSlidesAlongItWithoutCatchingOnItsSegments) {
