@@ -165,6 +165,7 @@ void BuildLevelUpScreen(engine::World& world, engine::GameObject& canvas, XP& xp
 
     engine::GameObject& screen =
         MakePanel(world, canvas, "levelEkrani", Fill(), UiStyle::kLevelBackdrop).gameObject();
+    MarkAsPanel(screen);
     engine::GameObject& card = MakePanel(world, screen, "LevelCard", Centre(0, 0, kCardWidth, CardHeight(0)),
                                          UiStyle::kLevelCard, UiStyle::kLevelCardCorner)
                                    .gameObject();

@@ -57,6 +57,7 @@ struct Panel {
 Panel MakeModalPanel(engine::World& world, engine::GameObject& canvas, const char* name, glm::vec2 size,
                      const char* title) {
     engine::GameObject& shade = MakePanel(world, canvas, name, Fill(), UiStyle::kShade).gameObject();
+    MarkAsPanel(shade);
     engine::GameObject& window = MakePanel(world, shade, "Window", Centre(0, 0, size.x, size.y),
                                            UiStyle::kInventoryBack, UiStyle::kInventoryCorner)
                                      .gameObject();

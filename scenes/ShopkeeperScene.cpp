@@ -155,6 +155,7 @@ engine::GameObject& MakeAnswers(engine::World& world, engine::GameObject& panel,
 
 Dialogue MakeDialogue(engine::World& world, const ShopkeeperContent& content, NPCScript& npc) {
     engine::GameObject& canvas = MakeScreenCanvas(world, "AraCanvas", kDialogueSortOrder);
+    MarkAsPanel(canvas);
     // Takes every tap off the world behind the close-up: nothing starts a walk while they talk.
     MakePanel(world, canvas, "DialogueCatcher", Fill(), UiStyle::kClear);
     const UiPlace wide = Bottom(0, 0, kDialogueWide, kDialogueHeight);
