@@ -1,6 +1,6 @@
 // The economy through the real game: a new farm starts with its HUD and a
-// backpack holding only the first day's gift, and the dump shows the managers
-// under their own names.
+// backpack holding only the first day's gift, the dump shows the managers
+// under their own names, and a harvest sold buys seeds in the town.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
