@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/Animator.h"
@@ -24,7 +23,17 @@ bool Has(std::string_view text, std::string_view word) {
     return it != text.end();
 }
 
-constexpr std::string_view kLimbRoles[] = {"armL", "armR", "legL", "legR", "head", "body"};
+constexpr std::string_view kLimbRoles[] = {"armL", "armR", "legL", "legR", "head", "body", "door"};
+
+// A door (or a gate's leaf) swings about its hinge: open over its clip, held
+// open, closed again over its clip, and shut in any other.
+constexpr float kDoorOpenDegrees = -100.0f;
+float DoorTurn(std::string_view clip, float through) {
+    if (clip == "DoorOpen") return kDoorOpenDegrees * through;
+    if (clip == "DoorOpened") return kDoorOpenDegrees;
+    if (clip == "DoorClose") return kDoorOpenDegrees * (1.0f - through);
+    return 0.0f;
+}
 
 glm::mat4 PosedLocal(const ModelPart& part, const PoseClock& clock) {
     glm::mat4 local = PartLocalTransform(part);
@@ -46,6 +55,7 @@ PoseClock PoseClockOf(const GameObject& object) {
 
 glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
     std::string_view clip = clock.clip;
+    if (role == "door") return {0.0f, DoorTurn(clip, clock.through), 0.0f};
     float t = clock.seconds, u = clock.through;
     float swing = std::sin(t * 10.0f);
     bool left = !role.empty() && role.back() == 'L';
@@ -55,22 +65,31 @@ glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
         if (arm) return {(left ? -30.0f : 30.0f) * swing, 0, 0};
         return {};
     }
-    if (Has(clip, "death") || Has(clip, "die")) return role == "body" ? glm::vec3(-85.0f * std::min(u * 2.0f, 1.0f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "death") || Has(clip, "die"))
+        return role == "body" ? glm::vec3(-85.0f * std::min(u * 2.0f, 1.0f), 0, 0) : glm::vec3(0);
     if (Has(clip, "sleep")) return role == "body" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0);
-    if (Has(clip, "hurt")) return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "wave")) return role == "armR" ? glm::vec3(-150.0f, 0, 25.0f * std::sin(t * 8.0f)) : glm::vec3(0);
+    if (Has(clip, "hurt"))
+        return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "wave"))
+        return role == "armR" ? glm::vec3(-150.0f, 0, 25.0f * std::sin(t * 8.0f)) : glm::vec3(0);
     if (Has(clip, "talk")) {  // nods along, and the hands go with the words
         if (role == "head") return {8.0f * std::sin(t * 9.0f), 0, 0};
         if (role == "armL") return {-22.0f - 14.0f * std::sin(t * 3.3f), 0, 0};
         if (role == "armR") return {-10.0f - 8.0f * std::sin(t * 2.7f + 1.0f), 0, 0};
         return {};
     }
-    if (Has(clip, "plant") || Has(clip, "pick")) return arm ? glm::vec3(-60.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "spin")) return role == "body" ? glm::vec3(0, 360.0f * u, 0) : (arm ? glm::vec3(0, 0, left ? 80.0f : -80.0f) : glm::vec3(0));
-    if (Has(clip, "dash")) return role == "body" ? glm::vec3(25.0f, 0, 0) : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));
+    if (Has(clip, "plant") || Has(clip, "pick"))
+        return arm ? glm::vec3(-60.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    if (Has(clip, "spin"))
+        return role == "body" ? glm::vec3(0, 360.0f * u, 0)
+                              : (arm ? glm::vec3(0, 0, left ? 80.0f : -80.0f) : glm::vec3(0));
+    if (Has(clip, "dash"))
+        return role == "body" ? glm::vec3(25.0f, 0, 0)
+                              : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));
     if (Has(clip, "idle")) return role == "body" ? glm::vec3(2.0f * std::sin(t * 2.0f), 0, 0) : glm::vec3(0);
     // Every other clip is a tool swing or an attack: the right arm lifts, then strikes.
-    if (role == "armR") return {u < 0.6f ? -150.0f * (u / 0.6f) : -150.0f + 190.0f * ((u - 0.6f) / 0.4f), 0, 0};
+    if (role == "armR")
+        return {u < 0.6f ? -150.0f * (u / 0.6f) : -150.0f + 190.0f * ((u - 0.6f) / 0.4f), 0, 0};
     return {};
 }
 
@@ -85,7 +104,8 @@ void PoseParts(const ModelData& model, const PoseClock& clock, const glm::mat4& 
     out.resize(model.parts.size());
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         const ModelPart& part = model.parts[i];
-        const glm::mat4& parent = part.parent >= 0 ? out[static_cast<std::size_t>(part.parent)] : objectMatrix;
+        const glm::mat4& parent =
+            part.parent >= 0 ? out[static_cast<std::size_t>(part.parent)] : objectMatrix;
         out[i] = parent * PosedLocal(part, clock);
     }
 }

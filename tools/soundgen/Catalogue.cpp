@@ -38,6 +38,7 @@ std::vector<ClipRecipe> Catalogue() {
         {"BinaLevelUp", 0.75f, false, BinaLevelUp},
         {"BinaBuilded", 0.8f, false, BinaBuilded},
         {"BinaStored", 0.7f, false, BinaStored},
+        {"Door", 0.6f, false, Door},
         {"Deny", 0.35f, false, Deny},
         {"Rotate", 0.5f, false, Rotate},
         {"Move", 0.45f, false, Move},

@@ -29,6 +29,7 @@ Buffer GrassBreak();
 Buffer BinaBuilded();
 Buffer BinaLevelUp();
 Buffer BinaStored();
+Buffer Door();
 Buffer Chop(int index);
 Buffer Build(int index);
 Buffer Walking();  // a seamless loop of running footsteps

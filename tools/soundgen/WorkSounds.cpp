@@ -88,6 +88,17 @@ Buffer BinaStored() {
     return out;
 }
 
+// A wooden door on old hinges: a slow creak, and a soft knock as it reaches its stop.
+Buffer Door() {
+    Buffer out = Noise({.length = 0.55,
+                        .level = Curve({{0.0, 0.0}, {0.15, 1.0}, {0.8, 0.7}, {1.0, 0.0}}),
+                        .cutoff = Curve::Pitch({{0.0, 700.0}, {0.5, 1100.0}, {1.0, 800.0}}),
+                        .resonance = 6.0,
+                        .seed = 91});
+    MixAt(out, Knock(210.0, 0.2, 92), 0.5, 0.6f);
+    return out;
+}
+
 Buffer Chop(int index) {
     auto seed = static_cast<std::uint64_t>(100 + 10 * index);
     double shift = 1.0 + 0.12 * index;
