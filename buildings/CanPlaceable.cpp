@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "buildings/BuildingScript.h"
 #include "common/AnimatorParams.h"
 #include "common/Selection.h"
 #include "common/Sounds.h"
@@ -21,6 +22,15 @@
 #include "player/PlayerController.h"
 
 namespace ff {
+
+namespace {
+int SelectedSlotLevel() {
+    const auto& backpack = Envanter::staticInventory;
+    const int i = Envanter::secilenItem;
+    if (!backpack || i < 0 || i >= static_cast<int>(backpack->Slots.size())) return 0;
+    return backpack->Slots[static_cast<std::size_t>(i)].Level;
+}
+}  // namespace
 
 namespace {
 
@@ -150,13 +160,21 @@ engine::Sequence CanPlaceable::PlaceIt() {
 void CanPlaceable::Complete() {
     Sounds::Play(&Sounds::BinaBuilded);
     engine::World& world = engine::Engine::Get().world;
+    BuildingScript* building = nullptr;
     if (MainObject) {
         engine::GameObject& made =
             world.Instantiate(MainObject, transform().Position(), transform().Rotation());
         GrowIn(made, PuffOfDust(world, made.transform().Position(), dustColour));
+        building = made.GetComponent<BuildingScript>();
     }
-    // A sapling leaves the backpack; buildings take their own way with their levels.
-    Envanter::SaplingEksilt();
+    // A building starts at the level it was stored with (0 for a new one, so
+    // it begins at 1) and its slot empties; a sapling takes one from its stack.
+    if (building) {
+        building->level = SelectedSlotLevel();
+        Envanter::BuildingEksilt();
+    } else {
+        Envanter::SaplingEksilt();
+    }
     ToolModes::Switch(FarmMode::Building, false);
     if (ButtonController::instance) ButtonController::instance->Standart();
     world.Destroy(gameObject());

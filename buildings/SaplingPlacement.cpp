@@ -55,9 +55,23 @@ bool ArmSaplingGhost(const Sapling& sapling) {
     return true;
 }
 
+namespace {
+
+// What the selected slot holds can be put into the world: a sapling or a building.
+bool SelectedPlaceable() {
+    if (SelectedSapling()) return true;
+    if (!Envanter::staticInventory) return false;
+    const auto& slots = Envanter::staticInventory->Slots;
+    if (Envanter::secilenItem < 0 || Envanter::secilenItem >= static_cast<int>(slots.size())) return false;
+    const Slot& slot = slots[static_cast<std::size_t>(Envanter::secilenItem)];
+    return slot.ItemCount > 0 && dynamic_cast<const Building*>(slot.item) != nullptr;
+}
+
+}  // namespace
+
 bool StartPlacement() {
     BuildingKoy* placement = BuildingKoy::Instance;
-    if (!placement || !placement->GhostBuild || !SelectedSapling()) return false;
+    if (!placement || !placement->GhostBuild || !SelectedPlaceable()) return false;
     if (ButtonController* buttons = ButtonController::instance) {
         buttons->Pickleme();
         buttons->CancelButton();  // a ghost still out goes first

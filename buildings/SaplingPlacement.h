@@ -19,9 +19,9 @@ engine::Template SaplingGhostTemplate(const std::string& model, engine::Template
 // no placement or no sapling of that kind.
 bool ArmSaplingGhost(const Sapling& sapling);
 
-// Starts placing the sapling of the selected backpack slot with the armed
-// ghost: every tool put away, the cancel button shown, the ghost at the
-// touched point. False when nothing is armed or the slot holds no sapling.
+// Starts placing the sapling or building of the selected backpack slot with
+// the armed ghost: every tool put away, the cancel button shown, the ghost at
+// the touched point. False when nothing is armed or the slot holds neither.
 bool StartPlacement();
 
 }  // namespace ff

@@ -93,6 +93,13 @@ bool LoadFarmWork(const std::string& path, GameContent& content, std::string& er
     });
 }
 
+bool LoadBuildings(const std::string& path, GameContent& content, std::string& error) {
+    auto isModel = [&](std::string_view name) { return content.models.Find(std::string(name)) != nullptr; };
+    return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
+        return BuildingContent::Parse(text, content.items, isModel, content.buildings, fault);
+    });
+}
+
 bool LoadLayouts(const std::string& assetFolder, const engine::ModelLibrary& library,
                  std::map<std::string, std::vector<LayoutPart>, std::less<>>& out, std::string& error) {
     ModelNames models;
@@ -131,6 +138,7 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
         !CheckProduce(fieldsPath, "fruits", content.fields.fruits, content.items, error))
         return false;
     if (!LoadFarmWork(assetFolder + "/fields/farmwork.json", content, error)) return false;
+    if (!LoadBuildings(assetFolder + "/buildings/buildings.json", content, error)) return false;
     if (!MarketContent::Load(assetFolder + "/" + kShopsFile, content.items, content.market, error))
         return false;
     if (!LoadLayouts(assetFolder, content.models, content.layouts, error)) return false;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "buildings/BuildingContent.h"
 #include "economy/ItemDatabase.h"
 #include "economy/LevelContent.h"
 #include "economy/MarketContent.h"
@@ -39,6 +40,7 @@ struct GameContent {
     FieldContent fields;
     ItemDatabase items;
     FarmWorkContent farmWork;                                             // assets/fields/farmwork.json
+    BuildingContent buildings;                                            // assets/buildings/buildings.json
     LevelContent levels;                                                  // assets/levels/levels.json
     MarketContent market;                                                 // assets/market/shops.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
@@ -50,7 +52,8 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/, market/, layouts/, levels/ and town/); false with a message naming the bad file and entry.
+// fields/, items/, buildings/, market/, layouts/, levels/ and town/); false with a message naming the bad
+// file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

@@ -20,6 +20,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/SceneLayout.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ShippedAssets.h"
 #include "tests/TestFiles.h"
 
 namespace ff::test {
@@ -514,10 +515,7 @@ class RefusedStart : public ::testing::Test {
     std::string AssetsWith(const std::string& layout, const std::string& text) {
         namespace fs = std::filesystem;
         std::string assets = scratch / "assets";
-        fs::create_directories(assets);
-        for (const char* shared : {"models", "fields", "items", "market"})
-            fs::create_directory_symlink(std::string(FF_SOURCE_DIR) + "/assets/" + shared,
-                                         assets + "/" + shared);
+        fftest::LinkShippedAssets(assets, {"layouts"});
         fs::copy(std::string(FF_SOURCE_DIR) + "/assets/layouts", assets + "/layouts");
         std::string file = assets + "/layouts/" + layout + ".json";
         if (text.empty())

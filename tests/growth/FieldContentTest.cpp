@@ -23,6 +23,7 @@
 #include "scenes/GameContent.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ShippedAssets.h"
 #include "tests/TestFiles.h"
 
 namespace ff::test {
@@ -110,11 +111,7 @@ class RefusedContent : public ::testing::Test {
     std::string AssetsWith(const std::string& file, const std::function<void(json&)>& spoil) {
         namespace fs = std::filesystem;
         std::string assets = scratch / "assets";
-        fs::create_directories(assets);
-        for (const char* folder : {"models", "fields", "items", "market", "layouts", "levels", "town"}) {
-            if (fs::path(file).parent_path() == folder) continue;
-            fs::create_directory_symlink(kShippedAssets + "/" + folder, assets + "/" + folder);
-        }
+        fftest::LinkShippedAssets(assets, {fs::path(file).parent_path().string()});
         json text = ShippedFile(file);
         spoil(text);
         fs::create_directories(fs::path(assets + "/" + file).parent_path());

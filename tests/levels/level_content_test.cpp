@@ -16,6 +16,7 @@
 #include "economy/LevelContent.h"
 #include "scenes/GameContent.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ShippedAssets.h"
 #include "tests/TestFiles.h"
 
 namespace ff {
@@ -165,8 +166,7 @@ TEST(LevelContentTest, ASpoiltLevelsFileStopsTheGamesStartNamingTheFileAndTheEnt
     fftest::ScratchFolder scratch;
     const std::string assets = scratch / "assets";
     fs::create_directories(assets + "/levels");
-    for (const char* folder : {"models", "fields", "items", "market", "layouts"})
-        fs::create_directory_symlink(kShippedAssets + "/" + folder, assets + "/" + folder);
+    fftest::LinkShippedAssets(assets, {"levels"});
     const fftest::Bytes shipped = fftest::ReadBytes(kShippedAssets + "/" + kLevelsFile);
     json levels = json::parse(shipped.begin(), shipped.end());
     levels["levels"][7]["items"].push_back(999);

@@ -13,6 +13,7 @@
 #include "economy/MarketContent.h"
 #include "scenes/GameContent.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ShippedAssets.h"
 #include "tests/TestFiles.h"
 
 namespace ff {
@@ -100,8 +101,7 @@ TEST(ShopsFile, ABadFileStopsTheGameStartNamingTheFileAndTheShop) {
     fftest::ScratchFolder scratch;
     std::string assets = scratch / "assets";
     fs::create_directories(assets + "/market");
-    for (const char* folder : {"models", "fields", "items", "layouts", "levels"})
-        fs::create_directory_symlink(kShippedAssets + "/" + folder, assets + "/" + folder);
+    fftest::LinkShippedAssets(assets, {"market"});
     json shops = ShippedShops();
     shops["animals"] = json::array();
     const std::string text = shops.dump();

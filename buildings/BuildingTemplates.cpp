@@ -1,0 +1,123 @@
+// Building, ghost and decor templates.
+#include "buildings/BuildingTemplates.h"
+
+#include "buildings/BuildingScript.h"
+#include "buildings/CanPlaceable.h"
+#include "common/ShownBriefly.h"
+#include "common/Tags.h"
+#include "common/UiKit.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "farming/PlacementGhost.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kPanelScale = 0.014f;  // about one screen pixel per panel pixel at the farm camera
+constexpr glm::vec2 kPanelSize{320.0f, 236.0f};
+constexpr float kGhostShare = 0.96f;  // a ghost's trigger, a little inside its building's body
+
+void AddLook(engine::GameObject& object, const std::string& model) {
+    object.AddComponent<engine::MeshRenderer>().model = model;
+}
+
+void AddBody(engine::GameObject& object, const BuildingLook& look) {
+    object.AddComponent<engine::Collider>().shape = engine::Collider::Box(look.size, look.centre);
+    auto& carved = object.AddComponent<engine::NavMeshObstacle>();
+    carved.size = look.size;
+    carved.center = look.centre;
+}
+
+engine::GameObject& Warning(engine::World& world, engine::GameObject& panel, const char* name,
+                            const char* text) {
+    engine::GameObject& warning =
+        MakePanel(world, panel, name, Bottom(0, -52, 300, 44), UiStyle::kWarning, UiStyle::kButtonCorner)
+            .gameObject();
+    MakeLabel(world, warning, "Text", text, Fill(4), UiStyle::kCountFont);
+    warning.AddComponent<ShownBriefly>();
+    warning.SetActive(false);
+    return warning;
+}
+
+// The panel the building's tap opens: its name, level and the cost of the
+// next, "LevelUp" and "Store", and the two warnings under it.
+void BuildPanel(engine::World& world, engine::GameObject& building, const BuildingKind& kind,
+                const BuildingLook& look, BuildingScript& script) {
+    engine::GameObject& panel =
+        MakeWorldCanvas(world, building, "Panel", {0.0f, look.height + 0.6f, 0.0f}, kPanelSize, kPanelScale);
+    MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
+    MakeLabel(world, panel, "Name", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);
+    MakeLabel(world, panel, "LevelCaption", BuildingTexts::kLevel, TopLeft(16, 52, 140, 32),
+              UiStyle::kLabelFont);
+    script.level1 = &MakeLabel(world, panel, "Level1", "", TopRight(16, 52, 140, 32), UiStyle::kCaptionFont,
+                               UiStyle::kNumber);
+    MakeLabel(world, panel, "NextLevelCaption", BuildingTexts::kNextLevel, TopLeft(16, 90, 190, 32),
+              UiStyle::kLabelFont);
+    script.GoldAmountForUP = &MakeLabel(world, panel, "GoldAmountForUP", "", TopRight(16, 90, 100, 32),
+                                        UiStyle::kCaptionFont, UiStyle::kNumber);
+    engine::Ref<BuildingScript> self = &script;
+    MakeButton(world, panel, "LevelUp", BuildingTexts::kLevelUp, BottomLeft(12, 16, 142, 60), [self] {
+        if (self) self->LevelUp();
+    });
+    MakeButton(world, panel, "Store", BuildingTexts::kStore, BottomRight(12, 16, 142, 60), [self] {
+        if (self) self->Store();
+    });
+    script.NotEnoughGoldError =
+        Warning(world, panel, "NotEnoughGoldError", BuildingTexts::kNotEnoughGold).Handle();
+    script.NoSpaceError = Warning(world, panel, "NoSpaceError", BuildingTexts::kNoSpace).Handle();
+    script.BuildingInfo = panel.Handle();
+    panel.SetActive(false);
+}
+
+void BuildBuilding(engine::GameObject& building, const BuildingKind& kind, const BuildingLook& look,
+                   const BuildingExtra& extra) {
+    engine::World& world = *engine::World::Current();
+    building.SetTag(kTagBuilding);
+    AddLook(building, kind.model);
+    AddBody(building, look);
+    auto& script = building.AddComponent<BuildingScript>();
+    script.binaKodu = kind.binaKodu;
+    script.buildingItem = kind.item;
+    BuildPanel(world, building, kind, look, script);
+    if (extra) extra(world, building, script);
+}
+
+void BuildGhost(engine::GameObject& ghost, const BuildingKind& kind, const BuildingLook& look,
+                const engine::Template& building) {
+    engine::World& world = *engine::World::Current();
+    AddLook(ghost, kind.model);
+    auto& volume = ghost.AddComponent<engine::Collider>();
+    volume.shape = engine::Collider::Box(look.size * kGhostShare, look.centre);
+    volume.isTrigger = true;
+    ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);  // a moving trigger hears what stands still
+    auto& placeable = ghost.AddComponent<CanPlaceable>();
+    placeable.MainObject = building;
+    placeable.Mesafe = std::max(look.size.x, look.size.z) * 0.5f + 1.0f;  // work from beside it, not inside
+    MakeGhostButtonsFor(world, ghost, placeable);
+}
+
+}  // namespace
+
+engine::Template BuildingTemplate(const BuildingKind& kind, const BuildingLook& look, BuildingExtra extra) {
+    return {kind.name, [kind, look, extra](engine::GameObject& building) {
+                BuildBuilding(building, kind, look, extra);
+            }};
+}
+
+engine::Template BuildingGhostTemplate(const BuildingKind& kind, const BuildingLook& look,
+                                       engine::Template building) {
+    return {kind.name + " Ghost",
+            [kind, look, building](engine::GameObject& ghost) { BuildGhost(ghost, kind, look, building); }};
+}
+
+engine::Template DecorTemplate(const DecorKind& kind, const BuildingLook& look) {
+    return {kind.name, [kind, look](engine::GameObject& decor) {
+                AddLook(decor, kind.model);
+                decor.AddComponent<engine::Collider>().shape = engine::Collider::Box(look.size, look.centre);
+                decor.AddComponent<DecorScript>().decorKodu = kind.decorKodu;
+            }};
+}
+
+}  // namespace ff
