@@ -1,0 +1,133 @@
+// The buildings' and decor's templates, their saved kinds and their dump.
+#include "scenes/BuildingScene.h"
+
+#include <array>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "buildings/BuildingKoy.h"
+#include "buildings/BuildingScript.h"
+#include "buildings/BuildingTemplates.h"
+#include "common/WorldRegistry.h"
+#include "common/records/RecordTransform.h"
+#include "economy/Envanter.h"
+#include "engine/runner/StateDump.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/GameContent.h"
+#include "scenes/SaveSystem.h"
+
+namespace ff {
+
+namespace {
+
+// The ground a model stands on and how tall it is, from the art kit.
+BuildingLook LookOf(const std::string& model) {
+    BuildingLook look;
+    const engine::ModelData* data = Content().models.Find(model);
+    if (!data) return look;
+    const float height = std::max(data->boundsMax.y, 0.5f);
+    look.size = {data->footprintMax.x - data->footprintMin.x, height,
+                 data->footprintMax.z - data->footprintMin.z};
+    look.centre = {(data->footprintMin.x + data->footprintMax.x) * 0.5f, height * 0.5f,
+                   (data->footprintMin.z + data->footprintMax.z) * 0.5f};
+    look.height = height;
+    return look;
+}
+
+struct Templates {
+    std::array<engine::Template, BuildingContent::kBuildings> buildings, ghosts;
+    std::array<engine::Template, BuildingContent::kDecors> decors;
+};
+
+std::shared_ptr<Templates> MakeTemplates() {
+    auto made = std::make_shared<Templates>();
+    const BuildingContent& content = Content().buildings;
+    for (std::size_t i = 0; i < BuildingContent::kBuildings; ++i) {
+        const BuildingKind& kind = content.buildings[i];
+        const BuildingLook look = LookOf(kind.model);
+        made->buildings[i] = BuildingTemplate(kind, look, nullptr);
+        made->ghosts[i] = BuildingGhostTemplate(kind, look, made->buildings[i]);
+    }
+    for (std::size_t i = 0; i < BuildingContent::kDecors; ++i)
+        made->decors[i] = DecorTemplate(content.decors[i], LookOf(content.decors[i].model));
+    return made;
+}
+
+// A building from the backpack goes through the placement keeper with its
+// own ghost; anything else is left to what armed ghosts before.
+void ArmBuildingGhosts(std::shared_ptr<Templates> templates) {
+    auto before = Envanter::hooks.ArmGhost;
+    Envanter::hooks.ArmGhost = [templates, before](const Item& item) {
+        const auto* building = dynamic_cast<const Building*>(&item);
+        if (!building) return before && before(item);
+        const BuildingKind* kind = Content().buildings.KindOf(*building);
+        BuildingKoy* placement = BuildingKoy::Instance;
+        if (!kind || !placement) return false;
+        placement->GhostBuild = templates->ghosts[static_cast<std::size_t>(kind->binaKodu)];
+        return true;
+    };
+}
+
+nlohmann::json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+void AddBuildings(engine::World&, PlayingScene& scene, bool placesBuildings) {
+    std::shared_ptr<Templates> templates = MakeTemplates();
+    if (SaveSystem* saves = scene.scripts->GetComponent<SaveSystem>()) {
+        saves->BuildTemplates.assign(templates->buildings.begin(), templates->buildings.end());
+        saves->DecorTemplates.assign(templates->decors.begin(), templates->decors.end());
+    }
+    if (placesBuildings) ArmBuildingGhosts(templates);
+}
+
+void RegisterBuildingKinds() {
+    SavedKindOf<BuildingData>() = {
+        [](engine::GameObject& object, std::size_t) -> std::optional<BuildingData> {
+            const auto* building = object.GetComponent<BuildingScript>();
+            if (!building) return std::nullopt;
+            BuildingData r;
+            r.binalevel = building->level;
+            r.binaKodu = building->binaKodu;
+            r.position = RecordPosition(object.transform().Position());
+            r.rotation = RecordRotation(object.transform().LocalRotation());
+            return r;
+        },
+        [](engine::GameObject& object, const BuildingData& r) {
+            // A level below 1 (a hand-edited file) starts the building as a new one would.
+            if (auto* building = object.GetComponent<BuildingScript>())
+                building->level = std::max(r.binalevel, 0);
+        }};
+    SavedKindOf<DecorData>() = {[](engine::GameObject& object, std::size_t) -> std::optional<DecorData> {
+                                    const auto* decor = object.GetComponent<DecorScript>();
+                                    if (!decor) return std::nullopt;
+                                    return DecorData{RecordPosition(object.transform().Position()),
+                                                     RecordRotation(object.transform().LocalRotation()),
+                                                     decor->decorKodu};
+                                },
+                                [](engine::GameObject&, const DecorData&) {}};
+}
+
+void RegisterBuildingDump() {
+    engine::StateDump::Register("binalar", [](nlohmann::json& root) {
+        nlohmann::json list = nlohmann::json::array();
+        for (engine::ObjectHandle handle : WorldRegistry::binalar)
+            if (engine::GameObject* object = handle.Get())
+                if (const auto* building = object->GetComponent<BuildingScript>())
+                    list.push_back({{"binaKodu", building->binaKodu},
+                                    {"level", building->level},
+                                    {"position", Vec(object->transform().Position())}});
+        root["binalar"] = std::move(list);
+    });
+    engine::StateDump::Register("decors", [](nlohmann::json& root) {
+        nlohmann::json list = nlohmann::json::array();
+        for (engine::ObjectHandle handle : WorldRegistry::decors)
+            if (engine::GameObject* object = handle.Get())
+                if (const auto* decor = object->GetComponent<DecorScript>())
+                    list.push_back(
+                        {{"decorKodu", decor->decorKodu}, {"position", Vec(object->transform().Position())}});
+        root["decors"] = std::move(list);
+    });
+}
+
+}  // namespace ff
