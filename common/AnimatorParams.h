@@ -15,9 +15,9 @@ constexpr const char* kAnimPlant = "Plant";          // putting a seed in
 constexpr const char* kAnimHarvest = "Harvest";      // cutting a crop with the sickle
 constexpr const char* kAnimPickFruit = "PickFruit";  // picking fruit off a tree
 constexpr const char* kAnimChopTree = "ChopTree";    // felling a tree
-constexpr const char* kAnimAttack1 = "Attack1";  // trigger: the slash
-constexpr const char* kAnimAttack2 = "Attack2";  // trigger: the dash
-constexpr const char* kAnimAttack3 = "Attack3";  // the spin, held while it lasts
+constexpr const char* kAnimAttack1 = "Attack1";      // trigger: the slash
+constexpr const char* kAnimAttack2 = "Attack2";      // trigger: the dash
+constexpr const char* kAnimAttack3 = "Attack3";      // the spin, held while it lasts
 // The farmer's pose for what is in hand
 constexpr const char* kAnimHoeActive = "HoeActive";
 constexpr const char* kAnimSwordActive = "SwordActive";
@@ -37,5 +37,8 @@ constexpr const char* kAnimIsAttacking = "IsAttacking";
 // Characters the player talks to (the shopkeepers, the old farmer)
 constexpr const char* kAnimIsWaving = "IsWaving";    // a wave hello or goodbye
 constexpr const char* kAnimIsTalking = "IsTalking";  // chatting while the farmer stands near
+
+// Machines and animal houses
+constexpr const char* kAnimIsProcessing = "IsProcessing";  // a unit is being made
 
 }  // namespace ff

@@ -120,6 +120,11 @@ const std::vector<LayoutPart>& GameContent::Layout(std::string_view name) const 
     return found == layouts.end() ? kNone : found->second;
 }
 
+float GameContent::MaxProcessTimeOf(int binaKodu) const {
+    const MachineEntry* machine = machines.Machine(binaKodu);
+    return machine ? machine->maxProcessTime : 1.0f;
+}
+
 std::string DefaultAssetFolder() { return FF_ASSET_DIR; }
 
 bool LoadGameContent(const std::string& assetFolder, std::string& error) {
@@ -147,6 +152,7 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
     auto isModel = [&](std::string_view name) { return content.models.Find(std::string(name)) != nullptr; };
     if (!ShopkeeperContent::Load(assetFolder + "/" + kShopkeepersFile, isModel, content.shopkeepers, error))
         return false;
+    if (!MachineContent::Load(assetFolder + "/" + kMachinesFile, content.machines, error)) return false;
     UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;

@@ -5,7 +5,8 @@
 // and whose buildings models the art kit has); each scene's layout file
 // (whose models must be in the art kit); what the town's shops sell and what
 // each level brings (whose items must be in the catalogue); and the town's
-// shopkeepers (whose models must be in the art kit too). Loading it also makes
+// shopkeepers (whose models must be in the art kit too); and the machines' base
+// times (assets/buildings/machines.json). Loading it also makes
 // the templates of what grows (farming/FieldTemplates.h).
 #pragma once
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "buildings/BuildingContent.h"
+#include "buildings/MachineContent.h"
 #include "economy/ItemDatabase.h"
 #include "economy/LevelContent.h"
 #include "economy/MarketContent.h"
@@ -45,10 +47,13 @@ struct GameContent {
     MarketContent market;                                                 // assets/market/shops.json
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     std::vector<ShopkeeperContent> shopkeepers;                           // assets/town/shopkeepers.json
+    MachineContent machines;                                              // assets/buildings/machines.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.
     const std::vector<LayoutPart>& Layout(std::string_view name) const;
+    // The base time of the machine in a building of code `binaKodu`; 1 for a code with no entry.
+    float MaxProcessTimeOf(int binaKodu) const;
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
