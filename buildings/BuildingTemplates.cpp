@@ -15,9 +15,9 @@ namespace ff {
 
 namespace {
 
-constexpr float kPanelScale = 0.014f;  // about one screen pixel per panel pixel at the farm camera
-constexpr glm::vec2 kPanelSize{320.0f, 236.0f};
-constexpr float kGhostShare = 0.96f;  // a ghost's trigger, a little inside its building's body
+constexpr float kPanelScale = 0.014f;            // about one screen pixel per panel pixel at the farm camera
+constexpr glm::vec2 kPanelSize{320.0f, 290.0f};  // room for a machine's button above the two
+constexpr float kGhostShare = 0.96f;             // a ghost's trigger, a little inside its building's body
 
 void AddLook(engine::GameObject& object, const std::string& model) {
     object.AddComponent<engine::MeshRenderer>().model = model;

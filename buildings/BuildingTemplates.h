@@ -38,6 +38,7 @@ struct BuildingTexts {
     static constexpr const char* kLevelUp = "Level up";
     static constexpr const char* kStore = "Store";
     static constexpr const char* kLevel = "Level";
+    static constexpr const char* kMachine = "Machine";
 };
 
 }  // namespace ff

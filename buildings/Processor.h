@@ -131,6 +131,10 @@ class Processor : public engine::Component {
     void WriteTo(BuildingData& record) const;
     void ReadFrom(const BuildingData& record);
 
+    // Leaves the registry ahead of its destruction: a building stored into the
+    // backpack shrinks away for a moment, and must not be saved meanwhile.
+    void Leave();
+
     void Start() override;
     void OnDestroy() override;
 
@@ -156,7 +160,6 @@ class Processor : public engine::Component {
     void ShowOutput();
     void ShowInProcess();
     void ShowPicture(const engine::Ref<engine::Image>& image, const Item* item) const;
-    void Leave();
 
     bool registered_ = false;
 };

@@ -8,6 +8,9 @@
 #include "buildings/BuildingKoy.h"
 #include "buildings/BuildingScript.h"
 #include "buildings/BuildingTemplates.h"
+#include "buildings/Processor.h"
+#include "buildings/ProcessorPanel.h"
+#include "common/UiKit.h"
 #include "common/WorldRegistry.h"
 #include "common/records/RecordTransform.h"
 #include "economy/Envanter.h"
@@ -34,18 +37,54 @@ BuildingLook LookOf(const std::string& model) {
     return look;
 }
 
+constexpr int kNoMachine = 8;  // the storage shed keeps a machine's place but makes nothing
+
+// Every building carries its machine, saved with it; a building that makes
+// something also offers "Machine" on its panel, which opens the machine's.
+void AddMachine(engine::World& world, engine::GameObject& building, BuildingScript& script,
+                engine::ObjectHandle canvas) {
+    auto& machine = building.AddComponent<Processor>();
+    machine.binaKodu = script.binaKodu;
+    machine.maxProcessTime = Content().MaxProcessTimeOf(script.binaKodu);
+    machine.database = &Content().items;
+    machine.isStarter = script.isStarter;
+    engine::Ref<BuildingScript> owner = &script;
+    engine::Ref<Processor> inside = &machine;
+    machine.buildingLevel = [owner] { return owner ? owner->level : 1; };
+    script.onLevelChanged = [inside] {
+        if (inside) inside->HizGuncelle();
+    };
+    // What is inside goes back to the backpack first, all of it or the building stays.
+    script.beforeStore = [inside] {
+        if (!inside) return true;
+        if (!inside->ReturnContents()) return false;
+        inside->Leave();
+        return true;
+    };
+    if (script.binaKodu == kNoMachine) return;
+    if (engine::GameObject* hud = canvas.Get()) BuildProcessorPanel(world, *hud, machine);
+    if (engine::GameObject* panel = building.FindChild("Panel"))
+        MakeButton(world, *panel, "Open", BuildingTexts::kMachine, Top(0, 132, 296, 48), [inside] {
+            if (inside) OpenProcessorPanel(*inside);
+        });
+}
+
 struct Templates {
     std::array<engine::Template, BuildingContent::kBuildings> buildings, ghosts;
     std::array<engine::Template, BuildingContent::kDecors> decors;
 };
 
-std::shared_ptr<Templates> MakeTemplates() {
+std::shared_ptr<Templates> MakeTemplates(engine::ObjectHandle canvas) {
     auto made = std::make_shared<Templates>();
     const BuildingContent& content = Content().buildings;
+    const BuildingExtra machine = [canvas](engine::World& world, engine::GameObject& building,
+                                           BuildingScript& script) {
+        AddMachine(world, building, script, canvas);
+    };
     for (std::size_t i = 0; i < BuildingContent::kBuildings; ++i) {
         const BuildingKind& kind = content.buildings[i];
         const BuildingLook look = LookOf(kind.model);
-        made->buildings[i] = BuildingTemplate(kind, look, nullptr);
+        made->buildings[i] = BuildingTemplate(kind, look, machine);
         made->ghosts[i] = BuildingGhostTemplate(kind, look, made->buildings[i]);
     }
     for (std::size_t i = 0; i < BuildingContent::kDecors; ++i)
@@ -73,7 +112,7 @@ nlohmann::json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 void AddBuildings(engine::World&, PlayingScene& scene, bool placesBuildings) {
-    std::shared_ptr<Templates> templates = MakeTemplates();
+    std::shared_ptr<Templates> templates = MakeTemplates(scene.canvas->Handle());
     if (SaveSystem* saves = scene.scripts->GetComponent<SaveSystem>()) {
         saves->BuildTemplates.assign(templates->buildings.begin(), templates->buildings.end());
         saves->DecorTemplates.assign(templates->decors.begin(), templates->decors.end());
@@ -87,6 +126,7 @@ void RegisterBuildingKinds() {
             const auto* building = object.GetComponent<BuildingScript>();
             if (!building) return std::nullopt;
             BuildingData r;
+            if (const auto* machine = object.GetComponent<Processor>()) machine->WriteTo(r);
             r.binalevel = building->level;
             r.binaKodu = building->binaKodu;
             r.position = RecordPosition(object.transform().Position());
@@ -97,6 +137,7 @@ void RegisterBuildingKinds() {
             // A level below 1 (a hand-edited file) starts the building as a new one would.
             if (auto* building = object.GetComponent<BuildingScript>())
                 building->level = std::max(r.binalevel, 0);
+            if (auto* machine = object.GetComponent<Processor>()) machine->ReadFrom(r);
         }};
     SavedKindOf<DecorData>() = {[](engine::GameObject& object, std::size_t) -> std::optional<DecorData> {
                                     const auto* decor = object.GetComponent<DecorScript>();
@@ -113,10 +154,14 @@ void RegisterBuildingDump() {
         nlohmann::json list = nlohmann::json::array();
         for (engine::ObjectHandle handle : WorldRegistry::binalar)
             if (engine::GameObject* object = handle.Get())
-                if (const auto* building = object->GetComponent<BuildingScript>())
-                    list.push_back({{"binaKodu", building->binaKodu},
-                                    {"level", building->level},
-                                    {"position", Vec(object->transform().Position())}});
+                if (const auto* building = object->GetComponent<BuildingScript>()) {
+                    nlohmann::json entry = {{"binaKodu", building->binaKodu},
+                                            {"level", building->level},
+                                            {"position", Vec(object->transform().Position())}};
+                    if (const auto* machine = object->GetComponent<Processor>())
+                        entry.update(DumpProcessor(*machine));
+                    list.push_back(std::move(entry));
+                }
         root["binalar"] = std::move(list);
     });
     engine::StateDump::Register("decors", [](nlohmann::json& root) {
