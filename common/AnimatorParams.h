@@ -1,6 +1,6 @@
-// Names of the animator parameters the game sets on the farmer, the zombies
-// and the characters the player talks to; the clips' rules and the code that
-// drives them share these.
+// Names of the animator parameters the game sets on the farmer, the zombies,
+// the animals and their pens' gates, and the characters the player talks to;
+// the clips' rules and the code that drives them share these.
 #pragma once
 
 namespace ff {
@@ -15,9 +15,9 @@ constexpr const char* kAnimPlant = "Plant";          // putting a seed in
 constexpr const char* kAnimHarvest = "Harvest";      // cutting a crop with the sickle
 constexpr const char* kAnimPickFruit = "PickFruit";  // picking fruit off a tree
 constexpr const char* kAnimChopTree = "ChopTree";    // felling a tree
-constexpr const char* kAnimAttack1 = "Attack1";  // trigger: the slash
-constexpr const char* kAnimAttack2 = "Attack2";  // trigger: the dash
-constexpr const char* kAnimAttack3 = "Attack3";  // the spin, held while it lasts
+constexpr const char* kAnimAttack1 = "Attack1";      // trigger: the slash
+constexpr const char* kAnimAttack2 = "Attack2";      // trigger: the dash
+constexpr const char* kAnimAttack3 = "Attack3";      // the spin, held while it lasts
 // The farmer's pose for what is in hand
 constexpr const char* kAnimHoeActive = "HoeActive";
 constexpr const char* kAnimSwordActive = "SwordActive";
@@ -33,6 +33,12 @@ constexpr const char* kEventBuild = "EventBuild";            // the hammer lands
 // Zombies
 constexpr const char* kAnimIsEating = "IsEating";
 constexpr const char* kAnimIsAttacking = "IsAttacking";
+
+// Animals in their pens, and the pen's gate
+constexpr const char* kAnimAnimalWalking = "isWalking";
+constexpr const char* kAnimAnimalEating = "isEating";  // pecking or grazing
+constexpr const char* kAnimAnimalIdle = "isIdle";      // standing and looking about
+constexpr const char* kAnimGateOpen = "GateOpen";      // trigger: the gate swings open and shut
 
 // Characters the player talks to (the shopkeepers, the old farmer)
 constexpr const char* kAnimIsWaving = "IsWaving";    // a wave hello or goodbye

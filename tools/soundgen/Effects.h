@@ -29,6 +29,7 @@ Buffer GrassBreak();
 Buffer BinaBuilded();
 Buffer BinaLevelUp();
 Buffer BinaStored();
+Buffer Gate();  // an animal pen's gate swinging open
 Buffer Chop(int index);
 Buffer Build(int index);
 Buffer Walking();  // a seamless loop of running footsteps
