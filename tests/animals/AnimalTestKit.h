@@ -22,6 +22,35 @@
 
 namespace ff::test {
 
+// A ground and a pen made by AddAnimals at a place and turn, with the gate's sound.
+inline engine::GameObject& MakePen(engine::Engine& engine, AnimalKind kind, glm::vec3 at, float yaw) {
+    engine.audio.AddClip({"Gate", 44100, {}, 1.0f});
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    engine::GameObject& ground = world.CreateObject("Ground");
+    ground.SetTag(kTagZemin);
+    ground.AddComponent<engine::Collider>().shape = engine::Collider::Box({60, 1, 60}, {0, -0.5f, 0});
+    engine::GameObject& pen = world.CreateObject("Pen");
+    pen.transform().SetPosition(at);
+    pen.transform().SetEulerAngles({0.0f, yaw, 0.0f});
+    AddAnimals(world, pen, kind);
+    world.EndCreation();
+    return pen;
+}
+
+// A body that a test carries about, as the farmer's own code moves him.
+inline engine::GameObject& MakeFarmerStandIn(engine::Engine& engine) {
+    engine::World& world = engine.world;
+    world.BeginCreation();
+    engine::GameObject& body = world.CreateObject("Farmer");
+    body.SetTag(kTagOyuncu);
+    body.transform().SetPosition({40.0f, 0.0f, 40.0f});
+    body.AddComponent<engine::Collider>().shape = engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
+    body.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    world.EndCreation();
+    return body;
+}
+
 class AnimalTest : public ::testing::Test {
    protected:
     engine::Engine engine;
@@ -47,33 +76,9 @@ class AnimalTest : public ::testing::Test {
     }
 
     engine::GameObject& Pen(AnimalKind kind, glm::vec3 at, float yaw) {
-        engine.audio.AddClip({"Gate", 44100, {}, 1.0f});
-        engine::World& world = engine.world;
-        world.BeginCreation();
-        engine::GameObject& ground = world.CreateObject("Ground");
-        ground.SetTag(kTagZemin);
-        ground.AddComponent<engine::Collider>().shape = engine::Collider::Box({60, 1, 60}, {0, -0.5f, 0});
-        engine::GameObject& pen = world.CreateObject("Pen");
-        pen.transform().SetPosition(at);
-        pen.transform().SetEulerAngles({0.0f, yaw, 0.0f});
-        AddAnimals(world, pen, kind);
-        world.EndCreation();
-        return pen;
+        return MakePen(engine, kind, at, yaw);
     }
-
-    // A body that a test carries about, as the farmer's own code moves him.
-    engine::GameObject& Farmer() {
-        engine::World& world = engine.world;
-        world.BeginCreation();
-        engine::GameObject& body = world.CreateObject("Farmer");
-        body.SetTag(kTagOyuncu);
-        body.transform().SetPosition({40.0f, 0.0f, 40.0f});
-        body.AddComponent<engine::Collider>().shape =
-            engine::Collider::Capsule(0.35f, 1.8f, {0.0f, 0.9f, 0.0f});
-        body.AddComponent<engine::Rigidbody>().SetKinematic(true);
-        world.EndCreation();
-        return body;
-    }
+    engine::GameObject& Farmer() { return MakeFarmerStandIn(engine); }
 
     static std::vector<engine::GameObject*> AnimalsOf(engine::GameObject& pen) {
         std::vector<ChickenScript*> scripts;
