@@ -1,6 +1,6 @@
-// Names of the animator parameters the game sets on the farmer, the zombies
-// and the characters the player talks to; the clips' rules and the code that
-// drives them share these.
+// Names of the animator parameters the game sets on the farmer, the zombies,
+// the animals and their pens' gates, and the characters the player talks to;
+// the clips' rules and the code that drives them share these.
 #pragma once
 
 namespace ff {
@@ -33,6 +33,12 @@ constexpr const char* kEventBuild = "EventBuild";            // the hammer lands
 // Zombies
 constexpr const char* kAnimIsEating = "IsEating";
 constexpr const char* kAnimIsAttacking = "IsAttacking";
+
+// Animals in their pens, and the pen's gate
+constexpr const char* kAnimAnimalWalking = "isWalking";
+constexpr const char* kAnimAnimalEating = "isEating";  // pecking or grazing
+constexpr const char* kAnimAnimalIdle = "isIdle";      // standing and looking about
+constexpr const char* kAnimGateOpen = "GateOpen";      // trigger: the gate swings open and shut
 
 // Characters the player talks to (the shopkeepers, the old farmer)
 constexpr const char* kAnimIsWaving = "IsWaving";    // a wave hello or goodbye

@@ -86,6 +86,18 @@ glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
     if (Has(clip, "dash"))
         return role == "body" ? glm::vec3(25.0f, 0, 0)
                               : (role == "armR" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0));
+    if (Has(clip, "peck")) {  // a bird: the body tips forward and the head stabs down, twice a second
+        float stab = std::max(0.0f, std::sin(t * 12.5f));
+        if (role == "body") return {25.0f + 10.0f * stab, 0, 0};
+        if (role == "head") return {35.0f + 35.0f * stab, 0, 0};
+        if (leg) return {-25.0f - 10.0f * stab, 0, 0};  // the feet stay on the ground
+        return {};
+    }
+    if (Has(clip, "graze")) {  // head down in the grass, chewing
+        if (role == "head") return {60.0f + 6.0f * std::sin(t * 6.0f), 0, 0};
+        return {};
+    }
+    if (Has(clip, "look")) return role == "head" ? glm::vec3(0, 40.0f * std::sin(t * 1.7f), 0) : glm::vec3(0);
     if (Has(clip, "idle")) return role == "body" ? glm::vec3(2.0f * std::sin(t * 2.0f), 0, 0) : glm::vec3(0);
     // Every other clip is a tool swing or an attack: the right arm lifts, then strikes.
     if (role == "armR")

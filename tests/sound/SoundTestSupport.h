@@ -33,14 +33,14 @@ struct ExpectedClip {
 inline void PrintTo(const ExpectedClip& clip, std::ostream* out) { *out << clip.name; }
 
 // Every clip the sound player names, and the extra loops of the walking and
-// ambience sources, the zombie's death sound and the farmhouse door's.
+// ambience sources, the zombie's death sound, the farmhouse door's and the pens' gate.
 inline std::vector<ExpectedClip> ExpectedClips() {
     std::vector<ExpectedClip> clips;
-    for (const char* name : {"Wind", "OnLevelUp",   "Ac",          "Kapa",       "XP",      "Gold",
-                             "Pick", "Button2",     "RotateWind",  "Slash1",     "Harvest", "Collect",
-                             "Sell", "BinaLevelUp", "BinaBuilded", "BinaStored", "Deny",    "Rotate",
-                             "Move", "Button3",     "Death",       "GrassBreak", "Konusma", "ZombieDeath",
-                             "Door"})
+    for (const char* name :
+         {"Wind",        "OnLevelUp",  "Ac",          "Kapa",    "XP",      "Gold",    "Pick",
+          "Button2",     "RotateWind", "Slash1",      "Harvest", "Collect", "Sell",    "BinaLevelUp",
+          "BinaBuilded", "BinaStored", "Deny",        "Rotate",  "Move",    "Button3", "Death",
+          "GrassBreak",  "Konusma",    "ZombieDeath", "Door",    "Gate"})
         clips.push_back({name, Kind::Effect});
     clips.push_back({"Walking", Kind::Footsteps});
     clips.push_back({"Ambient", Kind::Ambience});

@@ -51,6 +51,7 @@ std::vector<ClipRecipe> Catalogue() {
         {"Walking", 0.5f, true, Walking},
         {"Ambient", 0.5f, true, FarmAmbience},
         {"ZombieDeath", 0.8f, false, ZombieDeath},
+        {"Gate", 0.6f, false, Gate},
     };
     AddList(catalogue, "Sword", 0.85f, Sword);
     AddList(catalogue, "ZombieHit", 0.85f, ZombieHit);

@@ -30,6 +30,7 @@ Buffer BinaBuilded();
 Buffer BinaLevelUp();
 Buffer BinaStored();
 Buffer Door();
+Buffer Gate();  // an animal pen's gate swinging open
 Buffer Chop(int index);
 Buffer Build(int index);
 Buffer Walking();  // a seamless loop of running footsteps

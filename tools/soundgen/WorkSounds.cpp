@@ -99,6 +99,20 @@ Buffer Door() {
     return out;
 }
 
+// A wooden gate: the hinges creak as it swings, and the latch knocks.
+Buffer Gate() {
+    Buffer out = Tone({.length = 0.45,
+                       .pitch = Curve::Pitch({{0.0, 190.0}, {0.4, 260.0}, {1.0, 210.0}}),
+                       .level = Curve({{0.0, 0.0}, {0.15, 0.8}, {0.7, 1.0}, {1.0, 0.0}}),
+                       .partials = {1.0f, 0.6f, 0.45f, 0.3f, 0.2f},
+                       .attack = 0.02,
+                       .vibratoHz = 23.0,
+                       .vibratoSemitones = 0.6,
+                       .cutoff = 1800.0});
+    MixAt(out, Knock(520.0, 0.12, 81), 0.46, 0.8f);
+    return out;
+}
+
 Buffer Chop(int index) {
     auto seed = static_cast<std::uint64_t>(100 + 10 * index);
     double shift = 1.0 + 0.12 * index;
