@@ -41,12 +41,13 @@ engine::GameObject& Warning(engine::World& world, engine::GameObject& panel, con
     return warning;
 }
 
-// The panel the building's tap opens: its name, level and the cost of the
-// next, "LevelUp" and "Store", and the two warnings under it.
+// The panel the building's tap opens, floating before the building's middle
+// (over a tall building's roof it would leave the screen): its name, level
+// and the cost of the next, "LevelUp" and "Store", and the two warnings under it.
 void BuildPanel(engine::World& world, engine::GameObject& building, const BuildingKind& kind,
                 const BuildingLook& look, BuildingScript& script) {
     engine::GameObject& panel =
-        MakeWorldCanvas(world, building, "Panel", {0.0f, look.height + 0.6f, 0.0f}, kPanelSize, kPanelScale);
+        MakeWorldCanvas(world, building, "Panel", {0.0f, look.height * 0.5f, 0.0f}, kPanelSize, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
     MakeLabel(world, panel, "Name", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);
     MakeLabel(world, panel, "LevelCaption", BuildingTexts::kLevel, TopLeft(16, 52, 140, 32),

@@ -16,6 +16,7 @@
 #include "economy/Envanter.h"
 #include "engine/runner/StateDump.h"
 #include "engine/scene/GameObject.h"
+#include "farming/Pens.h"
 #include "scenes/GameContent.h"
 #include "scenes/SaveSystem.h"
 
@@ -37,7 +38,22 @@ BuildingLook LookOf(const std::string& model) {
     return look;
 }
 
+engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view name) {
+    if (root.Name() == name) return &root;
+    for (engine::Transform* child : root.transform().Children())
+        if (engine::GameObject* found = FindDescendant(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
 constexpr int kNoMachine = 8;  // the storage shed keeps a machine's place but makes nothing
+
+// The animal houses keep their animals in their yards.
+void AddAnimalsOf(engine::World& world, engine::GameObject& building, int binaKodu) {
+    constexpr int kChickenCoop = 5, kSheepPen = 6, kCowBarn = 7;
+    if (binaKodu == kChickenCoop) AddAnimals(world, building, AnimalKind::Chicken);
+    if (binaKodu == kSheepPen) AddAnimals(world, building, AnimalKind::Sheep);
+    if (binaKodu == kCowBarn) AddAnimals(world, building, AnimalKind::Cow);
+}
 
 // Every building carries its machine, saved with it; a building that makes
 // something also offers "Machine" on its panel, which opens the machine's.
@@ -61,12 +77,23 @@ void AddMachine(engine::World& world, engine::GameObject& building, BuildingScri
         inside->Leave();
         return true;
     };
+    AddAnimalsOf(world, building, script.binaKodu);
     if (script.binaKodu == kNoMachine) return;
-    if (engine::GameObject* hud = canvas.Get()) BuildProcessorPanel(world, *hud, machine);
-    if (engine::GameObject* panel = building.FindChild("Panel"))
-        MakeButton(world, *panel, "Open", BuildingTexts::kMachine, Top(0, 132, 296, 48), [inside] {
-            if (inside) OpenProcessorPanel(*inside);
-        });
+    if (engine::GameObject* hud = canvas.Get()) {
+        engine::GameObject& machinePanel = BuildProcessorPanel(world, *hud, machine);
+        // Its title is the building's own name: "Juicer", not "Machine".
+        if (engine::GameObject* title = FindDescendant(machinePanel, "ProcessorTitle"))
+            if (auto* text = title->GetComponent<engine::Text>()) text->text = building.Name();
+    }
+    engine::GameObject* panel = building.FindChild("Panel");
+    if (!panel) return;
+    const engine::ObjectHandle info = panel->Handle();
+    MakeButton(world, *panel, "Open", BuildingTexts::kMachine, Top(0, 132, 296, 48), [inside, info] {
+        if (!inside) return;
+        if (engine::GameObject* shown = info.Get())
+            shown->SetActive(false);  // the machine's panel takes over
+        OpenProcessorPanel(*inside);
+    });
 }
 
 struct Templates {
@@ -164,6 +191,7 @@ void RegisterBuildingDump() {
                 }
         root["binalar"] = std::move(list);
     });
+    engine::StateDump::Register("animals", [](nlohmann::json& root) { root["animals"] = DumpAnimals(); });
     engine::StateDump::Register("decors", [](nlohmann::json& root) {
         nlohmann::json list = nlohmann::json::array();
         for (engine::ObjectHandle handle : WorldRegistry::decors)

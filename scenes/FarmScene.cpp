@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -56,7 +57,8 @@ void BuildFarmScene(engine::World& world) {
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene);
     engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
     AddFarmWork(world, scene, farmer);
-    AddSaplingPlanting();
+    AddSaplingPlanting();  // before the buildings, whose ghosts are armed over the saplings'
+    AddBuildings(world, scene, true);
     AddFirstDay(scene);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }

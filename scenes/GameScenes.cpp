@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
 #include "scenes/MarketScene.h"
@@ -54,6 +55,8 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFieldDumps();
     RegisterSelectionDump();
     RegisterShopkeeperDump();
+    RegisterBuildingKinds();
+    RegisterBuildingDump();
 }
 
 }  // namespace ff

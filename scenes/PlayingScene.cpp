@@ -2,6 +2,7 @@
 #include "scenes/PlayingScene.h"
 
 #include "common/Sounds.h"
+#include "economy/Envanter.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
 #include "scenes/GameContent.h"
@@ -15,6 +16,8 @@ namespace ff {
 
 PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress) {
     PlayingScene scene;
+    // What the backpack's panel may do is the new scene's to say.
+    Envanter::hooks = {};
     scene.scripts = &MakeScripts(world);
     if (keepsProgress) {
         SaveSystem& saves = *scene.scripts->GetComponent<SaveSystem>();

@@ -4,6 +4,7 @@
 // stall (assets/town/shopkeepers.json), the four shops' panels, the cash panel
 // and the way back to the farm.
 #include "engine/scene/World.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -31,6 +32,7 @@ void BuildTownScene(engine::World& world) {
     // where it stood, so it always arrives in the middle.
     engine::GameObject& farmer = AddFarmer(world, scene, "ToFarm", kFarmerBound);
     AddFarmWork(world, scene, farmer);
+    AddBuildings(world, scene, false);
     AddShopkeepers(world, scene, Content().shopkeepers);
     // Last, so that an open panel lies over the rest of the canvas.
     BuildCashPanel(world, *scene.canvas);

@@ -4,8 +4,9 @@
 #include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
-#include "scenes/GameContent.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/FarmWork.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
@@ -38,6 +39,7 @@ void BuildTutorialScene(engine::World& world) {
     MakeSceneChangeButton(world, scene, "ToTown", "Town", kTownScene).SetActive(false);
     engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
     AddFarmWork(world, scene, farmer);
+    AddBuildings(world, scene, true);
 }
 
 }  // namespace
