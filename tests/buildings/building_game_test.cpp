@@ -1,7 +1,7 @@
 // Buildings through the real game, driven like a player: a juicer from the
 // backpack placed with the mallet, levelled up, fed oranges, its juice
-// collected; and a juicer left working, found an hour later with its oranges
-// juiced while the game was closed.
+// collected, stored with what was still inside; and a juicer left working,
+// found an hour later with its oranges juiced while the game was closed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,10 +63,12 @@ TEST(BuildingGameTest, AJuicerIsPlacedLevelledFedAndItsJuiceCollected) {
         "tap-ground -3 6\nframes 3\npress LevelUp\nframes 3\n"  // 100 gold
         "tap-ground -3 6\nframes 3\npress Open\nframes 3\n"
         "press PSlot1\nslide ProcessAmount 1\npress PutIn\npress processBaslat\nframes 3\n"
-        "dump\n"                                   // 1: working
-        "wait 31\npress Collect\nwait 2\ndump\n";  // 2: collected
+        "dump\n"                                  // 1: working
+        "wait 31\npress Collect\nwait 2\ndump\n"  // 2: collected
+        "press ProcessorClose\nframes 2\ntap-ground -3 6\nframes 3\npress Store\nwait 1\n"
+        "dump\n";  // 3: stored
     auto dumps = fftest::RunGameScriptIn(data, script, "juicer", "--start-scene 1 --pref TutorBitti=1");
-    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps.size(), 4u);
     ASSERT_EQ(dumps[0]["binalar"].size(), 1u);
     const json& placed = dumps[0]["binalar"][0];
     EXPECT_EQ(placed["binaKodu"], kJuicerCode);
@@ -86,6 +88,16 @@ TEST(BuildingGameTest, AJuicerIsPlacedLevelledFedAndItsJuiceCollected) {
 
     EXPECT_EQ(Count(dumps[2], kOrangeJuice), 1);
     EXPECT_EQ(dumps[2]["binalar"][0]["OUTPUTCOUNT"], 0);
+
+    // Stored with three oranges waiting and one in the press: they come back
+    // with it, and it keeps its level for the next placing.
+    const json& stored = dumps[3];
+    EXPECT_TRUE(stored["binalar"].empty());
+    EXPECT_EQ(Count(stored, kOrange), 4);
+    bool kept = false;
+    for (const json& slot : stored["Envanter"]["slots"])
+        kept = kept || (slot["code"] == kJuicer && slot["Level"] == 2);
+    EXPECT_TRUE(kept) << stored["Envanter"].dump();
 }
 
 TEST(BuildingGameTest, AJuicerLeftWorkingHasJuicedItsOrangesAnHourLater) {
