@@ -14,6 +14,8 @@
 #include "common/WorldRegistry.h"
 #include "common/records/RecordTransform.h"
 #include "economy/Envanter.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runner/StateDump.h"
 #include "engine/scene/GameObject.h"
 #include "farming/Pens.h"
@@ -43,6 +45,49 @@ engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view na
     for (engine::Transform* child : root.transform().Children())
         if (engine::GameObject* found = FindDescendant(child->gameObject(), name)) return found;
     return nullptr;
+}
+
+// A machine at work shows it from afar: a puff of steam rises from its roof
+// and a bar over it fills with the unit in process.
+class MachineAtWork : public engine::Component {
+   public:
+    engine::Ref<Processor> machine;
+    engine::Ref<engine::ParticleEmitter> steam;
+    engine::ObjectHandle bar;
+    engine::Ref<engine::Slider> fill;
+
+    void LateUpdate() override {
+        const Processor* m = machine.Get();
+        const bool working = m && m->UnitInProcess();
+        if (engine::ParticleEmitter* puff = steam.Get(); puff && puff->IsPlaying() != working)
+            working ? puff->Play() : puff->Stop();
+        if (engine::GameObject* shown = bar.Get(); shown && shown->ActiveSelf() != working)
+            shown->SetActive(working);
+        engine::Slider* panelBar = m ? m->ProcessSlider.Get() : nullptr;
+        if (working && panelBar && fill) fill->SetValue(panelBar->Value());
+    }
+};
+
+void ShowWork(engine::World& world, engine::GameObject& building, Processor& machine, float height) {
+    engine::GameObject& vent = world.CreateObject("Steam", &building.transform());
+    vent.transform().SetLocalPosition({0.0f, height, 0.0f});
+    auto& steam = vent.AddComponent<engine::ParticleEmitter>();
+    steam.rate = 6.0f;
+    steam.lifetime = 1.6f;
+    steam.startSpeed = 0.8f;
+    steam.spread = 0.25f;
+    steam.startSize = 0.35f;
+    steam.startColor = {0.95f, 0.95f, 0.95f, 0.55f};
+    steam.maxParticles = 16;
+    engine::GameObject& canvas =
+        MakeWorldCanvas(world, building, "WorkBar", {0.0f, height + 0.4f, 0.0f}, {160.0f, 22.0f}, 0.014f);
+    engine::Slider& fill = MakeProgressSlider(world, canvas, "Progress", Fill());
+    canvas.SetActive(false);
+    auto& shows = building.AddComponent<MachineAtWork>();
+    shows.machine = &machine;
+    shows.steam = &steam;
+    shows.bar = canvas.Handle();
+    shows.fill = &fill;
 }
 
 constexpr int kNoMachine = 8;  // the storage shed keeps a machine's place but makes nothing
@@ -79,6 +124,9 @@ void AddMachine(engine::World& world, engine::GameObject& building, BuildingScri
     };
     AddAnimalsOf(world, building, script.binaKodu);
     if (script.binaKodu == kNoMachine) return;
+    const engine::ModelData* model =
+        Content().models.Find(building.GetComponent<engine::MeshRenderer>()->model);
+    ShowWork(world, building, machine, model ? model->boundsMax.y : 3.0f);
     if (engine::GameObject* hud = canvas.Get()) {
         engine::GameObject& machinePanel = BuildProcessorPanel(world, *hud, machine);
         // Its title is the building's own name: "Juicer", not "Machine".
