@@ -16,31 +16,13 @@ namespace {
 
 constexpr int kJuicer = 44;
 
-engine::SceneDefinition TinyBuildingScene() {
-    return {"TinyBuilding",
-            [](engine::World& world) {
-                MakeGround(world, {40.0f, 40.0f}, "ground_farm");
-                MakeMainCamera(world, {0.0f, 15.0f, 2.0f}, 45.0f, 50.0f);
-                PlayingScene scene;
-                scene.scripts = &world.CreateObject("Scripts");
-                scene.scripts->SetTag("Scripts");
-                scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
-                MakeButton(world, SafeAreaOf(world, *scene.canvas), "ToTown", "Town",
-                           TopRight(0, 100, 120, 60), [] {});
-                engine::GameObject& farmer = BuildPlayer(world, *scene.canvas, *scene.scripts, "ToTown", 18);
-                BuildEconomy(world, *scene.canvas, Content().items, &farmer);
-                AddFarmWork(world, scene, farmer);
-                AddSaplingPlanting();
-                AddBuildings(world, scene, true);
-            },
-            {}};
-}
-
 class PlacementTest : public FieldTest {
    protected:
     void SetUp() override {
         ASSERT_TRUE(Content().loaded);
-        engine.scenes.Register(kFarmScene, TinyBuildingScene());
+        engine.scenes.Register(kFarmScene, TinyFieldScene([](engine::World& world, PlayingScene& scene) {
+                                   AddBuildings(world, scene, true);
+                               }));
         ASSERT_TRUE(engine.Start(kFarmScene));
         Frames(5);
     }

@@ -28,7 +28,8 @@
 
 namespace ff::test {
 
-inline engine::SceneDefinition TinyFieldScene(std::function<void(engine::World&)> more = {}) {
+// `more` adds what a test's scene needs besides (the buildings, say).
+inline engine::SceneDefinition TinyFieldScene(std::function<void(engine::World&, PlayingScene&)> more = {}) {
     return {"TinyField",
             [more = std::move(more)](engine::World& world) {
                 MakeGround(world, {30.0f, 30.0f}, "ground_farm");
@@ -43,7 +44,7 @@ inline engine::SceneDefinition TinyFieldScene(std::function<void(engine::World&)
                 BuildEconomy(world, *scene.canvas, Content().items, &farmer);
                 AddFarmWork(world, scene, farmer);
                 AddSaplingPlanting();
-                if (more) more(world);
+                if (more) more(world, scene);
             },
             {}};
 }
@@ -54,7 +55,8 @@ class FieldTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(Content().loaded);
-        engine.scenes.Register(kFarmScene, TinyFieldScene([this](engine::World& world) { More(world); }));
+        engine.scenes.Register(kFarmScene,
+                               TinyFieldScene([this](engine::World& world, PlayingScene&) { More(world); }));
         ASSERT_TRUE(engine.Start(kFarmScene));
         Frames(5);
     }
