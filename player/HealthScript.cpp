@@ -29,12 +29,19 @@ std::vector<engine::ObjectHandle>* ListFor(int prio) {
 constexpr glm::vec2 kBarCanvas{120.0f, 24.0f};
 constexpr float kBarUnitsPerPixel = 0.01f;
 
+void LetTapsThrough(engine::GameObject& object) {
+    if (auto* graphic = object.GetComponent<engine::Graphic>()) graphic->raycastTarget = false;
+    for (engine::Transform* child : object.transform().Children()) LetTapsThrough(child->gameObject());
+}
+
 engine::Slider& MakeHealthBar(engine::GameObject& object, float height) {
     engine::World& world = object.GetWorld();
     engine::GameObject& canvas =
         MakeWorldCanvas(world, object, "HealthBars", {0.0f, height, 0.0f}, kBarCanvas, kBarUnitsPerPixel);
     engine::Slider& bar = MakeProgressSlider(world, canvas, "HealthBar", Fill(4), UiStyle::kHealthFill);
     bar.SetValueWithoutNotify(1.0f);
+    // Only shown: a tap on the bar goes through to the ground or the plant under it.
+    LetTapsThrough(canvas);
     return bar;
 }
 
@@ -43,7 +50,8 @@ HealthScript& AddHealth(engine::GameObject& object, int prio, float barHeight) {
     health.prio = prio;
     health.HealthBar = &MakeHealthBar(object, barHeight);
     for (engine::Transform* child : object.transform().Children())
-        if (auto* mesh = child->gameObject().GetComponent<engine::MeshRenderer>()) health.rendererSkinless.push_back(mesh);
+        if (auto* mesh = child->gameObject().GetComponent<engine::MeshRenderer>())
+            health.rendererSkinless.push_back(mesh);
     if (auto* mesh = object.GetComponent<engine::MeshRenderer>()) health.rendererSkinless.push_back(mesh);
     return health;
 }

@@ -110,25 +110,26 @@ nlohmann::json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }
 engine::Template ZombieTemplate() { return {"Zombie", BuildZombie}; }
 
 void AddZombies(engine::World&, PlayingScene& scene) {
-    if (SaveSystem* saves = scene.scripts->GetComponent<SaveSystem>()) saves->ZombieTemplates = {ZombieTemplate()};
+    if (SaveSystem* saves = scene.scripts->GetComponent<SaveSystem>())
+        saves->ZombieTemplates = {ZombieTemplate()};
 }
 
 void RegisterZombieKind() {
-    SavedKindOf<ZombieData>() = {
-        [](engine::GameObject& object, std::size_t) -> std::optional<ZombieData> {
-            const auto* zombie = object.GetComponent<ZombieScript>();
-            if (!zombie) return std::nullopt;
-            return ZombieData{RecordPosition(object.transform().Position()),
-                              RecordRotation(object.transform().LocalRotation()), zombie->health,
-                              zombie->maxHealth};
-        },
-        [](engine::GameObject& object, const ZombieData& r) {
-            auto* zombie = object.GetComponent<ZombieScript>();
-            if (!zombie) return;
-            // A broken file must not leave a zombie that divides by nothing for its bar.
-            zombie->maxHealth = r.maxhealth > 0.0f ? r.maxhealth : 100.0f;
-            zombie->health = r.health;
-        }};
+    SavedKindOf<ZombieData>() = {[](engine::GameObject& object, std::size_t) -> std::optional<ZombieData> {
+                                     const auto* zombie = object.GetComponent<ZombieScript>();
+                                     if (!zombie) return std::nullopt;
+                                     return ZombieData{RecordPosition(object.transform().Position()),
+                                                       RecordRotation(object.transform().LocalRotation()),
+                                                       zombie->health, zombie->maxHealth};
+                                 },
+                                 [](engine::GameObject& object, const ZombieData& r) {
+                                     auto* zombie = object.GetComponent<ZombieScript>();
+                                     if (!zombie) return;
+                                     // A broken file must not leave a zombie that divides by nothing for its
+                                     // bar.
+                                     zombie->maxHealth = r.maxhealth > 0.0f ? r.maxhealth : 100.0f;
+                                     zombie->health = r.health;
+                                 }};
 }
 
 void RegisterZombieDump() {

@@ -58,7 +58,8 @@ bool FarmerCanBeTargeted() {
 
 const engine::AudioClip* AnyOf(const std::vector<const engine::AudioClip*>& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<std::size_t>(engine::Engine::Get().random.Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<std::size_t>(
+        engine::Engine::Get().random.Range(0, static_cast<int>(clips.size())))];
 }
 
 void PlayOn(engine::AudioSource* source, const engine::AudioClip* clip) {
@@ -237,9 +238,9 @@ void ZombieScript::SwordContact() {
     const ButtonController* buttons = ButtonController::instance;
     const PlayerController* player = PlayerController::instance;
     if (isDead || !buttons || !buttons->isAttacking || !player || player->isDead) return;
-    Hurt();                                                // 1.
+    Hurt();                                                                   // 1.
     if (engine::ParticleEmitter* blood = ZombieBlood.Get()) blood->Emit(12);  // 2.
-    menzilde = false;                                      // 3.
+    menzilde = false;                                                         // 3.
     target = PlayerController::Oyuncu;
     ChaseAgain();
     KnockBack();  // 4.
@@ -255,7 +256,8 @@ void ZombieScript::KnockBack() {
     const float length = glm::length(away);
     const glm::vec3 direction = length > kNoDirection ? away / length : glm::vec3(0.0f);
     git.Kill();
-    git = tweens->Move(transform(), transform().Position() + direction * ButtonController::instance->HasarCarpani,
+    git = tweens->Move(transform(),
+                       transform().Position() + direction * ButtonController::instance->HasarCarpani,
                        kKnockSeconds);
 }
 

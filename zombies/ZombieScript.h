@@ -25,11 +25,11 @@ class ZombieScript : public engine::Component {
    public:
     static std::vector<ZombieScript*> Zombiler;  // live zombies, in the order they came
 
-    static constexpr float kEatSeconds = 3.0f;      // how long a zombie eats the dead farmer
-    static constexpr float kHurtSeconds = 1.0f;     // the flinch, in which sword hits do nothing
-    static constexpr float kFadeSeconds = 2.0f;     // a dead zombie fades away over this
-    static constexpr float kKnockSeconds = 0.5f;    // a sword hit throws it back over this
-    static constexpr float kSwordDamage = 10.0f;    // per hit, times the sword's multiplier
+    static constexpr float kEatSeconds = 3.0f;    // how long a zombie eats the dead farmer
+    static constexpr float kHurtSeconds = 1.0f;   // the flinch, in which sword hits do nothing
+    static constexpr float kFadeSeconds = 2.0f;   // a dead zombie fades away over this
+    static constexpr float kKnockSeconds = 0.5f;  // a sword hit throws it back over this
+    static constexpr float kSwordDamage = 10.0f;  // per hit, times the sword's multiplier
     static constexpr int kFarmerBite = 10;
     static constexpr int kCropBite = 35;
     static constexpr int kOtherBite = 5;
@@ -54,8 +54,8 @@ class ZombieScript : public engine::Component {
     // left and the farmer dead or gone it logs "Hedef yok" and stays as it is.
     void TargetHesapla();
     engine::Sequence TakipEt();
-    void Hurt();           // one sword hit
-    void EventHasarYe();   // one swing of the attack lands on the target
+    void Hurt();          // one sword hit
+    void EventHasarYe();  // one swing of the attack lands on the target
     // A wave's zombie is as strong as the player's level makes it.
     void ApplyWaveHealth(float health);
 
