@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "farming/PlacementGhost.h"
+#include "player/HealthScript.h"
 
 namespace ff {
 
@@ -18,6 +19,7 @@ namespace {
 constexpr float kPanelScale = 0.014f;            // about one screen pixel per panel pixel at the farm camera
 constexpr glm::vec2 kPanelSize{320.0f, 290.0f};  // room for a machine's button above the two
 constexpr float kGhostShare = 0.96f;             // a ghost's trigger, a little inside its building's body
+constexpr int kBuildingPriority = 0;             // what zombies go for first
 
 void AddLook(engine::GameObject& object, const std::string& model) {
     object.AddComponent<engine::MeshRenderer>().model = model;
@@ -83,6 +85,7 @@ void BuildBuilding(engine::GameObject& building, const BuildingKind& kind, const
     script.buildingItem = kind.item;
     BuildPanel(world, building, kind, look, script);
     if (extra) extra(world, building, script);
+    AddHealth(building, kBuildingPriority, look.height + 0.3f);
 }
 
 void BuildGhost(engine::GameObject& ghost, const BuildingKind& kind, const BuildingLook& look,

@@ -33,6 +33,8 @@ constexpr const char* kEventBuild = "EventBuild";            // the hammer lands
 // Zombies
 constexpr const char* kAnimIsEating = "IsEating";
 constexpr const char* kAnimIsAttacking = "IsAttacking";
+constexpr const char* kAnimIsWalking = "IsWalking";
+constexpr const char* kEventHasarYe = "EventHasarYe";  // a swing of the attack clip lands
 
 // Animals in their pens, and the pen's gate
 constexpr const char* kAnimAnimalWalking = "isWalking";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/CollisionLayers.h"
 #include "common/Tags.h"
 #include "common/UiKit.h"
 #include "economy/ItemDatabase.h"
@@ -15,6 +16,7 @@
 #include "farming/FruitScript.h"
 #include "farming/Growth.h"
 #include "farming/SaplingScript.h"
+#include "player/HealthScript.h"
 
 namespace ff {
 
@@ -67,12 +69,18 @@ Sizes SizesOf(const std::vector<std::string>& stages, const engine::ModelLibrary
     return sizes;
 }
 
+// What zombies go for first and second; the farmer comes last.
+constexpr int kPlantPriority = 1;
+// The health bar floats just under the info panel.
+constexpr float kHealthBarGap = 0.12f;
+
 // A box the camera's ray finds that the farmer walks through.
-void AddTapBox(engine::GameObject& root, float height) {
+void AddTapBox(engine::GameObject& root, float height, std::uint32_t layer = kLayerDefault) {
     height = std::max(height, kLowestTapHeight);
     auto& box = root.AddComponent<engine::Collider>();
     box.shape = engine::Collider::Box({kPlantBoxWidth, height, kPlantBoxWidth}, {0.0f, height * 0.5f, 0.0f});
     box.isTrigger = true;
+    box.layer = layer;
 }
 
 // A trunk the farmer walks round (and the navigation steers round), and a
@@ -119,13 +127,14 @@ engine::Template CropTemplate(const CropContent& c, const Item* item, const Size
     return {"Crop_" + c.name, [c, item, sizes](engine::GameObject& root) {
                 root.SetTag(kTagCrop);
                 root.AddComponent<ItemHolder>().item = item;
-                AddTapBox(root, sizes.height);
+                AddTapBox(root, sizes.height, kLayerCropTap);
                 auto& crop = root.AddComponent<CropScript>();
                 crop.cropKodu = c.code;
                 crop.growTimeBetween = c.growTimeBetween;
                 crop.growTime = crop.gosterge = c.growTime;
                 crop.State = AddStages(root, c.stages);
                 crop.ProgressSlider = &AddPanel(root, std::max(sizes.height, kLowestTapHeight));
+                AddHealth(root, kPlantPriority, std::max(sizes.height, kLowestTapHeight) + kHealthBarGap);
             }};
 }
 
@@ -140,6 +149,7 @@ engine::Template FruitTemplate(const FruitContent& c, const Item* item, const Si
                 tree.growTime = tree.gosterge = c.growTime;
                 tree.State = AddStages(root, c.stages);
                 tree.ProgressSlider = &AddPanel(root, sizes.height);
+                AddHealth(root, kPlantPriority, sizes.height + kHealthBarGap);
             }};
 }
 
@@ -154,6 +164,7 @@ engine::Template SaplingTemplate(const SaplingContent& c, engine::Template tree,
                 sapling.fruitTree = tree;
                 sapling.State = AddStages(root, c.stages);
                 sapling.ProgressSlider = &AddPanel(root, std::max(sizes.height, kLowestTapHeight));
+                AddHealth(root, kPlantPriority, std::max(sizes.height, kLowestTapHeight) + kHealthBarGap);
             }};
 }
 

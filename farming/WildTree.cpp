@@ -7,10 +7,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "farming/RegisteredIn.h"
+#include "player/HealthScript.h"
 
 namespace ff {
 
 namespace {
+
+constexpr int kNeverTargeted = 2;
 
 void BuildWildTree(engine::GameObject& tree, int treeKodu, const std::string& model) {
     tree.SetTag(kTagTree);
@@ -26,6 +29,8 @@ void BuildWildTree(engine::GameObject& tree, int treeKodu, const std::string& mo
     auto& crown = tree.AddComponent<engine::Collider>();
     crown.shape = engine::Collider::Box({2.2f, 2.4f, 2.2f}, {0.0f, 3.0f, 0.0f});
     crown.isTrigger = true;
+    // Zombies can fell one, but it is not the player's and they never go for it.
+    AddHealth(tree, kNeverTargeted, 4.4f);
 }
 
 }  // namespace

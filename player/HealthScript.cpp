@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/EnemyTargets.h"
+#include "common/UiKit.h"
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
 
@@ -22,6 +23,38 @@ std::vector<engine::ObjectHandle>* ListFor(int prio) {
 }
 
 }  // namespace
+
+// Bars over things in the world are smaller than the farmer's: a field of them
+// must not hide the crops they float over.
+constexpr glm::vec2 kBarCanvas{120.0f, 24.0f};
+constexpr float kBarUnitsPerPixel = 0.01f;
+
+void LetTapsThrough(engine::GameObject& object) {
+    if (auto* graphic = object.GetComponent<engine::Graphic>()) graphic->raycastTarget = false;
+    for (engine::Transform* child : object.transform().Children()) LetTapsThrough(child->gameObject());
+}
+
+engine::Slider& MakeHealthBar(engine::GameObject& object, float height) {
+    engine::World& world = object.GetWorld();
+    engine::GameObject& canvas =
+        MakeWorldCanvas(world, object, "HealthBars", {0.0f, height, 0.0f}, kBarCanvas, kBarUnitsPerPixel);
+    engine::Slider& bar = MakeProgressSlider(world, canvas, "HealthBar", Fill(4), UiStyle::kHealthFill);
+    bar.SetValueWithoutNotify(1.0f);
+    // Only shown: a tap on the bar goes through to the ground or the plant under it.
+    LetTapsThrough(canvas);
+    return bar;
+}
+
+HealthScript& AddHealth(engine::GameObject& object, int prio, float barHeight) {
+    auto& health = object.AddComponent<HealthScript>();
+    health.prio = prio;
+    health.HealthBar = &MakeHealthBar(object, barHeight);
+    for (engine::Transform* child : object.transform().Children())
+        if (auto* mesh = child->gameObject().GetComponent<engine::MeshRenderer>())
+            health.rendererSkinless.push_back(mesh);
+    if (auto* mesh = object.GetComponent<engine::MeshRenderer>()) health.rendererSkinless.push_back(mesh);
+    return health;
+}
 
 // Through SetValue, so that whatever listens to the bar hears it move.
 engine::TweenHandle TweenBar(engine::Ref<engine::Slider> bar, float to, float duration) {

@@ -35,6 +35,13 @@ class HealthScript : public engine::Component {
                                      glm::vec4 from, glm::vec4 to, float duration);
 };
 
+// A health component on `object` with its bar floating `barHeight` over it,
+// shown from the start at full health; `prio` as HealthScript::prio.
+HealthScript& AddHealth(engine::GameObject& object, int prio, float barHeight);
+
+// A small health bar over a world object (a zombie's too), at full.
+engine::Slider& MakeHealthBar(engine::GameObject& object, float height);
+
 // Tweens a health bar's value; the tween belongs to the bar's object.
 engine::TweenHandle TweenBar(engine::Ref<engine::Slider> bar, float to, float duration);
 

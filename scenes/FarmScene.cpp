@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "scenes/BuildingScene.h"
+#include "scenes/ZombieScene.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -59,6 +60,7 @@ void BuildFarmScene(engine::World& world) {
     AddFarmWork(world, scene, farmer);
     AddSaplingPlanting();  // before the buildings, whose ghosts are armed over the saplings'
     AddBuildings(world, scene, true);
+    AddZombies(world, scene);
     AddFirstDay(scene);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }

@@ -8,6 +8,7 @@
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
 #include "scenes/BuildingScene.h"
+#include "scenes/ZombieScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
 #include "scenes/MarketScene.h"
@@ -57,6 +58,8 @@ void RegisterGame(engine::Engine& engine) {
     RegisterShopkeeperDump();
     RegisterBuildingKinds();
     RegisterBuildingDump();
+    RegisterZombieKind();
+    RegisterZombieDump();
 }
 
 }  // namespace ff

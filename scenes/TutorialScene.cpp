@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "scenes/BuildingScene.h"
+#include "scenes/ZombieScene.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -40,6 +41,7 @@ void BuildTutorialScene(engine::World& world) {
     engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
     AddFarmWork(world, scene, farmer);
     AddBuildings(world, scene, true);
+    AddZombies(world, scene);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ void PhysicsScene::MakeBody(Collider* c) {
     desc.isTrigger = c->isTrigger;
     desc.raycastTarget = c->raycastTarget;
     desc.friction = c->friction;
+    desc.layer = c->layer;
+    desc.collidesWith = c->collidesWith;
     desc.userData = c->gameObject().Handle().Pack();
     c->rigidbody_ = c->GetComponent<Rigidbody>();
     if (Rigidbody* rb = c->rigidbody_) {

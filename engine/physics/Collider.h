@@ -8,6 +8,7 @@
 // the components are the ones that count.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -27,7 +28,9 @@ class Collider : public Component {
     // False: rays pass through it, so a zone that only notices who walks in lets
     // a tap reach the ground or the object under it.
     bool raycastTarget = true;
-    float friction = 0.5f;  // BodyDesc::friction
+    float friction = 0.5f;             // BodyDesc::friction
+    std::uint32_t layer = 1;           // BodyDesc::layer
+    std::uint32_t collidesWith = ~0u;  // BodyDesc::collidesWith
 
     static ShapeDesc Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));
     static ShapeDesc Sphere(float radius, glm::vec3 center = glm::vec3(0.0f));

@@ -189,6 +189,23 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
+// Bullet's own group test (statics never meet statics), then the bodies' layers.
+struct LayerFilter : btOverlapFilterCallback {
+    explicit LayerFilter(const std::vector<Body>& bodies) : slots(bodies) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (!a || !b || a->getUserIndex() < 0 || b->getUserIndex() < 0) return true;
+        const BodyDesc& da = slots[static_cast<std::size_t>(a->getUserIndex())].desc;
+        const BodyDesc& db = slots[static_cast<std::size_t>(b->getUserIndex())].desc;
+        return (da.layer & db.collidesWith) && (db.layer & da.collidesWith);
+    }
+    const std::vector<Body>& slots;
+};
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -199,6 +216,7 @@ struct PhysicsWorld::Impl {
     std::vector<Body> slots;               // index = (id & kIndexMask) - 1
     std::vector<std::uint32_t> freeSlots;  // reused last-in first-out, so runs repeat exactly
     std::size_t bodyCount = 0;
+    LayerFilter layerFilter{slots};
     ContactTracker contacts;
     std::vector<ContactEvent> events;        // this step's, handed out by Events()
     std::vector<ContactEvent> pendingExits;  // queued by removals until the next Step
@@ -209,6 +227,7 @@ struct PhysicsWorld::Impl {
     Impl() {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         world.setForceUpdateAllAabbs(false);
+        world.getPairCache()->setOverlapFilterCallback(&layerFilter);
     }
 
     // Bullet's world walks its objects when it is destroyed, so they leave it first.

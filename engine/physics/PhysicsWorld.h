@@ -51,6 +51,12 @@ struct BodyDesc {
     // velocity has none, so it slides along a wall it walks into at a slant.
     float friction = 0.5f;
     std::uint64_t userData = 0;  // handed back in events, ray hits and sweeps
+    // Collision filtering: two bodies are tested against each other only when each
+    // one's layer is in the other's mask. A pair no rule reads (a zombie's body
+    // against the crops' tap boxes) then costs nothing: no contact is computed and
+    // no event is sent. Rays and sweeps do not look at layers.
+    std::uint32_t layer = 1;
+    std::uint32_t collidesWith = ~0u;
 };
 
 // What a body's shape meets when swept along a straight line: `fraction` of the

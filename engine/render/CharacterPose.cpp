@@ -60,6 +60,22 @@ glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
     float swing = std::sin(t * 10.0f);
     bool left = !role.empty() && role.back() == 'L';
     bool arm = role.rfind("arm", 0) == 0, leg = role.rfind("leg", 0) == 0;
+    if (Has(clip, "shamble")) {  // a dragging walk, both arms held straight out in front
+        if (leg) return {(left ? 22.0f : -22.0f) * std::sin(t * 5.0f), 0, 0};
+        if (arm) return {-85.0f + (left ? 6.0f : -6.0f) * std::sin(t * 5.0f), 0, 0};
+        if (role == "head") return {10.0f, 0, 8.0f * std::sin(t * 2.5f)};
+        return {};
+    }
+    if (Has(clip, "swipe")) {  // both arms raised, then brought down on what is in front
+        if (arm) return {-150.0f + 110.0f * std::sin(u * 3.14159f), 0, 0};
+        return role == "body" ? glm::vec3(15.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
+    }
+    if (Has(clip, "feed")) {  // bent over the fallen farmer, the head dipping
+        if (role == "body") return {40.0f, 0, 0};
+        if (role == "head") return {20.0f + 15.0f * std::sin(t * 7.0f), 0, 0};
+        if (arm) return {-70.0f, 0, 0};
+        return {};
+    }
     if (Has(clip, "run") || Has(clip, "walk")) {
         if (leg) return {(left ? 35.0f : -35.0f) * swing, 0, 0};
         if (arm) return {(left ? -30.0f : 30.0f) * swing, 0, 0};

@@ -320,6 +320,10 @@ TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesT
     ZombieScript& atFence = StandInZombie(fence.Handle());
     ZombieScript& idle = StandInZombie(engine::ObjectHandle());
     world.EndCreation();
+    Frames(1);  // a zombie chooses when it starts; these are given their targets after
+    atBarn.target = barn.Handle();
+    atFence.target = fence.Handle();
+    idle.target = {};
     const engine::ObjectHandle barnHandle = barn.Handle();
     auto listed = [&] {
         return std::count(EnemyTargets::targets.begin(), EnemyTargets::targets.end(), barnHandle);
@@ -327,7 +331,7 @@ TEST_F(PlayerRulesTest, DestroyingAPriorityZeroObjectRetargetsExactlyTheZombiesT
     ASSERT_EQ(listed(), 1);
     barn.GetComponent<HealthScript>()->HasarYe(100);
     Frames(1);
-    EXPECT_EQ(atBarn.target, PlayerController::Oyuncu) << "chose again: the farmer is alive";
+    EXPECT_EQ(atBarn.target, fence.Handle()) << "chose again: the other first-priority object";
     EXPECT_EQ(atFence.target, fence.Handle());
     EXPECT_FALSE(idle.target);
     EXPECT_EQ(listed(), 0);
@@ -361,6 +365,10 @@ TEST_F(PlayerRulesTest, ZombiesAfterTheFarmerEatHimWhenHeDiesAndAllChooseAgainWh
     EXPECT_FALSE(eating(hungry));
     EXPECT_EQ(hungry.target, barn.Handle()) << "done eating, it goes for what is left";
 
+    barn.GetComponent<HealthScript>()->HasarYe(100);
+    Frames(1);
+    EXPECT_FALSE(hungry.target) << "the farmer is dead and nothing else is left";
+    busy.target = barn.Handle();  // stale: the barn is gone
     deathScreen->GetComponent<DeathScript>()->Respawn();
     EXPECT_EQ(hungry.target, PlayerController::Oyuncu);
     EXPECT_EQ(busy.target, PlayerController::Oyuncu) << "every zombie chooses again when the farmer is back";
