@@ -14,6 +14,7 @@
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/WaveScene.h"
 
 namespace ff {
 
@@ -60,6 +61,7 @@ void BuildFarmScene(engine::World& world) {
     AddSaplingPlanting();  // before the buildings, whose ghosts are armed over the saplings'
     AddBuildings(world, scene, true);
     AddFirstDay(scene);
+    AddWaves(world, scene);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }
 

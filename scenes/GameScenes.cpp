@@ -15,6 +15,7 @@
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
 #include "scenes/ShopkeeperScene.h"
+#include "scenes/WaveScene.h"
 
 namespace ff {
 
@@ -57,6 +58,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterShopkeeperDump();
     RegisterBuildingKinds();
     RegisterBuildingDump();
+    RegisterWaveDump();
 }
 
 }  // namespace ff

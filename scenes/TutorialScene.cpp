@@ -12,6 +12,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/WaveScene.h"
 
 namespace ff {
 
@@ -40,6 +41,7 @@ void BuildTutorialScene(engine::World& world) {
     engine::GameObject& farmer = AddFarmer(world, scene, "ToTown", kFarmerBound);
     AddFarmWork(world, scene, farmer);
     AddBuildings(world, scene, true);
+    AddWaves(world, scene);  // the zombie quest starts its wave
 }
 
 }  // namespace
