@@ -32,13 +32,15 @@ constexpr std::array<glm::vec3, ZombieSpawner::kWaveSize> kFarmSpawnPoints{{{0.0
                                                                             {-14.0f, 0.0f, -27.0f}}};
 constexpr float kTutorialSpawnScale = 17.0f / 27.0f;
 
-// Layout in the safe area, top middle: under the top tray's tab, between the
-// currency bars and the right column.
-constexpr float kPanelWidth = 200.0f;
-constexpr float kChainsTop = 72.0f, kChainsHeight = 50.0f;
-constexpr float kWaveTop = 130.0f;
-constexpr float kRow = 44.0f, kGap = 6.0f;
-constexpr float kCounterHeight = 32.0f, kBarHeight = 14.0f;
+// Layout in the safe area, about the top middle: under the top tray when it
+// is open (and the message strip), right of the developer panel and over the
+// bottom tray's tab on the shortest screen. Upright, the developer panel
+// spans the width, so the wave panel waits under it.
+constexpr float kChainsTop = 226.0f, kChainsWidth = 160.0f, kChainsHeight = 44.0f;
+constexpr float kWaveTop = 276.0f, kUprightWaveTop = 496.0f, kWaveWidth = 260.0f;
+constexpr float kRightOfMiddle = 90.0f;
+constexpr float kGap = 6.0f, kCounterHeight = 28.0f, kRow = 40.0f;
+constexpr float kCounterWidth = 64.0f;
 
 engine::GameObject* FindCamera(engine::World& world) {
     engine::GameObject* found = nullptr;
@@ -62,42 +64,51 @@ void AddSpawnPoints(engine::World& world, ZombieSpawner& spawner) {
 // The countdown on its plaque ("Chains").
 void MakeCountdown(engine::World& world, engine::GameObject& area, ZombieSpawner& spawner) {
     engine::GameObject& chains =
-        MakePanel(world, area, "Chains", Top(0, kChainsTop, kPanelWidth * 0.8f, kChainsHeight),
+        MakePanel(world, area, "Chains", Top(kRightOfMiddle, kChainsTop, kChainsWidth, kChainsHeight),
                   UiStyle::kBarBack, kChainsHeight / 3.0f, false)
             .gameObject();
+    PlaceByShape(chains, Top(kRightOfMiddle, kChainsTop, kChainsWidth, kChainsHeight),
+                 Top(0, kChainsTop, kChainsWidth, kChainsHeight));
     spawner.Chains = chains.Handle();
     spawner.Sure = &MakeLabel(world, chains, "Sure", "", Fill(), UiStyle::kCooldownFont, UiStyle::kNumber);
 }
 
-// The wave panel: the counter, its bar, the camera tour and, for developers, the kill-all.
+// The wave panel: the counter and its bar on one row; under them the camera
+// tour and, for developers, the kill-all.
 void MakeWavePanel(engine::World& world, engine::GameObject& area, ZombieSpawner& spawner) {
     const bool developer = engine::Engine::Get().preferences.GetInt(kPrefDeveloperPanel, 0) == 1;
-    const float rows = developer ? 2.0f : 1.0f;
-    const float height = kGap + kCounterHeight + kGap + kBarHeight + kGap + rows * (kRow + kGap) + kGap;
-    engine::GameObject& panel = MakePanel(world, area, "ZombieCanvas", Top(0, kWaveTop, kPanelWidth, height),
-                                          UiStyle::kBarBack, UiStyle::kButtonCorner, false)
-                                    .gameObject();
-    const float inner = kPanelWidth - 2 * 8.0f;
-    spawner.ZombieText = &MakeLabel(world, panel, "ZombieText", "0/0", Top(0, kGap, inner, kCounterHeight),
-                                    UiStyle::kCaptionFont, UiStyle::kNumber);
-    spawner.ZombieSlider =
-        &MakeProgressSlider(world, panel, "ZombieSlider",
-                            Top(0, 2 * kGap + kCounterHeight, inner, kBarHeight), UiStyle::kHealthFill);
-    float top = 4 * kGap + kCounterHeight + kBarHeight;
-    MakeButton(world, panel, "ZombiCamButton", "Camera", Top(0, top, inner, kRow),
+    const float height = kGap + kCounterHeight + kGap + kRow + kGap;
+    engine::GameObject& panel =
+        MakePanel(world, area, "ZombieCanvas", Top(kRightOfMiddle, kWaveTop, kWaveWidth, height),
+                  UiStyle::kBarBack, UiStyle::kButtonCorner, false)
+            .gameObject();
+    PlaceByShape(panel, Top(kRightOfMiddle, kWaveTop, kWaveWidth, height),
+                 Top(0, kUprightWaveTop, kWaveWidth, height));
+    const float inner = kWaveWidth - 2 * 8.0f;
+    spawner.ZombieText =
+        &MakeLabel(world, panel, "ZombieText", "0/0", TopLeft(8, kGap, kCounterWidth, kCounterHeight),
+                   UiStyle::kLabelFont, UiStyle::kNumber);
+    const float barWidth = inner - kCounterWidth - kGap;
+    spawner.ZombieSlider = &MakeProgressSlider(
+        world, panel, "ZombieSlider", TopRight(8, kGap + kCounterHeight / 4, barWidth, kCounterHeight / 2),
+        UiStyle::kHealthFill);
+    const float top = 2 * kGap + kCounterHeight;
+    const float buttonWidth = developer ? (inner - kGap) / 2 : inner;
+    MakeButton(world, panel, "ZombiCamButton", "Camera", TopLeft(8, top, buttonWidth, kRow),
                [&spawner] { spawner.ZombiCamButton(); });
     if (developer)
-        MakeButton(world, panel, "KillAllZombies", "Kill all", Top(0, top + kRow + kGap, inner, kRow),
+        MakeButton(world, panel, "KillAllZombies", "Kill all", TopRight(8, top, buttonWidth, kRow),
                    [&spawner] { spawner.KillAllZombies(); });
     panel.SetActive(false);
     spawner.ZombieCanvas = panel.Handle();
 }
 
-// The arrow over the middle of the screen, toward the zombie that is heard.
+// The arrow beside the farmer (the middle of the screen), below the wave
+// panel, toward the zombie that is heard.
 void MakeArrowPanel(engine::World& world, engine::GameObject& canvas, ZombieSpawner& spawner,
                     ZombiSesKontrolcusu& selector) {
     engine::GameObject& holder = world.CreateObject("OkCanvas", &canvas.transform());
-    Place(holder, Centre(0, -150, 64, 64));
+    Place(holder, Centre(170, 60, 64, 64));
     engine::Image& arrow = MakeArrow(world, holder, "Ok", Centre(0, 0, 48, 36));
     selector.b = &arrow.gameObject().AddComponent<ZombieArrow>();
     holder.SetActive(false);
