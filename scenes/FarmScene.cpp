@@ -15,6 +15,7 @@
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/WaveScene.h"
 
 namespace ff {
 
@@ -62,6 +63,7 @@ void BuildFarmScene(engine::World& world) {
     AddBuildings(world, scene, true);
     AddZombies(world, scene);
     AddFirstDay(scene);
+    AddWaves(world, scene);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }
 

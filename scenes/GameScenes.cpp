@@ -8,7 +8,6 @@
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
 #include "scenes/BuildingScene.h"
-#include "scenes/ZombieScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
 #include "scenes/MarketScene.h"
@@ -16,6 +15,8 @@
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
 #include "scenes/ShopkeeperScene.h"
+#include "scenes/WaveScene.h"
+#include "scenes/ZombieScene.h"
 
 namespace ff {
 
@@ -60,6 +61,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterBuildingDump();
     RegisterZombieKind();
     RegisterZombieDump();
+    RegisterWaveDump();
 }
 
 }  // namespace ff

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
+#include "zombies/ZombieSpawner.h"
 
 namespace ff {
 
@@ -50,11 +51,9 @@ bool Finite(const Position& p) { return std::isfinite(p[0]) && std::isfinite(p[1
 
 }  // namespace
 
-// The wave countdown (step 1) belongs to the wave controller, which is not
-// part of the game yet; until it is, the position save keeps the countdown
-// that is on disk, so zombieTimer stays with the block unused.
 void OyuncuDatalari::Start() {
     KeepValuesInRange();
+    ApplyWaveCountdown();
     ApplyCash();
     ApplyExperience();
     ApplyFarmer();
@@ -76,6 +75,16 @@ void OyuncuDatalari::KeepValuesInRange() {
             "OyuncuDatalari: the saved position is not a place; the farmer stays where he is");
         positionLoaded = false;
     }
+}
+
+// Only a countdown that was read: without a position record a new countdown
+// would start at 0 and send a wave the moment the farm opens.
+void OyuncuDatalari::ApplyWaveCountdown() {
+    ZombieSpawner* spawner = ZombieSpawner::instance;
+    if (!zombieTimerLoaded || !spawner || gameObject().SceneIndex() != kFarmScene) return;
+    if (spawner->Started())
+        engine::Log::Error("OyuncuDatalari: the wave countdown started before the saved one was applied");
+    spawner->zombieCooldown = zombieTimer;
 }
 
 void OyuncuDatalari::ApplyCash() {

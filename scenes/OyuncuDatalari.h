@@ -51,12 +51,14 @@ class OyuncuDatalari : public engine::Component {
     int skinKodu = 0;                        // the skin in use, from the preference when applied
     int kesh = 0;                            // cash
     int zombieTimer = 0;                     // seconds until the next wave
+    bool zombieTimerLoaded = false;          // set by LoadPlayerPos with zombieTimer
     const ItemDatabase* database = nullptr;  // the main catalogue, by code
 
     void Start() override;
 
    private:
     void KeepValuesInRange();
+    void ApplyWaveCountdown();
     void ApplyCash();
     void ApplyExperience();
     void ApplyFarmer();

@@ -20,6 +20,7 @@
 #include "engine/core/RunStatics.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayerRecord.h"
+#include "zombies/ZombieSpawner.h"
 
 namespace ff {
 
@@ -85,9 +86,10 @@ SettingsData SettingsOnDisk(const std::string& folder) {
     return loaded.record.value_or(kept);
 }
 
-// The wave countdown belongs to the wave controller, which is not part of the
-// game yet; until it is, each save keeps the countdown already on disk.
-int ZombieTimerOnDisk(const std::string& folder) {
+// The seconds to the next wave: the running countdown's; a scene without a
+// wave controller keeps the countdown already on disk.
+int ZombieTimerToSave(const std::string& folder) {
+    if (ZombieSpawner::instance) return ZombieSpawner::instance->zombieCooldown;
     if (!engine::FileExists(SingleFilePath(folder, SingleKind::PlayerPos))) return 0;
     SingleLoad<PlayerPosData> loaded = LoadSingle<PlayerPosData>(folder);
     return loaded.record ? loaded.record->zombieTimer : 0;
@@ -346,7 +348,7 @@ void SaveSystem::SavePlayerPos() {
     if (!player) return;
     SaveSingle<PlayerPosData>(
         Folder(), PlayerPosData{RecordPosition(player->Position()), RecordRotation(player->Rotation()),
-                                ZombieTimerOnDisk(Folder())});
+                                ZombieTimerToSave(Folder())});
 }
 
 bool SaveSystem::HoldsPlayerBack(SingleKind kind) const {
@@ -446,6 +448,7 @@ void SaveSystem::LoadPlayerPos() {
     block->position = loaded.record->position;
     block->rotation = loaded.record->rotation;
     block->zombieTimer = loaded.record->zombieTimer;
+    block->zombieTimerLoaded = true;
     block->positionLoaded = true;
 }
 

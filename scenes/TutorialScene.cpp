@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "scenes/BuildingScene.h"
-#include "scenes/ZombieScene.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -13,6 +12,8 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/WaveScene.h"
+#include "scenes/ZombieScene.h"
 
 namespace ff {
 
@@ -42,6 +43,7 @@ void BuildTutorialScene(engine::World& world) {
     AddFarmWork(world, scene, farmer);
     AddBuildings(world, scene, true);
     AddZombies(world, scene);
+    AddWaves(world, scene);  // the zombie quest starts its wave
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "engine/runner/StateDump.h"
 #include "player/HealthScript.h"
 #include "scenes/SaveSystem.h"
+#include "zombies/ZombiSesKontrolcusu.h"
 #include "zombies/ZombieScript.h"
+#include "zombies/ZombieSpawner.h"
 
 namespace ff {
 
@@ -67,6 +69,21 @@ void AddReach(engine::GameObject& root, ZombieScript& script) {
     reach.AddComponent<ZombieReach>().z = &script;
 }
 
+// A zombie is one of the wave: heard through the nearest-zombie sound while it
+// lives, and its going counts down the wave's counter.
+class WaveMember : public engine::Component {
+   public:
+    engine::Ref<engine::AudioSource> voice;
+
+    void Awake() override {
+        if (voice) ZombiSesKontrolcusu::zombieSources.push_back(voice);
+    }
+    void OnDestroy() override {
+        std::erase(ZombiSesKontrolcusu::zombieSources, voice);
+        if (ZombieSpawner* spawner = ZombieSpawner::instance) spawner->ZombieTextGuncelle();
+    }
+};
+
 void BuildZombie(engine::GameObject& root) {
     root.SetTag(kTagBasicEnemy);
     auto& look = root.AddComponent<engine::MeshRenderer>();
@@ -84,6 +101,7 @@ void BuildZombie(engine::GameObject& root) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.controller = ZombieClips();
     auto& source = root.AddComponent<engine::AudioSource>();
+    source.SetMute(true);  // only the nearest zombie is heard; the wave's sound picks it
     auto& blood = root.AddComponent<engine::ParticleEmitter>();
     blood.rate = 0.0f;
     blood.lifetime = 0.6f;
@@ -101,6 +119,7 @@ void BuildZombie(engine::GameObject& root) {
     script.death = engine::Engine::Get().audio.Clip("ZombieDeath");
     script.HealthBar = &MakeHealthBar(root, kBodyHeight + 0.35f);
     AddReach(root, script);
+    root.AddComponent<WaveMember>().voice = &source;
 }
 
 nlohmann::json Vec(glm::vec3 v) { return {v.x, v.y, v.z}; }

@@ -16,6 +16,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/save/SaveFiles.h"
 #include "tests/TestFiles.h"
+#include "zombies/ZombieSpawner.h"
 
 namespace ff::test {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
 
     EXPECT_EQ(PlayerOnDisk(), WellAlongPlayer());
     ASSERT_TRUE(PlaceOnDisk());
-    EXPECT_EQ(PlaceOnDisk()->zombieTimer, 321) << "the wave countdown on disk is kept";
+    EXPECT_EQ(PlaceOnDisk()->zombieTimer, ZombieSpawner::instance->zombieCooldown)
+        << "the running wave countdown is saved";
 
     NewRun();
     Start(kFarmScene);
@@ -79,7 +81,7 @@ TEST_F(PlayerRecordTest, TheFarmersProgressAndPlaceSurviveAPauseAndShowInTheNext
 
 TEST_F(PlayerRecordTest, AfterALoadTheCameraStartsOnTheFarmerAtHisSavedPlace) {
     ASSERT_TRUE(SaveSingle<OyuncuData>(folder, WellAlongPlayer()));
-    ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{18.0f, 0.0f, -12.0f}, {0, 0, 0, 1}, 0}));
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(folder, PlayerPosData{{18.0f, 0.0f, -12.0f}, {0, 0, 0, 1}, 600}));
     Start(kFarmScene);
     Frames(1);
     ASSERT_EQ(Farmer().transform().Position(), glm::vec3(18.0f, 0.0f, -12.0f));

@@ -1,0 +1,77 @@
+// The seconds to the next wave go with the player's place into the save and
+// come back with it, so the countdown goes on where it was left.
+#include <gtest/gtest.h>
+
+#include "scenes/SaveSystem.h"
+#include "scenes/save/SaveFiles.h"
+#include "tests/GameScript.h"
+#include "tests/hud/HudGame.h"
+#include "zombies/ZombieSpawner.h"
+
+namespace ff::test {
+namespace {
+
+class WaveSave : public HudGame, public ::testing::Test {
+   protected:
+    void SetUp() override { MakeGame(false); }
+    std::optional<PlayerPosData> Saved() { return LoadSingle<PlayerPosData>(scratch.Path()).record; }
+};
+
+TEST_F(WaveSave, AFirstSaveWritesTheRunningCountdown) {
+    ShowScene({1280, 720}, kFarmScene);
+    fftest::StepSeconds(*engine, 3.0f);
+    SaveSystem::instance->SavePlayerPos();
+    std::optional<PlayerPosData> saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_GT(saved->zombieTimer, 0);
+    EXPECT_EQ(saved->zombieTimer, ZombieSpawner::instance->zombieCooldown);
+}
+
+TEST_F(WaveSave, TheSavedCountdownGoesOnAfterLoading) {
+    ShowScene({1280, 720}, kFarmScene);
+    SaveSystem::instance->OyuncuSave();
+    PlayerPosData pos = *Saved();
+    pos.zombieTimer = 42;
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(scratch.Path(), pos));
+    engine.reset();
+    MakeGame(false);
+    ShowScene({1280, 720}, kFarmScene);
+    EXPECT_LE(ZombieSpawner::instance->zombieCooldown, 42);
+    EXPECT_GE(ZombieSpawner::instance->zombieCooldown, 41);
+}
+
+// A player file without a place record (an older save) keeps the scene's
+// first countdown rather than a zero that would send a wave at once.
+TEST_F(WaveSave, WithoutAPlaceRecordTheScenesCountdownRuns) {
+    ShowScene({1280, 720}, kFarmScene);
+    SaveSystem::instance->SavePlayer();
+    engine.reset();
+    MakeGame(false);
+    ShowScene({1280, 720}, kFarmScene);
+    EXPECT_GT(ZombieSpawner::instance->zombieCooldown, 590);
+    EXPECT_FALSE(ZombieSpawner::instance->waveAktif);
+}
+
+TEST(WaveEndToEnd, AFarmSavedFiveSecondsBeforeAWaveMeetsItsWave) {
+    fftest::ScratchFolder scratch;
+    const std::string data = scratch / "data";
+    fftest::RunGameScriptIn(data, "frames 5\n", "wave-first", "--start-scene 1");
+    std::optional<PlayerPosData> pos = LoadSingle<PlayerPosData>(data).record;
+    ASSERT_TRUE(pos);
+    pos->zombieTimer = 5;
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(data, pos));
+    std::vector<nlohmann::json> dumps =
+        fftest::RunGameScriptIn(data, "wait 1\ndump\nwait 5\ndump\n", "wave-second", "--start-scene 1");
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& before = dumps[0]["ZombieSpawner"];
+    EXPECT_LE(before["zombieCooldown"].get<int>(), 4);
+    EXPECT_FALSE(before["waveAktif"].get<bool>());
+    const nlohmann::json& after = dumps[1]["ZombieSpawner"];
+    EXPECT_TRUE(after["waveAktif"].get<bool>());
+    EXPECT_EQ(after["maxZombies"], 5);
+    EXPECT_EQ(after["ZombieText"], "5/5");
+    EXPECT_GE(after["zombieCooldown"].get<int>(), 595);
+}
+
+}  // namespace
+}  // namespace ff::test
