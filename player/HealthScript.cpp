@@ -65,8 +65,21 @@ void HealthScript::Awake() {
     if (auto* list = ListFor(prio)) list->push_back(gameObject().Handle());
 }
 
+namespace {
+
+// A field of full bars would hide the crops they float over: a bar shows
+// from the first bite on.
+void ShowBar(const engine::Ref<engine::Slider>& bar, bool shown) {
+    engine::Slider* slider = bar.Get();
+    engine::Transform* canvas = slider ? slider->transform().Parent() : nullptr;
+    if (canvas && canvas->gameObject().ActiveSelf() != shown) canvas->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
 void HealthScript::Start() {
     if (HealthBar) healthBars.push_back(HealthBar);
+    ShowBar(HealthBar, Health < MaxHealth);
 }
 
 void HealthScript::OnDestroy() {
@@ -83,6 +96,7 @@ void HealthScript::HasarYe(int yenecek) {
     if (!rendererSkinless.empty())
         StartSequence(ColorTransition(rendererSkinless, kHurtRed, kWhite, kFlashSeconds));
     Health -= static_cast<float>(yenecek);
+    ShowBar(HealthBar, true);
     if (HealthBar) TweenBar(HealthBar, Health / MaxHealth, 0.5f);
     if (Health <= 0.0f) gameObject().GetWorld().Destroy(gameObject());
 }
