@@ -39,7 +39,7 @@ constexpr float kTutorialSpawnScale = 17.0f / 27.0f;
 // spans the width, so the wave panel waits under it.
 constexpr float kChainsTop = 226.0f, kChainsWidth = 160.0f, kChainsHeight = 44.0f;
 constexpr float kWaveTop = 276.0f, kUprightWaveTop = 496.0f, kWaveWidth = 260.0f;
-constexpr float kRightOfMiddle = 90.0f;
+constexpr float kRightOfMiddle = 150.0f;  // clear of the farmer standing in the middle
 constexpr float kGap = 6.0f, kCounterHeight = 28.0f, kRow = 40.0f;
 constexpr float kCounterWidth = 64.0f;
 
