@@ -26,6 +26,7 @@
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
 #include "tests/hud/HudGame.h"
+#include "zombies/ZombieSpawner.h"
 
 namespace ff {
 namespace {
@@ -142,6 +143,16 @@ TEST_P(HudPanels, EveryPieceInSightKeepsInsideTheMarginAndApart) {
     Toast::Clear();
     Click("TrayButton2");
     ExpectApart("both trays open");
+    Click("TrayButton2");
+    // A wave on: its counter, bar and camera button with the fight's buttons out.
+    if (ZombieSpawner* spawner = ZombieSpawner::instance) {
+        spawner->ZombieSpawnla();
+        fftest::StepSeconds(*engine, 8.0f);  // past the camera's tour of the zombies
+        ExpectApart("a wave on");
+        Click("ToolsAc");
+        Click("Sword");
+        ExpectApart("a wave on, the sword out");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudPanels,
