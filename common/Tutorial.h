@@ -25,6 +25,8 @@ class Tutorial : public engine::Component {
 
     // One progress event of the running quest; accepted at any time.
     virtual void Progress() { GorevProgressi += 1.0f; }
+    // Applies the texts of the current language (the language switch calls it in the tutorial scene).
+    virtual void Quoteler() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -3,6 +3,8 @@
 // and every control is placed the same way, through a UiPlace.
 #include "common/UiKit.h"
 
+#include "common/Localized.h"
+#include "common/Texts.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/Tween.h"
@@ -236,10 +238,13 @@ engine::Image& MakeArrow(engine::World& world, engine::GameObject& parent, std::
 
 engine::Text& MakeLabel(engine::World& world, engine::GameObject& parent, std::string name, std::string text,
                         const UiPlace& place, float fontSize, glm::vec4 color) {
-    auto& label = MakeControl(world, parent, std::move(name), place).AddComponent<engine::Text>();
-    label.text = std::move(text);
+    engine::GameObject& object = MakeControl(world, parent, std::move(name), place);
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
     label.fontSize = fontSize;
     label.color = color;
+    // Every text made with words follows the language; numbers and empty labels the game fills itself.
+    if (HasLetters(text)) object.AddComponent<Localized>(std::move(text));
     return label;
 }
 

@@ -4,9 +4,12 @@
 // the level lists announce and the shops sell.
 #include "scenes/GameContent.h"
 
+#include "common/Texts.h"
+
 #include <vector>
 
 #include "common/ContentFile.h"
+#include "common/Texts.h"
 #include "engine/core/Log.h"
 #include "farming/FieldTemplates.h"
 
@@ -153,6 +156,7 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
     if (!ShopkeeperContent::Load(assetFolder + "/" + kShopkeepersFile, isModel, content.shopkeepers, error))
         return false;
     if (!MachineContent::Load(assetFolder + "/" + kMachinesFile, content.machines, error)) return false;
+    if (!TextTable::LoadFolder(assetFolder + "/texts", error)) return false;
     UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;

@@ -1,0 +1,44 @@
+// Labels that follow the language switch.
+#include "common/Localized.h"
+
+#include "common/Diller.h"
+#include "common/Texts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiControls.h"
+
+namespace ff {
+
+void Localized::Awake() {
+    label_ = GetComponent<engine::Text>();
+    Refill();
+    Diller::languageChanged.Connect(this, [this](int) { Refill(); });
+}
+
+void Localized::OnDestroy() { Diller::languageChanged.Disconnect(this); }
+
+void Localized::Refill() {
+    engine::Text* label = label_.Get();
+    if (!label || !IsLanguage(Diller::DIL) || label->text != shown_) return;
+    label->text = Tr(english);
+    shown_ = label->text;
+}
+
+void Localized::Show(std::string englishText) {
+    english = std::move(englishText);
+    if (engine::Text* label = label_.Get()) {
+        label->text = Tr(english);
+        shown_ = label->text;
+    }
+}
+
+void ShowTranslated(engine::Text& label, std::string english) {
+    Localized* localized = label.GetComponent<Localized>();
+    if (!localized) {
+        label.text = english;
+        label.gameObject().AddComponent<Localized>(std::move(english));
+        return;
+    }
+    localized->Show(std::move(english));
+}
+
+}  // namespace ff
