@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/NumberText.h"
 #include "engine/services/Services.h"
 
 namespace ff {
@@ -18,8 +19,7 @@ bool ParseWhole(std::string_view text, T& value) {
 }
 
 bool ParseSeconds(std::string_view text, float& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+    return engine::ParseWholeNumber(text, value) && std::isfinite(value);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GlRenderer.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/UiPainter.h"
+#include "engine/platform/WebPage.h"
 #include "engine/render/ModelData.h"
 #include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
@@ -118,31 +120,50 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     if (!StartScene(engine, options.startScene)) return 2;
     if (runner) return RunScriptInWindow(options, engine, *runner, platform, renderer, ui);
 
+    // A page that is hidden or left gets no more frames: its pause (and the save
+    // that comes with it) is played in a frame of its own there and then.
+    engine::OnPageVisibility([&engine](bool hidden) {
+        engine.QueueAppEvent(hidden ? engine::AppEvent::Pause : engine::AppEvent::Resume);
+        if (!hidden) return;
+        engine.Frame(0.0f);
+        engine::KeepDataFolder();
+    });
+
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 0; !engine.QuitRequested(); ++frame) {
-        if (!platform.PumpEvents(engine) && !screenshot) break;
-        if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
-        auto now = std::chrono::steady_clock::now();
-        float seconds = screenshot ? options.frameSeconds : std::chrono::duration<float>(now - last).count();
-        last = now;
-        glm::ivec2 size = platform.FramebufferSize();
-        renderer.SetViewport(size.x, size.y);
-        ui.frameSeconds = seconds;
-        engine.Frame(seconds);
-        ui.lastFrame = engine.LastRenderStats();
-        if (screenshot && frame + 1 >= options.frames) {
-            if (!platform.WritePng(options.screenshotPath, error)) {
+    int frame = 0;
+    bool failed = false;
+    // Returns false after the last frame, having closed the game.
+    auto step = [&]() -> bool {
+        bool open = platform.PumpEvents(engine) || screenshot;
+        if (open && !engine.QuitRequested()) {
+            if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
+            auto now = std::chrono::steady_clock::now();
+            float seconds = screenshot ? options.frameSeconds : std::chrono::duration<float>(now - last).count();
+            last = now;
+            glm::ivec2 size = platform.FramebufferSize();
+            renderer.SetViewport(size.x, size.y);
+            ui.frameSeconds = seconds;
+            engine.Frame(seconds);
+            ui.lastFrame = engine.LastRenderStats();
+            engine::KeepDataFolder();  // in a browser, what this frame saved goes to the page's storage
+            bool done = screenshot && ++frame >= options.frames;
+            if (done && !platform.WritePng(options.screenshotPath, error)) {
                 std::cerr << "furrowfield: " << error << "\n";
-                return 1;
+                failed = true;
             }
-            break;
+            if (!done) {
+                platform.Present();
+                return true;
+            }
         }
-        platform.Present();
-    }
-    engine.RequestQuit();
-    engine.Frame(0.0f);           // deliver the quit event: the game saves
-    engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
-    return 0;
+        engine.RequestQuit();
+        engine.Frame(0.0f);  // deliver the quit event: the game saves
+        engine::KeepDataFolder();
+        engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
+        return false;
+    };
+    engine::RunMainLoop(step);  // in a browser this never returns: the page calls `step`
+    return failed ? 1 : 0;
 }
 
 }  // namespace ff

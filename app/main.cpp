@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/runner/ScriptRunner.h"
+#include "engine/runner/StateDump.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
@@ -60,6 +61,16 @@ int RunHeadless(const ff::CommandLine& options) {
 }
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// The browser build's read-only look at the game, for tests that play it in a
+// page (Module.dump() in app/web/index.html): what the headless runner's `dump` prints.
+extern "C" __attribute__((used)) const char* ff_web_dump() {
+    static std::string text;
+    text = engine::Engine::Exists() ? engine::StateDump::Build().dump() : "null";
+    return text.c_str();
+}
+#endif
 
 // A bad model or catalogue entry stops the start, naming the file and the entry.
 bool LoadContentOrSay(const ff::CommandLine& options) {

@@ -1,6 +1,14 @@
 # Every dependency comes from Debian's packages (tools/setup.sh installs them).
+# The browser build compiles the same libraries from Debian's sources instead.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+add_library(ff_bullet INTERFACE)
+target_link_libraries(ff_bullet INTERFACE PkgConfig::BULLET)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)

@@ -24,7 +24,12 @@ foreach(layer ${FF_GAME_LAYERS})
   endif()
   set(previous ff_${layer})
 endforeach()
-target_compile_definitions(ff_common PUBLIC FF_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+if(EMSCRIPTEN)
+  # The browser's files are the page's own, packed into its .data (cmake/Web.cmake).
+  target_compile_definitions(ff_common PUBLIC FF_ASSET_DIR="/assets")
+else()
+  target_compile_definitions(ff_common PUBLIC FF_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+endif()
 
 add_library(ff_game INTERFACE)
 target_include_directories(ff_game INTERFACE ${CMAKE_SOURCE_DIR})

@@ -3,10 +3,10 @@
 // middle and the tool column at the right, and its toggles.
 #include "player/DeveloperPanel.h"
 
-#include <charconv>
 
 #include "common/UiKit.h"
 #include "engine/Engine.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 
 namespace ff {
@@ -50,11 +50,7 @@ engine::InputField& MakeRow(engine::World& world, engine::GameObject& panel, flo
 
 }  // namespace
 
-std::string TuningText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
+std::string TuningText(float value) { return engine::ShortestText(value); }
 
 void DeveloperPanel::Update() {
     if (engine::Engine::Get().input.GetKeyDown(kToggleKey)) Toggle();

@@ -3,7 +3,7 @@
 #include "player/PlayerController.h"
 
 #include <algorithm>
-#include <charconv>
+#include <string_view>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,6 +14,7 @@
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "player/ButtonController.h"
@@ -72,9 +73,10 @@ bool ParseTuningNumber(const std::string& text, float& value) {
     while (last > first && last[-1] == ' ') --last;
     if (first == last) return false;
     float parsed = 0.0f;
-    auto [end, error] = std::from_chars(first, last, parsed);
     // "inf" and "nan" parse too, but would drive the body's velocity or the game speed wild.
-    if (error != std::errc() || end != last || !std::isfinite(parsed)) return false;
+    if (!engine::ParseWholeNumber(std::string_view(first, static_cast<std::size_t>(last - first)), parsed) ||
+        !std::isfinite(parsed))
+        return false;
     value = parsed;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,8 @@
 namespace engine {
 
 namespace {
+
+std::atomic<std::uint64_t> filesWritten{0};
 
 std::string Reason(const char* call, const std::string& path) {
     return std::string(call) + " " + path + ": " + std::strerror(errno);
@@ -64,8 +67,11 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
         return result;
     }
     SyncFolder(path);
+    filesWritten.fetch_add(1, std::memory_order_relaxed);
     return result;
 }
+
+std::uint64_t FilesWritten() { return filesWritten.load(std::memory_order_relaxed); }
 
 WriteResult WriteFileAtomically(const std::string& path, std::string_view text) {
     return WriteFileAtomically(

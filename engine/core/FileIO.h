@@ -19,6 +19,10 @@ struct WriteResult {
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 WriteResult WriteFileAtomically(const std::string& path, std::string_view text);
 
+// How many files this process has replaced so far. The browser build copies the
+// data folder to its persistent storage when this has moved.
+std::uint64_t FilesWritten();
+
 enum class ReadStatus { Ok, Missing, Failed };
 
 struct ReadResult {

@@ -1,5 +1,5 @@
-// Navigation internals (only NavWorld.cpp includes this): how the flat ground is
-// cut into tile-cache tiles, and the small helpers the tile cache needs to turn
+// Navigation internals (only the navigation's own files include this): how the
+// flat ground is cut into tile-cache tiles, and the small helpers the tile cache needs to turn
 // those tiles into navigation mesh again whenever an obstacle changes. Detour
 // types are only forward-declared so that no library header leaks from here.
 #pragma once

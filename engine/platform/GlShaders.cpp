@@ -1,7 +1,11 @@
 // Shader sources: flat-shaded, lit low-poly models (instanced), and textured UI triangles.
 #include "engine/platform/GlShaders.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>  // WebGL 2, which is OpenGL ES 3.0
+#else
 #include <epoxy/gl.h>
+#endif
 
 namespace engine::gl {
 

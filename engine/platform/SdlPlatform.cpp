@@ -2,8 +2,15 @@
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>  // WebGL 2, which is OpenGL ES 3.0
+#else
 #include <epoxy/gl.h>
+#endif
 #include <stb_image_write.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
 
 #include <utility>
 #include <vector>
@@ -43,15 +50,29 @@ bool SdlPlatform::Open(const WindowConfig& config, std::string& error) {
         int profile, major, minor;
         gl::ShaderDialect dialect;
     };
-    for (Attempt a : {Attempt{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, gl::ShaderDialect::Desktop330},
-                      Attempt{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, gl::ShaderDialect::Es300}}) {
+    int width = config.width, height = config.height;
+#if defined(__EMSCRIPTEN__)
+    // A browser has WebGL 2 (OpenGL ES 3.0) only, and the window is the page's
+    // canvas at the size its style gives it.
+    const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, gl::ShaderDialect::Es300}};
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1) {
+        width = static_cast<int>(cssWidth);
+        height = static_cast<int>(cssHeight);
+    }
+#else
+    const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, gl::ShaderDialect::Desktop330},
+                                {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, gl::ShaderDialect::Es300}};
+#endif
+    for (Attempt a : attempts) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         impl_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         config.width, config.height, flags);
+                                         width, height, flags);
         if (!impl_->window) continue;
         impl_->context = SDL_GL_CreateContext(impl_->window);
         if (impl_->context) {

@@ -2,7 +2,11 @@
 // then submitted with our own small GL pass.
 #include "engine/platform/UiPainter.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>  // WebGL 2, which is OpenGL ES 3.0
+#else
 #include <epoxy/gl.h>
+#endif
 #include <imgui.h>
 
 #include <algorithm>

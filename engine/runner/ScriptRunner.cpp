@@ -1,7 +1,6 @@
 // Script parsing and the commands that drive the engine.
 #include "engine/runner/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -9,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
@@ -40,8 +40,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
 bool ParseNumber(const std::string& text, double& value) {
     std::string_view s = text;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
+    return ParseWholeNumber(s, value) && std::isfinite(value);
 }
 
 std::vector<std::string> Words(std::string_view line) {

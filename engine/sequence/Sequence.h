@@ -109,7 +109,11 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// The waits have constructors, not only members: WaitSeconds(0.5f) is then no
+// aggregate initialisation with parentheses, which clang 14 (the browser build's
+// compiler) does not have yet.
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const {
@@ -119,6 +123,7 @@ struct WaitSeconds {
 };
 
 struct WaitSecondsRealtime {
+    explicit WaitSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const {
@@ -129,6 +134,7 @@ struct WaitSecondsRealtime {
 
 template <typename Predicate>
 struct WaitUntil {
+    explicit WaitUntil(Predicate p) : predicate(std::move(p)) {}
     Predicate predicate;
     static bool Test(void* self) { return static_cast<WaitUntil*>(self)->predicate(); }
     bool await_ready() { return predicate(); }
