@@ -17,19 +17,30 @@ std::function<void(bool)>& Handler() {
     static std::function<void(bool)> handler;
     return handler;
 }
-bool pageHidden = false;
-std::uint64_t keptWrites = 0;
 }  // namespace
 
 void OnPageVisibility(std::function<void(bool hidden)> handler) { Handler() = std::move(handler); }
 
 #if defined(__EMSCRIPTEN__)
 
+namespace {
+bool pageHidden = false;
+std::uint64_t keptWrites = 0;
+}  // namespace
+
 void KeepDataFolder() {
     std::uint64_t written = FilesWritten();
     if (written == keptWrites) return;
     keptWrites = written;
     EM_ASM({ Module.keepDataFolder(); });
+}
+
+// Called by page.js. A page being left says it twice (visibilitychange, then
+// pagehide); the second says nothing new.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_visibility(int hidden) {
+    if ((hidden != 0) == pageHidden) return;
+    pageHidden = hidden != 0;
+    if (Handler()) Handler()(pageHidden);
 }
 
 #else
@@ -39,13 +50,3 @@ void KeepDataFolder() {}
 #endif
 
 }  // namespace engine
-
-#if defined(__EMSCRIPTEN__)
-// Called by page.js. A page being left says it twice (visibilitychange, then
-// pagehide); the second says nothing new.
-extern "C" EMSCRIPTEN_KEEPALIVE void engine_page_visibility(int hidden) {
-    if ((hidden != 0) == engine::pageHidden) return;
-    engine::pageHidden = hidden != 0;
-    if (engine::Handler()) engine::Handler()(engine::pageHidden);
-}
-#endif
