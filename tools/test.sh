@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build with warnings as
-# errors, then again in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# errors, then the browser build played in headless Chromium (where its tools
+# are present), then every test again in an AddressSanitizer +
+# UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -11,6 +13,15 @@ cmake --build build -j"$jobs"
 # The render tests need a display: a virtual one, drawn by Mesa's software renderer.
 run_tests() { xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 "$@"; }
 run_tests ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The browser build (tools/web.sh) and its test in headless Chromium (tests/web/).
+if command -v emcmake >/dev/null && command -v node >/dev/null && [ -x /usr/bin/chromium ] &&
+   [ -d tests/web/node_modules ]; then
+  FF_WEB_JOBS="$jobs" bash tools/web.sh build
+  (cd tests/web && node --test browser.test.mjs)
+else
+  echo "test: the browser build's tools are missing (tools/setup.sh installs them); its test is skipped"
+fi
 
 cmake -S . -B build-asan -DFF_WERROR=ON -DFF_SANITIZE=ON -DFF_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j"$jobs"

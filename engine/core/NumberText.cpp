@@ -29,8 +29,9 @@ bool ParseWholeNumberPortable(std::string_view text, double& value) {
     errno = 0;
     double parsed = std::strtod(copy.c_str(), &end);
     if (end != copy.c_str() + copy.size()) return false;
-    // Out of range is refused as from_chars refuses it; a result rounded to zero is a plain zero there too.
-    if (errno == ERANGE && std::isinf(parsed)) return false;
+    // Out of range either way (rounded to infinity, or to zero from a number that
+    // is not zero) is refused, as from_chars refuses it; a tiny subnormal is a number.
+    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0.0)) return false;
     value = parsed;
     return true;
 }
@@ -65,11 +66,16 @@ std::string ShortestTextPortable(float value) {
 
     std::string fixed;
     if (exponent >= 0) {
-        if (exponent + 1 >= n)
-            fixed = mantissa + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
-        else
+        if (exponent + 1 >= n) {
+            // A whole number is written with the float's own digits, not the
+            // shortest ones padded with zeros: of texts as short, the nearest.
+            char whole[64];
+            std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
+            fixed = whole;
+        } else {
             fixed = mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
                     mantissa.substr(static_cast<std::size_t>(exponent + 1));
+        }
     } else {
         fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
     }

@@ -119,7 +119,6 @@ struct NavWorld::Impl {
     bool Plan(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners);
 
     Agent* Find(NavAgentId agent);
-    const Agent* Find(NavAgentId agent) const;
     Agent* FindOrLog(NavAgentId agent, const char* call);
     void RequestPath(Agent& agent, const glm::vec3& target);
     float PathLength(const Agent& agent) const;
@@ -345,8 +344,6 @@ Agent* NavWorld::Impl::Find(NavAgentId agent) {
     Agent& a = agents[static_cast<std::size_t>(agent)];
     return a.used ? &a : nullptr;
 }
-
-const Agent* NavWorld::Impl::Find(NavAgentId agent) const { return const_cast<Impl*>(this)->Find(agent); }
 
 Agent* NavWorld::Impl::FindOrLog(NavAgentId agent, const char* call) {
     Agent* a = Find(agent);

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string_view>
 
-#if defined(__EMSCRIPTEN__)
-#include <GLES3/gl3.h>  // WebGL 2, which is OpenGL ES 3.0
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+#include <GLES3/gl3.h>  // OpenGL ES 3.0 (in a browser: WebGL 2)
 #else
 #include <epoxy/gl.h>
 #endif

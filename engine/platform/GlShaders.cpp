@@ -1,8 +1,8 @@
 // Shader sources: flat-shaded, lit low-poly models (instanced), and textured UI triangles.
 #include "engine/platform/GlShaders.h"
 
-#if defined(__EMSCRIPTEN__)
-#include <GLES3/gl3.h>  // WebGL 2, which is OpenGL ES 3.0
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+#include <GLES3/gl3.h>  // OpenGL ES 3.0 (in a browser: WebGL 2)
 #else
 #include <epoxy/gl.h>
 #endif

@@ -2,8 +2,8 @@
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL.h>
-#if defined(__EMSCRIPTEN__)
-#include <GLES3/gl3.h>  // WebGL 2, which is OpenGL ES 3.0
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+#include <GLES3/gl3.h>  // OpenGL ES 3.0 (in a browser: WebGL 2)
 #else
 #include <epoxy/gl.h>
 #endif
@@ -51,19 +51,21 @@ bool SdlPlatform::Open(const WindowConfig& config, std::string& error) {
         gl::ShaderDialect dialect;
     };
     int width = config.width, height = config.height;
-#if defined(__EMSCRIPTEN__)
-    // A browser has WebGL 2 (OpenGL ES 3.0) only, and the window is the page's
-    // canvas at the size its style gives it.
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+    // Phones and browsers (WebGL 2) have OpenGL ES 3.0 only.
     const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, gl::ShaderDialect::Es300}};
+#else
+    const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, gl::ShaderDialect::Desktop330},
+                                {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, gl::ShaderDialect::Es300}};
+#endif
+#if defined(__EMSCRIPTEN__)
+    // In a browser the window is the page's canvas, at the size its style gives it.
     double cssWidth = 0, cssHeight = 0;
     if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
         cssWidth >= 1 && cssHeight >= 1) {
         width = static_cast<int>(cssWidth);
         height = static_cast<int>(cssHeight);
     }
-#else
-    const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, gl::ShaderDialect::Desktop330},
-                                {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, gl::ShaderDialect::Es300}};
 #endif
     for (Attempt a : attempts) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
