@@ -163,6 +163,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         return false;
     };
     engine::RunMainLoop(step);  // in a browser this never returns: the page calls `step`
+    engine::OnPageVisibility(nullptr);  // it held this engine, which goes now
     return failed ? 1 : 0;
 }
 
