@@ -32,9 +32,9 @@ namespace {
 
 constexpr float kDestinationReach = 2.0f;  // how far a target may miss the ground, as the Detour making's
 constexpr float kVerticalReach = 4.0f;
-constexpr int kMaxTouchedTiles = 8;         // the tile cache's limit, kept so both makings refuse the same boxes
-constexpr float kSeparationWeight = 2.0f;   // the crowd's
-constexpr float kCornerReached = 0.1f;      // world units; a corner this near is passed
+constexpr int kMaxTouchedTiles = 8;  // the tile cache's limit, kept so both makings refuse the same boxes
+constexpr float kSeparationWeight = 2.0f;  // the crowd's
+constexpr float kCornerReached = 0.1f;     // world units; a corner this near is passed
 constexpr int kCollisionIterations = 4;
 
 void LogError(const std::string& what) { Log::Error("navigation: " + what); }
@@ -100,10 +100,15 @@ struct NavWorld::Impl {
     bool Init(const NavSettings& s);
     int Index(int x, int z) const { return z * cellsX + x; }
     bool Walkable(int x, int z) const {
-        return x >= 0 && z >= 0 && x < cellsX && z < cellsZ && walkable[static_cast<std::size_t>(Index(x, z))];
+        return x >= 0 && z >= 0 && x < cellsX && z < cellsZ &&
+               walkable[static_cast<std::size_t>(Index(x, z))];
     }
-    int CellX(float x) const { return static_cast<int>(std::floor((x - settings.boundsMin.x) / settings.cellSize)); }
-    int CellZ(float z) const { return static_cast<int>(std::floor((z - settings.boundsMin.z) / settings.cellSize)); }
+    int CellX(float x) const {
+        return static_cast<int>(std::floor((x - settings.boundsMin.x) / settings.cellSize));
+    }
+    int CellZ(float z) const {
+        return static_cast<int>(std::floor((z - settings.boundsMin.z) / settings.cellSize));
+    }
     glm::vec3 CellCentre(int x, int z) const {
         return {settings.boundsMin.x + (static_cast<float>(x) + 0.5f) * settings.cellSize, 0.0f,
                 settings.boundsMin.z + (static_cast<float>(z) + 0.5f) * settings.cellSize};
@@ -153,8 +158,8 @@ void NavWorld::Impl::Rasterise() {
     for (int z = 0; z < cellsZ; ++z)
         for (int x = 0; x < cellsX; ++x) {
             const glm::vec3 c = CellCentre(x, z);
-            if (c.x < settings.boundsMin.x + r || c.x > settings.boundsMax.x - r || c.z < settings.boundsMin.z + r ||
-                c.z > settings.boundsMax.z - r)
+            if (c.x < settings.boundsMin.x + r || c.x > settings.boundsMax.x - r ||
+                c.z < settings.boundsMin.z + r || c.z > settings.boundsMax.z - r)
                 walkable[static_cast<std::size_t>(Index(x, z))] = 0;
         }
     for (const Obstacle& obstacle : obstacles)
@@ -172,8 +177,10 @@ void NavWorld::Impl::Carve(const Obstacle& o) {
     const float c = std::cos(o.yRadians);
     const float s = std::sin(o.yRadians);
     const float reach = std::sqrt(hx * hx + hz * hz);
-    const int x0 = std::max(0, CellX(o.center.x - reach)), x1 = std::min(cellsX - 1, CellX(o.center.x + reach));
-    const int z0 = std::max(0, CellZ(o.center.z - reach)), z1 = std::min(cellsZ - 1, CellZ(o.center.z + reach));
+    const int x0 = std::max(0, CellX(o.center.x - reach)),
+              x1 = std::min(cellsX - 1, CellX(o.center.x + reach));
+    const int z0 = std::max(0, CellZ(o.center.z - reach)),
+              z1 = std::min(cellsZ - 1, CellZ(o.center.z + reach));
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
             const glm::vec3 p = CellCentre(x, z);
@@ -181,12 +188,14 @@ void NavWorld::Impl::Carve(const Obstacle& o) {
             // The turn is about +y: the box's local +x points to (cos, 0, -sin).
             const float localX = c * dx - s * dz;
             const float localZ = s * dx + c * dz;
-            if (std::abs(localX) <= hx && std::abs(localZ) <= hz) walkable[static_cast<std::size_t>(Index(x, z))] = 0;
+            if (std::abs(localX) <= hx && std::abs(localZ) <= hz)
+                walkable[static_cast<std::size_t>(Index(x, z))] = 0;
         }
 }
 
 // The tiles of the Detour making's tile grid the widened box's bounds overlap.
-int NavWorld::Impl::CountTouchedTiles(const glm::vec3& center, const glm::vec3& halfExtents, float yRadians) const {
+int NavWorld::Impl::CountTouchedTiles(const glm::vec3& center, const glm::vec3& halfExtents,
+                                      float yRadians) const {
     glm::vec2 half{halfExtents.x + settings.agentRadius, halfExtents.z + settings.agentRadius};
     if (yRadians != 0.0f) half.x = half.y = 1.41f * std::max(half.x, half.y);
     auto tile = [&](float v, float origin) {
@@ -311,13 +320,15 @@ bool NavWorld::Impl::Plan(const glm::vec3& from, const glm::vec3& to, std::vecto
                 }
             }
     }
-    const bool reached = stamp[static_cast<std::size_t>(goal)] == search && closed[static_cast<std::size_t>(goal)];
+    const bool reached =
+        stamp[static_cast<std::size_t>(goal)] == search && closed[static_cast<std::size_t>(goal)];
     const int end = reached ? goal : nearest;
     glm::vec3 endPoint = to;
     if (!reached) {
         const glm::vec3 c = CellCentre(end % cellsX, end / cellsX);
         const float inset = settings.cellSize * 0.5f * 0.999f;
-        endPoint = {std::clamp(to.x, c.x - inset, c.x + inset), 0.0f, std::clamp(to.z, c.z - inset, c.z + inset)};
+        endPoint = {std::clamp(to.x, c.x - inset, c.x + inset), 0.0f,
+                    std::clamp(to.z, c.z - inset, c.z + inset)};
     }
     // The cells back from the end, then the walk pulled straight: from each corner
     // on to the furthest point of the cell path it still sees.
@@ -393,7 +404,8 @@ void NavWorld::Impl::Steer(Agent& agent, float dt) const {
             const float weight = kSeparationWeight * (1.0f - (d / range) * (d / range));
             push += away * (weight / d);
             const float reach = agent.params.radius + other.params.radius;
-            const glm::vec2 heading = glm::length(desired) > 1e-4f ? glm::normalize(desired) : glm::vec2{0.0f};
+            const glm::vec2 heading =
+                glm::length(desired) > 1e-4f ? glm::normalize(desired) : glm::vec2{0.0f};
             if (glm::dot(-away, heading) > 0.0f && d < reach * 4.0f) {
                 const glm::vec2 right{-heading.y, heading.x};
                 push += right * maxSpeed * (1.0f - d / (reach * 4.0f));
@@ -418,7 +430,8 @@ void NavWorld::Impl::Steer(Agent& agent, float dt) const {
 void NavWorld::Impl::Move(Agent& agent, float dt) const {
     const glm::vec3 step = agent.velocity * dt;
     const glm::vec3 from = agent.position;
-    const glm::vec3 candidates[] = {from + step, {from.x + step.x, 0.0f, from.z}, {from.x, 0.0f, from.z + step.z}};
+    const glm::vec3 candidates[] = {
+        from + step, {from.x + step.x, 0.0f, from.z}, {from.x, 0.0f, from.z + step.z}};
     for (const glm::vec3& to : candidates)
         if (WalkableAt(to) && LineWalkable(from, to)) {
             if (to != candidates[0]) agent.velocity = (to - from) / dt;
@@ -471,7 +484,8 @@ bool NavWorld::IsBuilt() const { return impl_ != nullptr; }
 
 // Handles are the slot (from 1) in the low half and the slot's generation in the
 // high half, so a handle of a removed obstacle is recognised as stale.
-NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents, float yRadians) {
+NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents,
+                                       float yRadians) {
     if (!impl_) {
         LogError("AddBoxObstacle before Build");
         return 0;
@@ -489,7 +503,8 @@ NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3&
     auto free = std::find_if(impl_->obstacles.begin(), impl_->obstacles.end(),
                              [](const Obstacle& o) { return !o.used; });
     if (free == impl_->obstacles.end()) {
-        LogError("no room for another obstacle (maxObstacles " + std::to_string(impl_->settings.maxObstacles) + ")");
+        LogError("no room for another obstacle (maxObstacles " +
+                 std::to_string(impl_->settings.maxObstacles) + ")");
         return 0;
     }
     free->center = center;
@@ -536,7 +551,8 @@ NavAgentId NavWorld::AddAgent(const glm::vec3& position, const NavAgentParams& p
         LogError("no walkable ground near the agent's spawn point");
         return -1;
     }
-    auto free = std::find_if(impl_->agents.begin(), impl_->agents.end(), [](const Agent& a) { return !a.used; });
+    auto free =
+        std::find_if(impl_->agents.begin(), impl_->agents.end(), [](const Agent& a) { return !a.used; });
     if (free == impl_->agents.end()) {
         LogError("the crowd is full (maxAgents " + std::to_string(impl_->settings.maxAgents) + ")");
         return -1;
@@ -643,7 +659,8 @@ bool NavWorld::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<
 bool NavWorld::NearestPoint(const glm::vec3& point, float searchRadius, glm::vec3& onMesh) const {
     if (!impl_ || !(searchRadius > 0.0f) || !std::isfinite(searchRadius)) return false;
     glm::vec3 nearest{};
-    if (!impl_->Nearest(point, searchRadius, searchRadius, nearest) || glm::distance(nearest, point) > searchRadius)
+    if (!impl_->Nearest(point, searchRadius, searchRadius, nearest) ||
+        glm::distance(nearest, point) > searchRadius)
         return false;
     onMesh = nearest;
     return true;

@@ -29,10 +29,11 @@ std::string ToChars(float value) {
 }  // namespace
 
 TEST(NumberText, PortableParsingAcceptsAndRefusesWhatFromCharsDoes) {
-    const char* texts[] = {"0",    "-0",    "1",     "-2.5",   "3.25e2", ".5",    "5.",   "1e-3",  "1E+3",
-                           "inf",  "-inf",  "nan",   "NaN",    "1e400",  "",      " 1",   "1 ",    "+1",
-                           "--1",  "0x10",  "0x1p3", "1e",     "e1",     "-",     ".",    "1.2.3", "12abc",
-                           "1e+",  "007",   "-.5e-1", "infinity", "2e-400", "4.9e-324", "1e-310"};
+    const char* texts[] = {"0",    "-0",     "1",        "-2.5",   "3.25e2",   ".5",    "5.",
+                           "1e-3", "1E+3",   "inf",      "-inf",   "nan",      "NaN",   "1e400",
+                           "",     " 1",     "1 ",       "+1",     "--1",      "0x10",  "0x1p3",
+                           "1e",   "e1",     "-",        ".",      "1.2.3",    "12abc", "1e+",
+                           "007",  "-.5e-1", "infinity", "2e-400", "4.9e-324", "1e-310"};
     for (const char* text : texts) {
         double expected = 7.0, got = 7.0;
         const bool wanted = FromChars(text, expected);
@@ -48,10 +49,25 @@ TEST(NumberText, PortableParsingAcceptsAndRefusesWhatFromCharsDoes) {
 }
 
 TEST(NumberText, PortableShortestTextIsToCharsTextForEveryKindOfFloat) {
-    std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 2.5f, 3.5f, 100.0f, 1e10f, 123456.0f, 1234567.0f,
-                                 1e-7f, 0.000123f, 16777216.0f, std::numeric_limits<float>::max(),
-                                 std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
-                                 std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 0.1f,
+                                 2.5f,
+                                 3.5f,
+                                 100.0f,
+                                 1e10f,
+                                 123456.0f,
+                                 1234567.0f,
+                                 1e-7f,
+                                 0.000123f,
+                                 16777216.0f,
+                                 std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
     std::mt19937 random(20);
     std::uniform_int_distribution<std::uint32_t> bits;
     while (values.size() < 20000) {
@@ -60,5 +76,6 @@ TEST(NumberText, PortableShortestTextIsToCharsTextForEveryKindOfFloat) {
         std::memcpy(&f, &b, sizeof f);
         if (!std::isnan(f)) values.push_back(f);
     }
-    for (float v : values) ASSERT_EQ(engine::ShortestTextPortable(v), ToChars(v)) << "bits of a float written two ways";
+    for (float v : values)
+        ASSERT_EQ(engine::ShortestTextPortable(v), ToChars(v)) << "bits of a float written two ways";
 }
