@@ -131,7 +131,8 @@ void AddMachine(engine::World& world, engine::GameObject& building, BuildingScri
         engine::GameObject& machinePanel = BuildProcessorPanel(world, *hud, machine);
         // Its title is the building's own name: "Juicer", not "Machine".
         if (engine::GameObject* title = FindDescendant(machinePanel, "ProcessorTitle"))
-            if (auto* text = title->GetComponent<engine::Text>()) text->text = building.Name();
+            if (auto* text = title->GetComponent<engine::Text>())
+                ShowBuildingName(*text, script.buildingItem, building.Name());
     }
     engine::GameObject* panel = building.FindChild("Panel");
     if (!panel) return;

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "common/Diller.h"
+#include "common/Texts.h"
 #include "common/Toast.h"
 #include "common/records/RecordTransform.h"
 #include "engine/Engine.h"
@@ -220,7 +222,9 @@ void SaveSystem::TellIfSavesFailed() {
     }
     if (toldSaveFailure) return;
     toldSaveFailure = true;
-    Toast::Show("Progress can't be saved: " + reason);
+    // The system's reason is told in the player's language where the texts know it.
+    const std::string reasonShown(Tr(reason));
+    Toast::Show(FillIn(Tr("Progress can't be saved: {0}"), std::span(&reasonShown, 1)));
 }
 
 void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }

@@ -2,6 +2,7 @@
 #include "scenes/ShopWindow.h"
 
 #include "common/Diller.h"
+#include "common/Localized.h"
 #include "common/UiStyle.h"
 #include "economy/MarketTexts.h"
 #include "engine/scene/GameObject.h"
@@ -64,7 +65,7 @@ void ShopWindow::ShowChoice() {
     engine::Text* name = infoName.Get();
     if (!name) return;
     if (!product)
-        name->text = MarketTexts::kAllLocked;
+        ShowTranslated(*name, MarketTexts::kAllLocked);
     else if (const std::string* text = product->NameIn(Diller::DIL))
         name->text = *text;
 }
