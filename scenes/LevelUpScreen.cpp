@@ -26,7 +26,7 @@ namespace {
 constexpr int kColumns = 3;
 constexpr float kSide = 28.0f;  // from the card's edges to the pictures' cells
 constexpr float kTitleTop = 16.0f;
-constexpr float kTitleRow = 90.0f;  // the badge and "Level up!"
+constexpr float kTitleRow = 2.0f * UiStyle::kHeadingFont;  // the badge and "Level up!" in two lines at most
 constexpr float kBadge = 88.0f;
 constexpr float kTitleWidth = 300.0f;
 constexpr float kTitleGap = 16.0f;  // between the badge and the title

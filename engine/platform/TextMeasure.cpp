@@ -52,7 +52,8 @@ char32_t TextMeasure::MissingGlyph(std::string_view text) const {
         // The code point's bits: those of the lead byte after its length marker, then six per byte.
         const auto lead = static_cast<unsigned char>(text[at]);
         char32_t c = bytes == 1 ? lead : lead & (0x7Fu >> bytes);
-        for (std::size_t i = 1; i < bytes; ++i) c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+        for (std::size_t i = 1; i < bytes; ++i)
+            c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
         at += bytes;
         if (c == '\n') continue;  // a line break is layout, not a glyph
         if (!HasGlyph(c)) return c;
@@ -76,9 +77,8 @@ float TextMeasure::WidestWord(std::string_view text, float pixels) const {
         if (stop == std::string_view::npos) stop = text.size();
         if (stop > start) {
             std::string_view word = text.substr(start, stop - start);
-            widest = std::max(widest, font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, word.data(),
-                                                         word.data() + word.size())
-                                          .x);
+            widest = std::max(
+                widest, font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, word.data(), word.data() + word.size()).x);
         }
         start = stop + 1;
     }
@@ -89,15 +89,20 @@ bool TextMeasure::Lay(const Text& label, Laid& out) const {
     auto* rect = label.GetComponent<RectTransform>();
     const Canvas* canvas = rect ? rect->OwningCanvas() : nullptr;
     if (!canvas) return false;
-    UiRectArea area = rect->CanvasRect();
+    const UiRectArea area = rect->CanvasRect();
     glm::vec2 a, b;
     float scale = 1.0f;
     if (!CanvasToScreen(*canvas, area.min, a, scale) || !CanvasToScreen(*canvas, area.max, b, scale))
         return false;
     // The painter draws into the window's own pixels, which the reference screen maps onto.
-    const float pixelScale = Screen::PixelSize().y / Screen::Size().y;
-    out.box = glm::abs(b - a) * pixelScale;
-    out.pixels = label.fontSize * scale * pixelScale;
+    return LayAt(label, scale * Screen::PixelSize().y / Screen::Size().y, out);
+}
+
+bool TextMeasure::LayAt(const Text& label, float scale, Laid& out) const {
+    auto* rect = label.GetComponent<RectTransform>();
+    if (!rect || !rect->OwningCanvas()) return false;
+    out.box = rect->CanvasRect().Size() * scale;
+    out.pixels = label.fontSize * scale;
     out.wrapped = Wrapped(label.text, out.pixels, out.box.x);
     out.widestWord = WidestWord(label.text, out.pixels);
     return true;

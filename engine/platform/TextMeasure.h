@@ -49,8 +49,10 @@ class TextMeasure {
         glm::vec2 wrapped{0.0f};  // the text wrapped at the box's width
         float widestWord = 0.0f;
     };
-    // False for a label not on a canvas, or one off the camera's view.
+    // False for a label not on a canvas, or on a world panel off the camera's view.
     bool Lay(const Text& label, Laid& out) const;
+    // The same at `scale` screen pixels per canvas pixel (a world panel wherever it may come into view).
+    bool LayAt(const Text& label, float scale, Laid& out) const;
 
    private:
     struct Atlas;

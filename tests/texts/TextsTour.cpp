@@ -132,19 +132,24 @@ std::string SceneCaseName(const ::testing::TestParamInfo<int>& scene) {
 }
 
 std::string Stop::Where() const {
-    return state + ", " + SceneName(scene) + ", in " + LanguageName(language) + ", on " +
+    return state + ", " + SceneName(scene) + (way == Way::Saved ? ", begun in " : ", switched to ") +
+           LanguageName(language) + ", on " +
            std::to_string(static_cast<int>(engine::Screen::PixelSize().x)) + "x" +
            std::to_string(static_cast<int>(engine::Screen::PixelSize().y));
 }
 
-TextsRun::TextsRun(int scene, glm::ivec2 pixels, int language)
-    : folder_(scratch_ / "data"), scene_(scene), language_(language) {
+TextsRun::TextsRun(int scene, glm::ivec2 pixels, int language, Way way)
+    : folder_(scratch_ / "data"), scene_(scene), language_(language), way_(way) {
     engine::Log::SetConsoleEcho(false);
     Toast::Clear();
     std::filesystem::create_directories(folder_);
     EXPECT_TRUE(SaveSingle<OyuncuData>(folder_, NewPlayer()));
     const std::vector<BuildingData> buildings = EveryBuilding();
     EXPECT_TRUE(SaveList<BuildingData>(folder_, kFarmScene, std::span<const BuildingData>(buildings)));
+    SettingsData settings;
+    settings.mainSlider = settings.musicSlider = settings.ambientSlider = settings.effectSlider = 1.0f;
+    settings.Language = way == Way::Saved ? language : 0;
+    EXPECT_TRUE(SaveSingle<SettingsData>(folder_, settings));
     engine::EngineConfig config;
     config.dataFolder = folder_;
     engine_ = std::make_unique<engine::Engine>(config);
@@ -154,8 +159,12 @@ TextsRun::TextsRun(int scene, glm::ivec2 pixels, int language)
     engine::Screen::SetPixelSize(pixels);
     EXPECT_TRUE(engine_->Start(scene)) << SceneName(scene);
     Frames(scene == kLoaderScene ? 1 : 5);
-    // Through the other two languages to this one: a text left behind by a switch shows up.
-    for (int step = 1; step <= 3; ++step) Diller::ChangeLanguage((language + step) % 3);
+    // Switched through the other two languages to this one, a text left behind by a switch shows up;
+    // a scene that reads no settings (the first-run screen) takes the saved language as the settings would.
+    if (way == Way::Switched)
+        for (int step = 1; step <= 3; ++step) Diller::ChangeLanguage((language + step) % 3);
+    else if (Diller::DIL != language)
+        Diller::ChangeLanguage(language);
     Frames(1);
 }
 
@@ -170,7 +179,7 @@ TextsRun::~TextsRun() {
 void TextsRun::Frames(int n) { fftest::StepFrames(*engine_, n); }
 void TextsRun::Seconds(float s) { fftest::StepSeconds(*engine_, s); }
 
-void TextsRun::Visit(const std::string& state) { visit_({scene_, language_, state}); }
+void TextsRun::Visit(const std::string& state) { visit_({scene_, language_, way_, state}); }
 
 bool TextsRun::Click(const std::string& name) {
     engine::GameObject* object = engine_->world.Find(name);
@@ -256,6 +265,27 @@ void TextsRun::FarmTour() {
                 Visit("a tile's panel");
                 panel->SetActive(false);
             }
+    // A crop of the first day's field, tapped: its countdown.
+    if (!WorldRegistry::crops.empty())
+        if (engine::GameObject* crop = WorldRegistry::crops.front().Get())
+            if (engine::GameObject* panel = crop->FindChild("Panel")) {
+                panel->SetActive(true);
+                Frames(1);
+                Visit("a crop's panel");
+                panel->SetActive(false);
+            }
+    // A juicer from the backpack placed with the mallet: its ghost, and the placement's cancel.
+    Envanter* envanter = Envanter::Instance;
+    envanter->inventory->Slots[0] = {Content().items.ByCode(44), 1, 1, true};
+    Click("ToolsAc");
+    Click("Mallet");
+    Click("ToolsKapa");
+    Click("InventoryButton");
+    Click("Slot0");
+    Click("Place");
+    Frames(5);
+    Visit("a juicer's ghost");
+    Click("Cancel");
     // The hoe's ghost with its buttons.
     Click("ToolsAc");
     Click("Hoe");
@@ -264,7 +294,6 @@ void TextsRun::FarmTour() {
     Click("Hoe");
     Click("ToolsKapa");
     // Seeds planted with no tile chosen.
-    Envanter* envanter = Envanter::Instance;
     envanter->inventory->Slots[0] = {Content().items.ByCode(9), 5, 0, false};
     Click("InventoryButton");
     Click("Slot0");

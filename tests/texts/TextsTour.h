@@ -1,12 +1,11 @@
 // The texts tests' walk through the game: one app run per language on a
 // scratch data folder (a player of level 1 with no gold, and on the farm one
 // building of every kind beside the first day's field), a scene started on a
-// screen of a given size, the language switched to the one of the run, and
-// then, as a player would, every panel that scene can open, one after the
-// other: the tool and sword bars, the trays, the backpack with each item's
-// information and sell card, the toasts, the cash panel, every building's panel
-// with its warnings and its machine, the tiles' panel, the hoe's ghost, a wave,
-// the shops with their warnings, the shopkeepers' talks, each level-up screen
+// screen of a given size in the language of the run (saved with the settings)
+// or in English and then switched to it, and then, as a player would, every panel that scene can open, one
+// after the other: the tool and sword bars, the trays, the backpack with each item's information and sell
+// card, the toasts, the cash panel, every building's panel with its warnings and its machine, the tiles'
+// panel, the hoe's ghost, a wave, the shops with their warnings, the shopkeepers' talks, each level-up screen
 // up to the last listed level and the death screen. At each stop the tour calls
 // `visit` with what is shown and where, for the test to look at the texts.
 #pragma once
@@ -46,10 +45,14 @@ std::string SceneName(int scene);
 // A test case's name for a scene: "Farm".
 std::string SceneCaseName(const ::testing::TestParamInfo<int>& scene);
 
+// How the run comes to its language: from the settings saved in it, or switched to in the running scene.
+enum class Way { Saved, Switched };
+
 // What the tour tells at each stop: the scene, the language and what the player has in front of him.
 struct Stop {
     int scene;
     int language;
+    Way way;
     std::string state;  // "the backpack with Wheat Seeds' information"
     std::string Where() const;
 };
@@ -57,7 +60,7 @@ struct Stop {
 // One run of the app in one language, on a screen of `pixels`.
 class TextsRun {
    public:
-    TextsRun(int scene, glm::ivec2 pixels, int language);
+    TextsRun(int scene, glm::ivec2 pixels, int language, Way way);
     ~TextsRun();
 
     // Opens every panel of the scene in turn, calling `visit` at each stop.
@@ -81,6 +84,7 @@ class TextsRun {
     std::string folder_;
     int scene_;
     int language_;
+    Way way_;
     std::unique_ptr<engine::Engine> engine_;
     std::function<void(const Stop&)> visit_;
 };

@@ -28,36 +28,40 @@ class EveryShownText : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryShownText, IsAnEntryOfTheTextsInTheLanguageShown) {
     const int scene = GetParam();
-    for (int language = 0; language < 3; ++language) {
-        TextsRun run(scene, {1280, 720}, language);
-        const KnownTexts known;
-        std::map<std::string, Missing> missing;  // by the text shown
-        int looked = 0;
-        run.Tour([&](const Stop& stop) {
-            for (const Shown& shown : ShownTexts()) {
-                ++looked;
-                if (known.Accepts(shown.label->text, language)) continue;
-                Missing& m = missing[shown.label->text];
-                if (m.places++ == 0) {
-                    m.path = shown.path;
-                    m.where = stop.Where();
+    for (int language = 0; language < 3; ++language)
+        for (Way way : {Way::Saved, Way::Switched}) {
+            TextsRun run(scene, {1280, 720}, language, way);
+            const KnownTexts known;
+            std::map<std::string, Missing> missing;  // by the text shown
+            int looked = 0;
+            run.Tour([&](const Stop& stop) {
+                for (const Shown& shown : ShownTexts()) {
+                    ++looked;
+                    if (known.Accepts(shown.label->text, language)) continue;
+                    Missing& m = missing[shown.label->text];
+                    if (m.places++ == 0) {
+                        m.path = shown.path;
+                        m.where = stop.Where();
+                    }
                 }
+            });
+            EXPECT_GT(looked, 0) << SceneName(scene) << " shows no text";
+            for (const auto& [text, m] : missing) {
+                std::ostringstream also;
+                for (int other : known.LanguagesOf(text))
+                    also << (also.tellp() ? " and " : "") << LanguageName(other);
+                ADD_FAILURE() << "\"" << text << "\" has no " << LanguageName(language) << " text"
+                              << (also.tellp() ? " (it is the " + also.str() + " one)" : " (no entry at all)")
+                              << ": " << m.path << " at " << m.where
+                              << (m.places > 1 ? " and " + std::to_string(m.places - 1) + " more places"
+                                               : "");
             }
-        });
-        EXPECT_GT(looked, 0) << SceneName(scene) << " shows no text";
-        for (const auto& [text, m] : missing) {
-            std::ostringstream also;
-            for (int other : known.LanguagesOf(text)) also << (also.tellp() ? " and " : "") << LanguageName(other);
-            ADD_FAILURE() << "\"" << text << "\" has no " << LanguageName(language) << " text"
-                          << (also.tellp() ? " (it is the " + also.str() + " one)" : " (no entry at all)")
-                          << ": " << m.path << " at " << m.where
-                          << (m.places > 1 ? " and " + std::to_string(m.places - 1) + " more places" : "");
         }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryShownText,
-                         ::testing::Values(kLoaderScene, kFarmScene, kTownScene, kTutorialScene, kFirstRunScene),
+                         ::testing::Values(kLoaderScene, kFarmScene, kTownScene, kTutorialScene,
+                                           kFirstRunScene),
                          SceneCaseName);
 
 }  // namespace
