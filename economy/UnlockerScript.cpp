@@ -54,8 +54,8 @@ void LayOutLook(engine::World& world, engine::GameObject& lock, glm::vec2 size, 
         text = Right(kPad, 0, size.x - padlock - 3.0f * kPad, line);
     else if (withPadlock)
         text = Bottom(0, (size.y - padlock - kPad - line) / 2.0f, size.x - 2.0f * kPad, line);
-    ShowTranslated(MakeLabel(world, lock, "LockLevel", "", text, UiStyle::kLockFont, UiStyle::kNumber), "Lv {0}",
-                   {std::to_string(level)});
+    ShowTranslated(MakeLabel(world, lock, "LockLevel", "", text, UiStyle::kLockFont, UiStyle::kNumber),
+                   "Lv {0}", {std::to_string(level)});
 }
 
 }  // namespace

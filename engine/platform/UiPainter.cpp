@@ -2,8 +2,6 @@
 // then submitted with our own small GL pass.
 #include "engine/platform/UiPainter.h"
 
-#include "engine/platform/UiFonts.h"
-
 #include <epoxy/gl.h>
 #include <imgui.h>
 
@@ -18,6 +16,7 @@
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/UiFonts.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiControls.h"
 

@@ -193,6 +193,19 @@ bool TextsRun::Click(const std::string& name) {
     return true;
 }
 
+void TextsRun::FailTheNextSave() {
+    const std::string kept = folder_ + ".kept";
+    std::filesystem::rename(folder_, kept);
+    std::ofstream(folder_) << "a file, not a folder";
+    SaveSystem::toldSaveFailure = false;
+    engine_->QueueAppEvent(engine::AppEvent::Pause);
+    Frames(1);
+    std::filesystem::remove(folder_);
+    std::filesystem::rename(kept, folder_);
+    engine_->QueueAppEvent(engine::AppEvent::Resume);
+    Frames(1);
+}
+
 void TextsRun::Tour(const std::function<void(const Stop&)>& visit) {
     visit_ = visit;
     if (scene_ == kLoaderScene) return Visit("the loader's screen");
@@ -302,23 +315,12 @@ void TextsRun::FarmTour() {
     Toast::Clear();
     Frames(1);
     if (engine_->world.Find("EnvanterEkrani")) Click("EnvanterKapat");
-    // Saves that cannot be written: the data folder is a file for one save.
-    {
-        const std::string kept = folder_ + ".kept";
-        std::filesystem::rename(folder_, kept);
-        std::ofstream(folder_) << "a file, not a folder";
-        SaveSystem::toldSaveFailure = false;
-        engine_->QueueAppEvent(engine::AppEvent::Pause);
-        Frames(1);
-        engine_->QueueAppEvent(engine::AppEvent::Resume);
-        Frames(1);
-        EXPECT_NE(Toast::Current(), nullptr) << "the failed save is told";
-        Visit("the toast of saves that fail");
-        std::filesystem::remove(folder_);
-        std::filesystem::rename(kept, folder_);
-        Toast::Clear();
-        Frames(1);
-    }
+    // Saves that cannot be written.
+    FailTheNextSave();
+    EXPECT_NE(Toast::Current(), nullptr) << "the failed save is told";
+    Visit("the toast of saves that fail");
+    Toast::Clear();
+    Frames(1);
     // Every building's panel with its two warnings, and its machine; the backpack full and no gold.
     for (std::size_t i = 0; i < kSlotCount; ++i)
         envanter->inventory->Slots[i] = {Content().items.ByCode(19), 1, 0, false};

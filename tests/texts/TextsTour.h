@@ -67,6 +67,9 @@ class TextsRun {
     void Tour(const std::function<void(const Stop&)>& visit);
 
     engine::Engine& Engine() { return *engine_; }
+    const std::string& Folder() const { return folder_; }
+    // Every save of the next pause fails as on a broken disk: the data folder is a file meanwhile.
+    void FailTheNextSave();
 
    private:
     void HudTour();

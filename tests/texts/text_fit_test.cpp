@@ -105,7 +105,7 @@ TEST_P(EveryShownTextFits, WithEveryGlyphDrawnAndInsideItsBoxInEveryLanguage) {
                         fault << (fault.tellp() ? "; " : "")
                               << "runs out of its box: " << laid.wrapped.y / laid.pixels << " lines of "
                               << laid.pixels << " px in a box " << laid.box.x << " x " << laid.box.y << " px";
-                    if (laid.widestWord > laid.box.x + kSlack)
+                    if (laid.widestWord >= laid.box.x)  // the painter breaks a word just as wide as its box
                         fault << (fault.tellp() ? "; " : "") << "has a word " << laid.widestWord
                               << " px wide in a box " << laid.box.x << " px wide";
                     if (fault.tellp()) faults[key] = fault.str() + ", at " + stop.Where();
