@@ -108,6 +108,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     std::optional<engine::ScriptRunner> runner;
     if (script) {
         runner.emplace(engine, options.frameSeconds, std::cout, std::cerr);
+        AddScriptCommands(*runner);
         if (!runner->Load(*script, error)) {
             std::cerr << "furrowfield: " << error << "\n";
             return 2;

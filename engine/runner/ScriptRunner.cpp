@@ -85,6 +85,10 @@ ScriptRunner::ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out
 
 ScriptRunner::~ScriptRunner() = default;
 
+void ScriptRunner::AddCommand(std::string name, int numbers, CommandAction action) {
+    gameCommands_[std::move(name)] = {numbers, std::move(action)};
+}
+
 bool ScriptRunner::Load(std::string_view text, std::string& error) {
     commands_.clear();
     int number = 0;
@@ -100,6 +104,21 @@ bool ScriptRunner::Load(std::string_view text, std::string& error) {
         if (words.empty()) continue;
         ScriptCommand c{number, words[0], {words.begin() + 1, words.end()}, {}};
         auto shape = Shapes().find(c.name);
+        if (auto own = gameCommands_.find(c.name); shape == Shapes().end() && own != gameCommands_.end()) {
+            if (static_cast<int>(c.args.size()) != own->second.numbers)
+                return error = LineError(
+                           number, c.name + " takes " + std::to_string(own->second.numbers) + " argument(s)"),
+                       false;
+            for (const std::string& arg : c.args) {
+                double value;
+                if (!ParseNumber(arg, value))
+                    return error = LineError(number, "'" + arg + "' is not a number"), false;
+                c.numbers.push_back(value);
+            }
+            commands_.push_back(std::move(c));
+            if (end == text.size()) break;
+            continue;
+        }
         if (shape == Shapes().end())
             return error = LineError(number, "unknown command '" + c.name + "'"), false;
         if (static_cast<int>(c.args.size()) != shape->second.words)
@@ -168,6 +187,10 @@ bool ScriptRunner::Press(GameObject& object) {
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     const std::string& name = c.name;
+    if (auto own = gameCommands_.find(name); own != gameCommands_.end() && !Shapes().count(name)) {
+        own->second.action(c.numbers);
+        return true;
+    }
     auto secondsToFrames = [&](double s) { return std::lround(std::ceil(s / frameSeconds_ - 1e-6)); };
     if (name == "frames")
         RunFrames(std::lround(c.numbers[0]));

@@ -22,10 +22,13 @@
 //   pref KEY VALUE      set an integer preference
 //   dump                print the game's state as one JSON line
 //   log                 print {"log": [...]}: the diagnostic lines since the last `log`
+// and the game's own commands (AddCommand), which run no frame themselves.
 // When the script ends, the app is closed as by `quit`.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +52,11 @@ class ScriptRunner {
     ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
+    // A command the game adds (the engine knows no game): its name and how many numbers follow it. Added
+    // before Load, which checks its lines like the others'.
+    using CommandAction = std::function<void(const std::vector<double>& numbers)>;
+    void AddCommand(std::string name, int numbers, CommandAction action);
+
     // Parses and checks every line; false with `error` naming the first bad one.
     bool Load(std::string_view scriptText, std::string& error);
     // Runs the loaded script; returns the exit status (0, or 2 on a failing line).
@@ -65,6 +73,11 @@ class ScriptRunner {
     std::ostream& out_;
     std::ostream& err_;
     std::vector<ScriptCommand> commands_;
+    struct GameCommand {
+        int numbers;
+        CommandAction action;
+    };
+    std::map<std::string, GameCommand, std::less<>> gameCommands_;
     std::unique_ptr<LogCapture> log_;
 };
 
