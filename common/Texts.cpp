@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "common/ContentEntry.h"
 #include "common/ContentFile.h"
@@ -27,6 +28,21 @@ Table& TheTable() {
     return table;
 }
 
+// The "{n}" a text puts numbers into, in order of n.
+std::set<std::string> Blanks(std::string_view text) {
+    std::set<std::string> blanks;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            }))
+            blanks.emplace(text.substr(open, close - open + 1));
+    }
+    return blanks;
+}
+
 bool ReadEntry(const json& item, TextEntry& out, std::string& fault) {
     if (!item.is_object()) {
         fault = "not an object of \"en\", \"tr\" and \"fil\"";
@@ -40,6 +56,11 @@ bool ReadEntry(const json& item, TextEntry& out, std::string& fault) {
     }
     if (std::string unknown = r.UnknownField({"en", "tr", "fil"}); r.Ok() && !unknown.empty())
         r.Fail(Quoted(unknown) + " is not one of the game's languages (en, tr, fil)");
+    // A number the English puts in, every language puts in: a lost "{0}" would show a level as nothing.
+    for (int language = 1; r.Ok() && language < TextTable::kLanguages; ++language)
+        if (Blanks(out.byLanguage[language]) != Blanks(out.byLanguage[0]))
+            r.Fail(Quoted(TextTable::kLanguageKeys[language]) + " does not put in the numbers " +
+                   Quoted(out.byLanguage[0]) + " does");
     return r.Ok();
 }
 
