@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/SceneIds.h"
 #include "engine/core/Screen.h"
@@ -18,27 +20,38 @@
 namespace ff::texttest {
 namespace {
 
+class EveryShownText : public ::testing::TestWithParam<int> {};
+
+// A text shown where it has no entry in the language of the moment, over all the runs of a scene.
 struct Missing {
-    std::string path;   // where it showed first
-    std::string where;  // the stop it showed at first
-    int places = 0;     // how many objects and stops showed it
+    std::set<int> languages;  // the languages it showed in without being theirs
+    std::set<Way> ways;       // begun in the language, switched to it
+    std::string path;         // where it showed first
+    std::string where;        // the stop it showed at first
+    int places = 0;           // how many objects and stops showed it
 };
 
-class EveryShownText : public ::testing::TestWithParam<int> {};
+std::string Languages(const std::set<int>& languages) {
+    std::string names;
+    for (int language : languages) names += (names.empty() ? "" : ", ") + std::string(LanguageName(language));
+    return names;
+}
 
 TEST_P(EveryShownText, IsAnEntryOfTheTextsInTheLanguageShown) {
     const int scene = GetParam();
+    const KnownTexts known;
+    std::map<std::string, Missing> missing;  // by the text shown
     for (int language = 0; language < 3; ++language)
         for (Way way : {Way::Saved, Way::Switched}) {
             TextsRun run(scene, {1280, 720}, language, way);
-            const KnownTexts known;
-            std::map<std::string, Missing> missing;  // by the text shown
             int looked = 0;
             run.Tour([&](const Stop& stop) {
                 for (const Shown& shown : ShownTexts()) {
                     ++looked;
                     if (known.Accepts(shown.label->text, language)) continue;
                     Missing& m = missing[shown.label->text];
+                    m.languages.insert(language);
+                    m.ways.insert(way);
                     if (m.places++ == 0) {
                         m.path = shown.path;
                         m.where = stop.Where();
@@ -46,17 +59,21 @@ TEST_P(EveryShownText, IsAnEntryOfTheTextsInTheLanguageShown) {
                 }
             });
             EXPECT_GT(looked, 0) << SceneName(scene) << " shows no text";
-            for (const auto& [text, m] : missing) {
-                std::ostringstream also;
-                for (int other : known.LanguagesOf(text))
-                    also << (also.tellp() ? " and " : "") << LanguageName(other);
-                ADD_FAILURE() << "\"" << text << "\" has no " << LanguageName(language) << " text"
-                              << (also.tellp() ? " (it is the " + also.str() + " one)" : " (no entry at all)")
-                              << ": " << m.path << " at " << m.where
-                              << (m.places > 1 ? " and " + std::to_string(m.places - 1) + " more places"
-                                               : "");
-            }
         }
+    // One line a text: with no entry at all, or an entry of another language left on screen.
+    for (const auto& [text, m] : missing) {
+        std::vector<int> its = known.LanguagesOf(text);
+        std::ostringstream line;
+        line << "\"" << text << "\" ";
+        if (its.empty())
+            line << "has no entry of the texts";
+        else
+            line << "is the " << Languages({its.begin(), its.end()}) << " text, shown in "
+                 << Languages(m.languages) << (m.ways.count(Way::Saved) ? "" : " after a switch only");
+        line << ": " << m.path << " at " << m.where;
+        if (m.places > 1) line << " and " << m.places - 1 << " more places";
+        ADD_FAILURE() << line.str();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryShownText,
