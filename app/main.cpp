@@ -16,6 +16,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ScriptCommands.h"
 
 namespace {
 

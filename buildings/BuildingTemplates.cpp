@@ -3,7 +3,6 @@
 
 #include "buildings/BuildingScript.h"
 #include "buildings/CanPlaceable.h"
-#include "common/Localized.h"
 #include "common/ShownBriefly.h"
 #include "common/Tags.h"
 #include "common/UiKit.h"
@@ -52,8 +51,7 @@ void BuildPanel(engine::World& world, engine::GameObject& building, const Buildi
     engine::GameObject& panel =
         MakeWorldCanvas(world, building, "Panel", {0.0f, look.height * 0.5f, 0.0f}, kPanelSize, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
-    ShowBuildingName(MakeLabel(world, panel, "Name", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont),
-                     kind.item, kind.name);
+    MakeLabel(world, panel, "Name", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);
     MakeLabel(world, panel, "LevelCaption", BuildingTexts::kLevel, TopLeft(16, 52, 140, 32),
               UiStyle::kLabelFont);
     script.level1 = &MakeLabel(world, panel, "Level1", "", TopRight(16, 52, 140, 32), UiStyle::kCaptionFont,
@@ -105,13 +103,6 @@ void BuildGhost(engine::GameObject& ghost, const BuildingKind& kind, const Build
 }
 
 }  // namespace
-
-void ShowBuildingName(engine::Text& label, const Item* item, const std::string& english) {
-    if (item)
-        ShowInLanguages(label, TextEntry{{item->ItemName, item->ItemNameTR, item->ItemNameFL}});
-    else
-        ShowTranslated(label, english);
-}
 
 engine::Template BuildingTemplate(const BuildingKind& kind, const BuildingLook& look, BuildingExtra extra) {
     return {kind.name, [kind, look, extra](engine::GameObject& building) {

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "buildings/BuildingContent.h"
-#include "economy/Item.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiControls.h"
 
 namespace ff {
 
@@ -31,10 +29,6 @@ engine::Template BuildingTemplate(const BuildingKind& kind, const BuildingLook& 
 engine::Template BuildingGhostTemplate(const BuildingKind& kind, const BuildingLook& look,
                                        engine::Template building);
 engine::Template DecorTemplate(const DecorKind& kind, const BuildingLook& look);
-
-// Shows a building's name on `label` in the current language, and in each language switched to later:
-// the name of the item it is sold as, or for a building never sold its English name through the texts.
-void ShowBuildingName(engine::Text& label, const Item* item, const std::string& english);
 
 // The texts of a building's panel, in one place so that the languages can switch them.
 struct BuildingTexts {

@@ -3,10 +3,8 @@
 #include "scenes/GameScenes.h"
 
 #include "buildings/RaycastController.h"
-#include "common/Diller.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
-#include "engine/runner/ScriptRunner.h"
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
 #include "scenes/BuildingScene.h"
@@ -64,12 +62,6 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieKind();
     RegisterZombieDump();
     RegisterWaveDump();
-}
-
-void AddScriptCommands(engine::ScriptRunner& runner) {
-    runner.AddCommand("language", 1, [](const std::vector<double>& numbers) {
-        Diller::ChangeLanguage(static_cast<int>(numbers[0]));
-    });
 }
 
 }  // namespace ff

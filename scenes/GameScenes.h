@@ -7,8 +7,7 @@
 
 namespace engine {
 class Engine;
-class ScriptRunner;
-}  // namespace engine
+}
 
 namespace ff {
 
@@ -21,8 +20,5 @@ engine::SceneDefinition FirstRunScene();
 
 // Registers the five scenes and the game's parts of the state dump.
 void RegisterGame(engine::Engine& engine);
-// The game's own script commands:
-//   language N          switch the language as the settings' buttons do (0 English, 1 Turkish, 2 Filipino)
-void AddScriptCommands(engine::ScriptRunner& runner);
 
 }  // namespace ff

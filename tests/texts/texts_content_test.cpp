@@ -34,13 +34,10 @@ TEST_F(TextFiles, TheShippedOnesLoadWithEveryEntryInThreeLanguages) {
     std::string error;
     ASSERT_TRUE(TextTable::LoadFolder(fftest::kShippedAssetFolder + "/texts", error)) << error;
     EXPECT_GT(TextTable::All().size(), 50u);
-    for (const char* english :
-         {"Inventory is full!", "Not enough gold!", "Lv {0}", "Progress can't be saved: {0}"})
+    for (const char* english : {"Lv {0}", "Progress can't be saved: {0}", "Opens at a higher level"})
         EXPECT_NE(TextTable::Find(english), nullptr) << english;
-    EXPECT_EQ(Tr("Inventory is full!", 1), "Sırt çantan dolu!");
-    EXPECT_EQ(Tr("Inventory is full!", 2), "Puno na ang imbentaryo!");
-    EXPECT_EQ(Tr("Not enough gold!", 1), "Yeterince altının yok!");
-    EXPECT_EQ(Tr("Not enough gold!", 2), "Hindi sapat na ginto!");
+    EXPECT_EQ(Tr("Lv {0}", 1), "Sv. {0}");
+    EXPECT_EQ(Tr("Opens at a higher level", 2), "Magbubukas sa mas mataas na antas");
 }
 
 struct BadFiles {
