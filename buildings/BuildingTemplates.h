@@ -1,8 +1,9 @@
 // The templates of what the player builds: each building (its look, solid
 // body and navigation obstacle, BuildingScript, and the info panel its tap
-// opens with "LevelUp" and "Store"), each building's placement ghost, and
-// each piece of decor. A scene adds to a building what is its own: the
-// machine inside, the animals of a pen.
+// opens with "LevelUp" and "Store", which asks "StoreYes" or "StoreNo" first,
+// in the player's language), each building's placement ghost, and each piece
+// of decor. A scene adds to a building what is its own: the machine inside,
+// the animals of a pen.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,8 @@ struct BuildingTexts {
     static constexpr const char* kNoSpace = "Not enough space in inventory!";
     static constexpr const char* kLevelUp = "Level up";
     static constexpr const char* kStore = "Store";
+    static constexpr const char* kStoreQuestion = "Store the building ?";
+    static constexpr const char* kCancel = "Cancel";
     static constexpr const char* kLevel = "Level";
     static constexpr const char* kMachine = "Machine";
 };
