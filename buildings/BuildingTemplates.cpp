@@ -18,13 +18,18 @@ namespace ff {
 
 namespace {
 
-constexpr float kPanelScale = 0.014f;            // about one screen pixel per panel pixel at the farm camera
-constexpr glm::vec2 kPanelSize{320.0f, 290.0f};  // room for a machine's button above the two
-constexpr float kGhostShare = 0.96f;             // a ghost's trigger, a little inside its building's body
-constexpr int kBuildingPriority = 0;             // what zombies go for first
+constexpr float kPanelScale = 0.014f;  // about one screen pixel per panel pixel at the farm camera
+// Room for the next level's caption on two lines (it is long in Turkish and Filipino) and a machine's
+// button (kPanelExtraTop) above the two.
+constexpr glm::vec2 kPanelSize{320.0f, 320.0f};
+constexpr float kNextLevelTop = 88.0f;
+constexpr float kNextLevelHeight = 2.0f * LineHeight(UiStyle::kLabelFont);
+constexpr float kGhostShare = 0.96f;  // a ghost's trigger, a little inside its building's body
+constexpr int kBuildingPriority = 0;  // what zombies go for first
 
 // Which panel a DilDegistirici serves (its `nerde`).
-constexpr int kChangeName = 0, kLevelUpInfo = 2, kNotEnoughGoldInfo = 3, kNotEnoughSpaceInfo = 4, kStoreInfo = 5;
+constexpr int kChangeName = 0, kLevelUpInfo = 2, kNotEnoughGoldInfo = 3, kNotEnoughSpaceInfo = 4,
+              kStoreInfo = 5;
 
 void AddLook(engine::GameObject& object, const std::string& model) {
     object.AddComponent<engine::MeshRenderer>().model = model;
@@ -47,7 +52,7 @@ DilDegistirici& TextsOf(engine::GameObject& part, int nerde) {
 engine::GameObject& Warning(engine::World& world, engine::GameObject& panel, const char* name,
                             const char* text, int nerde) {
     engine::GameObject& warning =
-        MakePanel(world, panel, name, Bottom(0, -52, 300, 44), UiStyle::kWarning, UiStyle::kButtonCorner)
+        MakePanel(world, panel, name, Bottom(0, -76, 300, 68), UiStyle::kWarning, UiStyle::kButtonCorner)
             .gameObject();
     engine::Text& label = MakeLabel(world, warning, "Text", text, Fill(4), UiStyle::kCountFont);
     DilDegistirici& texts = TextsOf(warning, nerde);
@@ -62,11 +67,13 @@ engine::GameObject& Warning(engine::World& world, engine::GameObject& panel, con
 void AddStoreQuestion(engine::World& world, engine::GameObject& panel, const BuildingKind& kind) {
     StoreQuestion& asking = *panel.GetComponent<StoreQuestion>();
     engine::GameObject& question =
-        MakePanel(world, panel, "StorePanel", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner).gameObject();
+        MakePanel(world, panel, "StorePanel", Fill(), UiStyle::kFieldQuestion, UiStyle::kButtonCorner)
+            .gameObject();
     DilDegistirici& texts = TextsOf(question, kStoreInfo);
-    texts.StoreName = &MakeLabel(world, question, "StoreName", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);
-    texts.StoreDesc = &MakeLabel(world, question, "StoreDesc", BuildingTexts::kStoreQuestion, Top(0, 62, 296, 80),
-                                 UiStyle::kCaptionFont);
+    texts.StoreName =
+        &MakeLabel(world, question, "StoreName", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);
+    texts.StoreDesc = &MakeLabel(world, question, "StoreDesc", BuildingTexts::kStoreQuestion,
+                                 Top(0, 62, 296, 80), UiStyle::kCaptionFont);
     engine::Ref<StoreQuestion> ask = &asking;
     MakeButton(world, question, "StoreYes", BuildingTexts::kStore, BottomLeft(12, 16, 142, 60), [ask] {
         if (ask) ask->Answer(true);
@@ -93,11 +100,13 @@ engine::GameObject& BuildPanel(engine::World& world, engine::GameObject& buildin
               UiStyle::kLabelFont);
     script.level1 = &MakeLabel(world, panel, "Level1", "", TopRight(16, 52, 140, 32), UiStyle::kCaptionFont,
                                UiStyle::kNumber);
-    engine::Text& nextLevel = MakeLabel(world, panel, "NextLevelCaption", BuildingTexts::kNextLevel,
-                                        TopLeft(16, 90, 190, 32), UiStyle::kLabelFont);
+    engine::Text& nextLevel =
+        MakeLabel(world, panel, "NextLevelCaption", BuildingTexts::kNextLevel,
+                  TopLeft(16, kNextLevelTop, 200, kNextLevelHeight), UiStyle::kLabelFont);
     TextsOf(nextLevel.gameObject(), kLevelUpInfo).LevelUpDesc = &nextLevel;
-    script.GoldAmountForUP = &MakeLabel(world, panel, "GoldAmountForUP", "", TopRight(16, 90, 100, 32),
-                                        UiStyle::kCaptionFont, UiStyle::kNumber);
+    script.GoldAmountForUP =
+        &MakeLabel(world, panel, "GoldAmountForUP", "", TopRight(16, kNextLevelTop, 90, kNextLevelHeight),
+                   UiStyle::kCaptionFont, UiStyle::kNumber);
     engine::Ref<BuildingScript> self = &script;
     MakeButton(world, panel, "LevelUp", BuildingTexts::kLevelUp, BottomLeft(12, 16, 142, 60), [self] {
         if (self) self->LevelUp();
@@ -109,8 +118,10 @@ engine::GameObject& BuildPanel(engine::World& world, engine::GameObject& buildin
         if (ask) ask->Ask();
     });
     script.NotEnoughGoldError =
-        Warning(world, panel, "NotEnoughGoldError", BuildingTexts::kNotEnoughGold, kNotEnoughGoldInfo).Handle();
-    script.NoSpaceError = Warning(world, panel, "NoSpaceError", BuildingTexts::kNoSpace, kNotEnoughSpaceInfo).Handle();
+        Warning(world, panel, "NotEnoughGoldError", BuildingTexts::kNotEnoughGold, kNotEnoughGoldInfo)
+            .Handle();
+    script.NoSpaceError =
+        Warning(world, panel, "NoSpaceError", BuildingTexts::kNoSpace, kNotEnoughSpaceInfo).Handle();
     script.BuildingInfo = panel.Handle();
     panel.SetActive(false);
     return panel;

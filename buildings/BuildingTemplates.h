@@ -31,6 +31,9 @@ engine::Template BuildingGhostTemplate(const BuildingKind& kind, const BuildingL
                                        engine::Template building);
 engine::Template DecorTemplate(const DecorKind& kind, const BuildingLook& look);
 
+// Where a building's own extras go on its panel: a machine's button, under the next level's row.
+constexpr float kPanelExtraTop = 172.0f;
+
 // The texts of a building's panel, in one place so that the languages can switch them.
 struct BuildingTexts {
     static constexpr const char* kNextLevel = "Next Level For:";

@@ -13,13 +13,20 @@ namespace ff {
 
 void DilDegistirici::OnEnable() {
     switch (nerde) {
-        case 0: return ChangeName();
-        case 1: return ChangeInfo();
-        case 2: return ChangeLevelUpInfo();
-        case 3: return ChangeNotEnoughGoldInfo();
-        case 4: return ChangeNotEnoughSpaceInfo();
-        case 5: return ChangeStoreInfo();
-        default: return;
+        case 0:
+            return ChangeName();
+        case 1:
+            return ChangeInfo();
+        case 2:
+            return ChangeLevelUpInfo();
+        case 3:
+            return ChangeNotEnoughGoldInfo();
+        case 4:
+            return ChangeNotEnoughSpaceInfo();
+        case 5:
+            return ChangeStoreInfo();
+        default:
+            return;
     }
 }
 

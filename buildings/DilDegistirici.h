@@ -9,8 +9,8 @@
 //   1 ChangeInfo                DescName ← name, Desc ← description
 //   2 ChangeLevelUpInfo         LevelUPName ← name, LevelUpDesc ← "Next Level For:"
 //   3 ChangeNotEnoughGoldInfo   NotEnoughGoldName ← name, NotEnoughGoldDesc ← "Not enough gold for upgrade!"
-//   4 ChangeNotEnoughSpaceInfo  NotEnoughSpaceName ← name, NotEnoughSpaceDesc ← "Not enough space in inventory!"
-//   5 ChangeStoreInfo           StoreName ← name, StoreDesc ← "Store the building ?"
+//   4 ChangeNotEnoughSpaceInfo  NotEnoughSpaceName ← name, NotEnoughSpaceDesc ← "Not enough space in
+//   inventory!" 5 ChangeStoreInfo           StoreName ← name, StoreDesc ← "Store the building ?"
 //
 // (the fixed words are BuildingTexts', BuildingTemplates.h).
 //

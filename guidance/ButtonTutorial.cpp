@@ -14,7 +14,8 @@ namespace {
 // The picture's two parts side by side when a page has both, each in the middle when alone.
 constexpr glm::vec2 kSpriteSize{120.0f, 120.0f};
 constexpr glm::vec2 kButtonSize{190.0f, 64.0f};
-constexpr glm::vec2 kSymbolSize{64.0f, 64.0f};  // a button whose caption is a sign ("+") is as small as the HUD's
+constexpr glm::vec2 kSymbolSize{64.0f,
+                                64.0f};  // a button whose caption is a sign ("+") is as small as the HUD's
 constexpr float kPictureGap = 24.0f;
 
 void Show(engine::ObjectHandle handle, bool shown) {

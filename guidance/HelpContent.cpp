@@ -22,7 +22,8 @@ void ReadPage(const json& item, const Check& isModel, const Check& isTranslated,
     ContentEntry r(item, fault);
     r.Text("text", out.text);
     if (r.Ok() && !isTranslated(out.text))
-        r.Fail(Quoted(out.text) + " is not in the text table (assets/texts/), so it would show in English only");
+        r.Fail(Quoted(out.text) +
+               " is not in the text table (assets/texts/), so it would show in English only");
     r.Text("sprite", out.picture.sprite, false);
     if (r.Ok() && !out.picture.sprite.empty() && !isModel(out.picture.sprite))
         r.Fail("sprite " + Quoted(out.picture.sprite) + " is not in the art kit");
@@ -53,8 +54,8 @@ const json* PageList(const json& root, std::string& error) {
 
 }  // namespace
 
-bool HelpContent::Parse(std::string_view text, const Check& isModel, const Check& isTranslated, HelpContent& out,
-                        std::string& error) {
+bool HelpContent::Parse(std::string_view text, const Check& isModel, const Check& isTranslated,
+                        HelpContent& out, std::string& error) {
     const json root = json::parse(text, nullptr, false);
     const json* list = PageList(root, error);
     if (!list) return false;
@@ -73,8 +74,8 @@ bool HelpContent::Parse(std::string_view text, const Check& isModel, const Check
     return true;
 }
 
-bool HelpContent::Load(const std::string& path, const Check& isModel, const Check& isTranslated, HelpContent& out,
-                       std::string& error) {
+bool HelpContent::Load(const std::string& path, const Check& isModel, const Check& isTranslated,
+                       HelpContent& out, std::string& error) {
     return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
         return Parse(text, isModel, isTranslated, out, fault);
     });

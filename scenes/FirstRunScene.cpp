@@ -109,12 +109,13 @@ void AddLanguageRow(engine::World& world, engine::GameObject& canvas) {
 // The four looks under the screen's title (Diller's SecimEkrani), on a dark tray over the grass.
 void AddSkinTray(engine::World& world, engine::GameObject& canvas, Diller& diller,
                  std::shared_ptr<FarmerPreview> preview) {
-    engine::GameObject& tray = MakePanel(world, canvas, "CharacterTray", Centre(0, kSkinsY, kSkinTray.x, kSkinTray.y),
-                                         UiStyle::kTitleBack, UiStyle::kTrayCorner, false)
-                                   .gameObject();
-    diller.SecimEkrani = &MakeLabel(world, tray, "SecimEkrani", "Select a Character!",
-                                    Top(0, 8, kSkinTray.x - 40, LineHeight(UiStyle::kCaptionFont)),
-                                    UiStyle::kCaptionFont);
+    engine::GameObject& tray =
+        MakePanel(world, canvas, "CharacterTray", Centre(0, kSkinsY, kSkinTray.x, kSkinTray.y),
+                  UiStyle::kTitleBack, UiStyle::kTrayCorner, false)
+            .gameObject();
+    diller.SecimEkrani =
+        &MakeLabel(world, tray, "SecimEkrani", "Select a Character!",
+                   Top(0, 8, kSkinTray.x - 40, LineHeight(UiStyle::kCaptionFont)), UiStyle::kCaptionFont);
     auto row = std::make_shared<ChoiceRow>();
     for (int i = 0; i < 4; ++i)
         row->Add(MakeButton(world, tray, "Skin" + std::to_string(i), std::to_string(i + 1),
@@ -127,7 +128,8 @@ void AddSkinTray(engine::World& world, engine::GameObject& canvas, Diller& dille
 }
 
 void AddWaysOn(engine::World& world, engine::GameObject& canvas, SceneLoader& loader, SahneDegistir& toFarm) {
-    MakeButton(world, canvas, "Start", "Start", Centre(-160, kWaysOnY, 300, 76), [&loader] { loader.TutorialAc(); });
+    MakeButton(world, canvas, "Start", "Start", Centre(-160, kWaysOnY, 300, 76),
+               [&loader] { loader.TutorialAc(); });
     // Skipping is as good as finishing: the next start opens the farm, not this screen again.
     MakeButton(world, canvas, "SkipTutorial", "Skip tutorial", Centre(160, kWaysOnY, 300, 76), [&toFarm] {
         engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);

@@ -43,7 +43,8 @@ void BuildPicture(engine::World& world, engine::GameObject& card, ButtonTutorial
         MakePanel(world, card, "HelpPicture", Top(0, kPictureTop, kPicture.x, kPicture.y), UiStyle::kInfoBox,
                   UiStyle::kButtonCorner, false)
             .gameObject();
-    help.Image = &MakePanel(world, picture, "HelpSprite", Centre(0, 0, 120, 120), UiStyle::kPicture, 0.0f, false);
+    help.Image =
+        &MakePanel(world, picture, "HelpSprite", Centre(0, 0, 120, 120), UiStyle::kPicture, 0.0f, false);
     engine::Image& look = MakePanel(world, picture, "HelpButtonLook", Centre(0, 0, 190, 64), UiStyle::kButton,
                                     UiStyle::kButtonCorner, false);
     MakeLabel(world, look.gameObject(), "Caption", "", Fill(), UiStyle::kCaptionFont);
@@ -82,12 +83,15 @@ engine::GameObject& BuildEnd(engine::World& world, ButtonTutorial& help, std::fu
                                        Top(0, 40, kEndCard.x - 80, 110), std::move(onStart));
     help.start = start.gameObject().FindChild("Caption")->GetComponent<engine::Text>();
     const engine::ObjectHandle shown = layer.Handle();
-    MakeButton(world, card, "HelpEndBack", "Back", Bottom(0, 28, kTurn.x, kTurn.y), [shown] { Show(shown, false); });
+    MakeButton(world, card, "HelpEndBack", "Back", Bottom(0, 28, kTurn.x, kTurn.y),
+               [shown] { Show(shown, false); });
     layer.SetActive(false);
     return layer;
 }
 
-nlohmann::json OrNull(const std::string& text) { return text.empty() ? nlohmann::json() : nlohmann::json(text); }
+nlohmann::json OrNull(const std::string& text) {
+    return text.empty() ? nlohmann::json() : nlohmann::json(text);
+}
 
 void DumpHelp(nlohmann::json& root) {
     ButtonTutorial* help = Built().Get();
@@ -101,7 +105,8 @@ void DumpHelp(nlohmann::json& root) {
         {"shown", pages && pages->ActiveSelf()},
         {"kacinci", help->kacinci},
         {"text", help->text ? help->text->text : std::string()},
-        {"sprite", help->Image && help->Image->gameObject().ActiveSelf() ? OrNull(help->Image->sprite) : nullptr},
+        {"sprite",
+         help->Image && help->Image->gameObject().ActiveSelf() ? OrNull(help->Image->sprite) : nullptr},
         {"button", captionText && look->gameObject().ActiveSelf() ? OrNull(captionText->text) : nullptr},
         {"start", help->start ? help->start->text : std::string()},
         {"endShown", end && end->ActiveSelf()}};

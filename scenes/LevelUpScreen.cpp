@@ -105,9 +105,10 @@ void BuildTitleRow(engine::World& world, engine::GameObject& card, XP& xp, Pictu
     MakeLabel(world, card, "LevelUpTitle", "Level up!",
               Top(left + kBadge + kTitleGap + kTitleWidth / 2.0f, kTitleTop, kTitleWidth, kTitleRow),
               UiStyle::kHeadingFont);
-    engine::Text& heading = MakeLabel(world, card, "NowUnlocked", "Now Unlocked:",
-                                      Top(0, kHeadingTop, kCardWidth - 2.0f * kSide, kHeadingHeight),
-                                      UiStyle::kCaptionFont);
+    engine::Text& heading =
+        MakeLabel(world, card, "NowUnlocked",
+                  "Now Unlocked:", Top(0, kHeadingTop, kCardWidth - 2.0f * kSide, kHeadingHeight),
+                  UiStyle::kCaptionFont);
     rows.heading = heading.gameObject().Handle();
 }
 

@@ -67,8 +67,8 @@ class RealPanelTest : public BuildingPanelTest, public ::testing::WithParamInter
         BuildingPanelTest::SetUp();
         const ff::BuildingKind kind{2, "Cider Press", &press, "juicer"};
         engine.world.BeginCreation();
-        engine::GameObject& made = engine.world.Instantiate(ff::BuildingTemplate(kind, {}, nullptr), glm::vec3(0.0f),
-                                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::GameObject& made = engine.world.Instantiate(
+            ff::BuildingTemplate(kind, {}, nullptr), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         engine.world.EndCreation();
         building = made.Handle();
         panel = made.FindChild("Panel");
@@ -206,7 +206,8 @@ TEST_P(NerdeTest, FillsOnlyItsOwnLabelsWhenItsObjectIsShown) {
     part.SetActive(true);
     for (const auto& [name, field] : labels) {
         auto filled = GetParam().filled.find(name);
-        EXPECT_EQ((texts.*field)->text, filled == GetParam().filled.end() ? kUntouched : filled->second) << name;
+        EXPECT_EQ((texts.*field)->text, filled == GetParam().filled.end() ? kUntouched : filled->second)
+            << name;
     }
 }
 
@@ -226,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {{"NotEnoughSpaceName", kName[1]}, {"NotEnoughSpaceDesc", kNoSpace[1]}}},
         NerdeCase{"StoreInFilipino", 5, 2, {{"StoreName", kName[2]}, {"StoreDesc", kStoreQuestion[2]}}},
-        NerdeCase{"APanelNumberBeyondFive", 6, 1, {}},
-        NerdeCase{"ALanguageThatIsNone", 5, 3, {}},
+        NerdeCase{"APanelNumberBeyondFive", 6, 1, {}}, NerdeCase{"ALanguageThatIsNone", 5, 3, {}},
         NerdeCase{"ANegativeLanguage", 2, -1, {}}),
     [](const ::testing::TestParamInfo<NerdeCase>& p) { return std::string(p.param.name); });
 

@@ -27,10 +27,10 @@ TEST(FirstRunScript, ChooseTurkishAndALookReadTheHelpBothWaysThenStartTheTutoria
     fftest::ScratchFolder scratch;
     const std::string data = scratch / "phone";
     const std::string script =
-        "frames 40\ndump\n"                                                                  // 0
+        "frames 40\ndump\n"                                                                           // 0
         "press Lang1\npress Skin2\npress Help\nframes 2\npress Next\npress Next\npress Back\ndump\n"  // 1
-        "press Back\npress Back\nframes 1\ndump\n"                                                     // 2
-        "press Start\nframes 2\ndump\n";                                                               // 3
+        "press Back\npress Back\nframes 1\ndump\n"                                                    // 2
+        "press Start\nframes 2\ndump\n";                                                              // 3
     std::vector<json> dumps = fftest::RunGameScriptIn(data, script, "first-run", "--size 1280x720");
     ASSERT_EQ(dumps.size(), 4u);
 

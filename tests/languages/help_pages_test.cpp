@@ -64,8 +64,7 @@ TEST_F(HelpPagesTest, ShowingItFillsThePagesInTheLanguageAndShowsThePageItWasLef
 
     Click("Next");
     Click("Next");
-    EXPECT_EQ(help->text->text,
-              "Çapa aletinizi elinize alırsınız. Toprağı tarım arazisine çevirmeye yarar.");
+    EXPECT_EQ(help->text->text, "Çapa aletinizi elinize alırsınız. Toprağı tarım arazisine çevirmeye yarar.");
     EXPECT_EQ(help->Image->sprite, "hoe");
     EXPECT_EQ(Caption(*help->buttonLook), "Çapa") << "the hoe's button as the HUD draws it";
 

@@ -2,11 +2,10 @@
 // scene shows, the heading of the unlock list), that it closes an open world
 // panel and logs the index, that an index that is no language is kept but
 // changes no text, and that the tutorial's lines follow only in the tutorial.
-#include "tests/languages/LanguageTestKit.h"
-
 #include "common/Selection.h"
 #include "common/Tutorial.h"
 #include "economy/OnLevelUp.h"
+#include "tests/languages/LanguageTestKit.h"
 
 namespace ff::test {
 namespace {
@@ -101,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TutorialLinesTest,
                          ::testing::Values(TutorialCase{"Tutorial", kTutorialScene, 1, 1},
                                            TutorialCase{"TutorialWithNoLanguage", kTutorialScene, 7, 1},
                                            TutorialCase{"Farm", kFarmScene, 1, 0}),
-                         [](const ::testing::TestParamInfo<TutorialCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<TutorialCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace ff::test

@@ -58,7 +58,8 @@ const Names kShopAnswer = {"Shop", "Mağaza", "Mamili"};
 const Names kLeaveAnswer = {"Leave", "Ayrıl", "Umalis"};
 const Names kInventoryFull = {"Inventory is full!", "Sırt çantan dolu!", "Puno na ang imbentaryo!"};
 const Names kNotEnoughGold = {"Not enough gold!", "Yeterince altının yok!", "Hindi sapat na ginto!"};
-const Names kHelpOffer = {"How can I help you?", "Sana nasıl yardımcı olabilirim?", "Paano kita matutulungan?"};
+const Names kHelpOffer = {"How can I help you?", "Sana nasıl yardımcı olabilirim?",
+                          "Paano kita matutulungan?"};
 
 class TownLanguageTest : public LanguageTest {
    protected:
@@ -95,7 +96,8 @@ class TownLanguageTest : public LanguageTest {
             for (const char* warning : {"Doldu", "AltinYok"}) panel.FindChild(warning)->SetActive(true);
             Frames(1);
             for (std::size_t i = 0; i < shop.products.size(); ++i)
-                EXPECT_EQ(TextUnder(*panel.FindChild("Product" + std::to_string(i)), "Name"), shop.products[i][l])
+                EXPECT_EQ(TextUnder(*panel.FindChild("Product" + std::to_string(i)), "Name"),
+                          shop.products[i][l])
                     << shop.panel << " product " << i;
             // The chosen product is named in the info box too (while every product of a shop waits for a
             // higher level, none is chosen).
@@ -113,8 +115,10 @@ class TownLanguageTest : public LanguageTest {
         const auto l = static_cast<std::size_t>(language);
         for (NPCScript* npc : Shopkeepers()) {
             engine::GameObject& answers = *npc->Answers.Get();
-            EXPECT_EQ(TextUnder(*answers.FindChild("Shop"), "Caption"), kShopAnswer[l]) << npc->gameObject().Name();
-            EXPECT_EQ(TextUnder(*answers.FindChild("Leave"), "Caption"), kLeaveAnswer[l]) << npc->gameObject().Name();
+            EXPECT_EQ(TextUnder(*answers.FindChild("Shop"), "Caption"), kShopAnswer[l])
+                << npc->gameObject().Name();
+            EXPECT_EQ(TextUnder(*answers.FindChild("Leave"), "Caption"), kLeaveAnswer[l])
+                << npc->gameObject().Name();
         }
     }
 };
@@ -127,7 +131,8 @@ TEST_F(TownLanguageTest, ATownBegunInTurkishShowsTurkishShopsAnswersWarningsAndG
     ExpectTheShopsIn(1);
     ASSERT_EQ(Shopkeepers().size(), Content().shopkeepers.size());
     for (const ShopkeeperContent& shopkeeper : Content().shopkeepers)
-        EXPECT_EQ(engine->world.Find(shopkeeper.name)->GetComponent<NPCScript>()->message, shopkeeper.greeting[1])
+        EXPECT_EQ(engine->world.Find(shopkeeper.name)->GetComponent<NPCScript>()->message,
+                  shopkeeper.greeting[1])
             << shopkeeper.name << " greets in its own words";
 }
 
