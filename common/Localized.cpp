@@ -34,13 +34,15 @@ void Localized::Refill() {
     shown_ = label->text;
 }
 
+// Also on a label that has not woken yet (one in a panel never shown so far): the text is put there at
+// once, not when the panel first shows.
 void Localized::Show(std::string englishText) {
     english = std::move(englishText);
-    // Before it wakes the component has not looked for its label yet.
-    if (engine::Text* label = label_ ? label_.Get() : GetComponent<engine::Text>()) {
-        label->text = TextIn(*this, IsLanguage(Diller::DIL) ? Diller::DIL : 0);
-        shown_ = label->text;
-    }
+    engine::Text* label = label_.Get();
+    if (!label) label = GetComponent<engine::Text>();
+    if (!label) return;
+    label->text = TextIn(*this, IsLanguage(Diller::DIL) ? Diller::DIL : 0);
+    shown_ = label->text;
 }
 
 namespace {

@@ -8,8 +8,9 @@ namespace ff::texttest {
 
 namespace {
 
-// The game's name stands for itself in every language.
-constexpr const char* kGameName = "Furrowfield";
+// Names stand for themselves in every language: the game's, and each language's own on the first-run
+// screen, where a player who reads none of the others finds his.
+constexpr const char* kNames[] = {"Furrowfield", "English", "Türkçe", "Filipino"};
 
 }  // namespace
 
@@ -33,7 +34,8 @@ KnownTexts::KnownTexts() {
             add(language, keeper.greeting[static_cast<std::size_t>(language)]);
             add(language, keeper.name);
         }
-    for (int language = 0; language < 3; ++language) add(language, kGameName);
+    for (int language = 0; language < 3; ++language)
+        for (const char* name : kNames) add(language, name);
 }
 
 bool KnownTexts::Exact(std::string_view shown, int language) const {

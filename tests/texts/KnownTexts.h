@@ -1,7 +1,8 @@
 // What a shown text may be in a language: the text of an entry of the text
 // table in that language (assets/texts/), an item's name or description in it
 // (assets/items/), a shopkeeper's greeting in it (assets/town/), or a name,
-// which reads the same in every language (the game's, a shopkeeper's). An
+// which reads the same in every language (the game's, a shopkeeper's, a
+// language's own on the first-run screen). An
 // entry with numbers in it ("Lv {0}") matches with anything without letters
 // in their place, or with another known text of the same language (a reason
 // in a message).
