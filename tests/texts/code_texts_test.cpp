@@ -1,8 +1,8 @@
 // Texts the game writes itself, after the panel that shows them is made, read
 // in the player's language whether the scene began in it or switched to it:
 // the message of saves that fail (with the system's reason in that language),
-// the sword button's "Back", the name of a building no shop sells on its panel,
-// a building's name on its machine's panel, a level lock's level, and a shop's
+// the sword button's "Back", a building's name on its panel (also of one no
+// shop sells) and on its machine's panel, a level lock's level, and a shop's
 // "Opens at a higher level".
 #include <gtest/gtest.h>
 
@@ -91,6 +91,8 @@ TEST_P(WrittenTexts, OnTheFarm) {
     EXPECT_EQ(TextOf(engine, "Sword"), Expected().sword) << "the sword put away";
 
     constexpr int kJuicer = 2, kShed = 8;
+    ASSERT_NE(NameOnPanel(kJuicer), nullptr);
+    EXPECT_EQ(NameOnPanel(kJuicer)->text, Expected().juicer) << "a building sold as an item";
     ASSERT_NE(NameOnPanel(kShed), nullptr);
     EXPECT_EQ(NameOnPanel(kShed)->text, Expected().shed) << "a building no shop sells";
     for (engine::ObjectHandle handle : WorldRegistry::binalar)
