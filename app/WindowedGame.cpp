@@ -25,7 +25,8 @@ namespace {
 
 // Every item's picture, and the HUD's own pictures, drawn from the models of the same names.
 void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock"})
+    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on",
+                            "hud_sound_off", "hud_bars_on", "hud_bars_off"})
         if (unsigned texture = renderer.RenderIcon(hud)) ui.AddSprite(hud, texture);
     for (const Item* item : Content().items.items) {
         if (!item || item->Icon.empty()) continue;

@@ -9,6 +9,7 @@ namespace ff {
 constexpr const char* kAnimIsRunning = "IsRunning";
 constexpr const char* kAnimIsDead = "IsDead";
 constexpr const char* kAnimIsHurt = "IsHurt";
+constexpr const char* kAnimIsSleeping = "IsSleeping";  // lying in the bed
 constexpr const char* kAnimBuild = "Build";          // hammering a building into place
 constexpr const char* kAnimTile = "Tile";            // hoeing a tile, or setting a sapling
 constexpr const char* kAnimPlant = "Plant";          // putting a seed in

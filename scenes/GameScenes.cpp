@@ -14,6 +14,7 @@
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/ShopkeeperScene.h"
 #include "scenes/WaveScene.h"
 #include "scenes/ZombieScene.h"
@@ -62,6 +63,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieKind();
     RegisterZombieDump();
     RegisterWaveDump();
+    RegisterSettingsDump();
 }
 
 }  // namespace ff
