@@ -22,7 +22,7 @@ namespace {
 constexpr int kSettingsLayer = 5;  // above the heads-up display, below the death screen
 // Under the currency bars (and the developer panel's button beside the cash bar),
 // above the developer panel itself, on every screen shape.
-constexpr glm::vec2 kButtonSize{150.0f, 56.0f};
+constexpr glm::vec2 kButtonSize{180.0f, 56.0f};
 constexpr float kButtonTop = 188.0f;
 
 // The card, in the pixels it shows at: rows of sliders, the two toggles, the languages.
@@ -35,7 +35,7 @@ constexpr glm::vec2 kSliderCaption{170.0f, 48.0f};
 constexpr glm::vec2 kSliderTrack{370.0f, 32.0f};
 constexpr float kTrackLeft = 230.0f;
 constexpr float kTogglesTop = 392.0f;
-constexpr glm::vec2 kToggle{264.0f, 76.0f};
+constexpr glm::vec2 kToggle{284.0f, 76.0f};
 constexpr float kTogglePicture = 68.0f;
 constexpr float kLanguagesTop = 500.0f;
 constexpr glm::vec2 kLanguage{176.0f, 60.0f};
@@ -101,7 +101,7 @@ engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& c
     engine::Image& picture = MakePanel(world, button.gameObject(), std::string(name) == "ON" ? "Hop" : "Hearth",
                                        Left(8, 0, kTogglePicture, kTogglePicture), UiStyle::kPicture, 0.0f, false);
     MakeLabel(world, button.gameObject(), std::string(name) + "Caption", "ON/OFF",
-              Right(12, 0, kToggle.x - kTogglePicture - 36, LineHeight(UiStyle::kCaptionFont)),
+              Right(8, 0, kToggle.x - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
               UiStyle::kCaptionFont);
     return &picture;
 }
@@ -169,10 +169,10 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
                  self);
     AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects, &Settings::ChangeEffectsVolume,
                  self);
-    settings.Hop = AddToggle(world, card, "ON", kCard.x / 2.0f - 16 - kToggle.x, [self] {
+    settings.Hop = AddToggle(world, card, "ON", kCard.x / 2.0f - 12 - kToggle.x, [self] {
         if (self) self->OnOff();
     });
-    settings.Hearth = AddToggle(world, card, "HON", kCard.x / 2.0f + 16, [self] {
+    settings.Hearth = AddToggle(world, card, "HON", kCard.x / 2.0f + 12, [self] {
         if (self) self->OnOffHealths();
     });
     AddLanguages(world, card, *panel);
