@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/ZombieScene.h"
 #include "scenes/FarmWork.h"
@@ -68,6 +69,7 @@ void BuildFarmScene(engine::World& world) {
     AddFirstDay(scene);
     AddWaves(world, scene);
     BuildSettings(world, scene);
+    AddBedAndWardrobe(world, scene, farmer);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }
 
