@@ -1,6 +1,7 @@
 // Lying down in the bed, the health it gives back, and getting up.
 #include "guidance/BedScript.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "common/AnimatorParams.h"
@@ -113,13 +114,14 @@ engine::Sequence BedScript::LieDown() {
 }
 
 // Waking up does not stop it: the health he slept for he keeps getting until
-// it is full. A dead farmer heals no more.
+// it is full. The last frame's gain stops at full health (more than full is
+// health play never gives). A dead farmer heals no more.
 engine::Sequence BedScript::CanDoldur() {
     for (;;) {
         PlayerController* pc = PlayerController::instance;
         if (!pc || pc->isDead) co_return;
         if (pc->health >= pc->maxhealth) break;
-        pc->health += kHealPerSecond * engine::Time::DeltaTime();
+        pc->health = std::min(pc->health + kHealPerSecond * engine::Time::DeltaTime(), pc->maxhealth);
         if (engine::Slider* bar = pc->healthbar.Get()) bar->SetValue(pc->health / pc->maxhealth);
         co_await engine::NextFrame{};
     }

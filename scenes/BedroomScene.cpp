@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runner/StateDump.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -278,6 +280,29 @@ void AddBedAndWardrobe(engine::World& world, PlayingScene& scene, engine::GameOb
     else
         engine::Log::Warning("The farm's layout has no Wardrobe; the farmer keeps his look");
     ShareThePlace(sharing);
+}
+
+void RegisterBedroomDump() {
+    auto shown = [](engine::ObjectHandle h) {
+        const engine::GameObject* o = h.Get();
+        return o && o->ActiveSelf();
+    };
+    engine::StateDump::Register("Bed", [shown](nlohmann::json& root) {
+        engine::GameObject* zone = engine::Engine::Get().world.Find("BedZone");
+        const BedScript* bed = zone ? zone->GetComponent<BedScript>() : nullptr;
+        if (!bed) return;
+        root["Bed"] = {{"sleeping", bed->Sleeping()}, {"Heal", shown(bed->Heal)}};
+    });
+    engine::StateDump::Register("Wardrobe", [shown](nlohmann::json& root) {
+        engine::GameObject* zone = engine::Engine::Get().world.Find("WardrobeZone");
+        const WardrobeScript* wardrobe = zone ? zone->GetComponent<WardrobeScript>() : nullptr;
+        if (!wardrobe) return;
+        const engine::GameObject* table = wardrobe->Circle.Get();
+        root["Wardrobe"] = {{"open", shown(wardrobe->display)},
+                            {"SecilenSkin", wardrobe->SecilenSkin},
+                            {"facing", wardrobe->FacingSkin()},
+                            {"turn", table ? table->transform().LocalEulerAngles().y : 0.0f}};
+    });
 }
 
 }  // namespace ff

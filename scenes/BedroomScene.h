@@ -6,6 +6,9 @@
 // ("Circle") with the display camera ("WardrobeCamera"), and its screen
 // "WardrobeCanvas" with the scrollbar "WardrobeScroll", "Select" and
 // "WardrobeClose". A layout without the bed or the wardrobe leaves it out.
+// The dump's "Bed" tells whether the farmer sleeps and the healing shows;
+// "Wardrobe" whether the display is open, the look chosen last, the one
+// facing the camera and the turntable's turn.
 #pragma once
 
 namespace engine {
@@ -18,5 +21,6 @@ namespace ff {
 struct PlayingScene;
 
 void AddBedAndWardrobe(engine::World& world, PlayingScene& scene, engine::GameObject& farmer);
+void RegisterBedroomDump();
 
 }  // namespace ff

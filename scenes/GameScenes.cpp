@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
+#include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
@@ -64,6 +65,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieDump();
     RegisterWaveDump();
     RegisterSettingsDump();
+    RegisterBedroomDump();
 }
 
 }  // namespace ff
