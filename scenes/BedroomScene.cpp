@@ -77,7 +77,7 @@ constexpr glm::vec3 kBedZoneSize{2.6f, 2.0f, 2.6f};
 // with him at the lying-down heading (-90 degrees in the bed's scene); turned
 // a further 135 degrees it then faces the farm camera, which looks along a
 // heading of 45, and keeps facing it as he turns.
-constexpr glm::vec3 kHealAt{0.0f, 1.7f, 0.0f};
+constexpr glm::vec3 kHealAt{0.0f, 1.35f, 0.0f};  // the sign's foot
 constexpr float kHealSignTurn = 135.0f;
 
 engine::GameObject& BedFrame(engine::World& world, const engine::GameObject& bed) {
