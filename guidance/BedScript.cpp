@@ -8,6 +8,7 @@
 #include "common/Tags.h"
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,10 @@
 
 namespace ff {
 
+BedScript* BedScript::occupied = nullptr;
+
 namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] { BedScript::occupied = nullptr; });
 
 void Show(engine::ObjectHandle object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -36,7 +40,10 @@ void BedScript::Awake() {
     });
 }
 
-void BedScript::OnDestroy() { WorldEvents::farmerDied.Disconnect(this); }
+void BedScript::OnDestroy() {
+    WorldEvents::farmerDied.Disconnect(this);
+    if (occupied == this) occupied = nullptr;
+}
 
 glm::vec3 BedScript::Spot(glm::vec3 bedSpot) const {
     const engine::GameObject* origin = frame.Get();
@@ -145,6 +152,7 @@ void BedScript::WakeUp() {
 
 void BedScript::SetSleeping(bool sleeping) {
     sleeping_ = sleeping;
+    occupied = sleeping ? this : (occupied == this ? nullptr : occupied);
     PlayerController* pc = PlayerController::instance;
     if (!pc) return;
     if (pc->animator) pc->animator->SetBool(kAnimIsSleeping, sleeping);

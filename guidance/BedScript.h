@@ -39,6 +39,10 @@ class BedScript : public engine::Component {
     engine::TweenHandle a, b;     // the settling move and turn
     engine::ObjectHandle frame;   // the bed's own scene's origin; none: the world's
 
+    // The bed the farmer sleeps in now; none while he is up. A place saved while
+    // he sleeps is where he gets up, not inside the bed.
+    static BedScript* occupied;
+
     void Sleep();
     void WakeUp();
 

@@ -339,7 +339,7 @@ void SaveSystem::SavePlayerPos() {
     const engine::Transform* player = PlayerPlace();
     if (!player) return;
     SaveSingle<PlayerPosData>(
-        Folder(), PlayerPosData{RecordPosition(player->Position()), RecordRotation(player->Rotation()),
+        Folder(), PlayerPosData{RecordPosition(SavedPlayerPosition(*player)), RecordRotation(player->Rotation()),
                                 ZombieTimerToSave(Folder())});
 }
 
