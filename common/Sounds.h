@@ -39,7 +39,7 @@ class Sounds : public engine::Component {
     engine::Ref<engine::AudioSource> Walking;     // footsteps; the player enables it while walking
     engine::Ref<engine::AudioSource> Music;       // background music
     engine::Ref<engine::AudioSource> Orbs;        // experience and gold pick-ups
-    engine::Ref<engine::AudioSource> Ambient;     // the wind in the grass, looping; the ambient slider sets it
+    engine::Ref<engine::AudioSource> Ambient;  // the wind in the grass, looping; the ambient slider sets it
 
     static Sounds* instance;
 

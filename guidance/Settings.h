@@ -64,7 +64,8 @@ class Settings : public engine::Component {
     static void SetSlider(const engine::Ref<engine::Slider>& slider, float value);
     static void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture);
     // A category slider moved: its source takes the value and the sound counts as on.
-    void CategoryMoved(const engine::Ref<engine::AudioSource>& source, const engine::Ref<engine::Slider>& slider);
+    void CategoryMoved(const engine::Ref<engine::AudioSource>& source,
+                       const engine::Ref<engine::Slider>& slider);
     void SetOthers(float volume);
     void OffPictureIfMuted();
     float Master() const;

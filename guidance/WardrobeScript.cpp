@@ -100,7 +100,8 @@ void WardrobeScript::EndDrag() {
 float WardrobeScript::Snapped(float degrees) { return std::nearbyint(degrees / kStep) * kStep; }
 
 void WardrobeScript::TurnTo(float degrees) {
-    if (engine::GameObject* table = Circle.Get()) table->transform().SetLocalEulerAngles({0.0f, degrees, 0.0f});
+    if (engine::GameObject* table = Circle.Get())
+        table->transform().SetLocalEulerAngles({0.0f, degrees, 0.0f});
 }
 
 // The look in front, or the nearest one while the turntable is between two.

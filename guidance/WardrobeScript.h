@@ -30,7 +30,7 @@ class WardrobeScript : public engine::Component {
     static constexpr glm::vec3 kCameraLow{0.1110001f, 0.0f, -0.0822016f};
     static constexpr float kCameraRise = 0.0875f;
 
-    engine::ObjectHandle Buton;  // the wardrobe's button
+    engine::ObjectHandle Buton;                                       // the wardrobe's button
     std::vector<engine::Ref<engine::MeshRenderer>> renderer;          // the farmer's skinned meshes
     std::vector<engine::Ref<engine::MeshRenderer>> rendererSkinless;  // his other meshes that take a look
     std::vector<std::string> Skinler;  // one look per skin code: the farmer's models, in his own order
@@ -42,7 +42,7 @@ class WardrobeScript : public engine::Component {
 
     // Ours: the display (its screen and camera) and where the camera looks.
     engine::ObjectHandle display;
-    glm::vec3 focus{0.0f};  // the world point the display camera keeps in view
+    glm::vec3 focus{0.0f};         // the world point the display camera keeps in view
     std::function<void()> chosen;  // after Select has dressed him (the scene shows a note)
 
     void SkinDegistir(int a);     // choose, store and wear look `a`
@@ -52,9 +52,9 @@ class WardrobeScript : public engine::Component {
     void BeginDrag();
     void EndDrag();  // the turntable settles on the nearest look
 
-    void OpenDisplay();   // the wardrobe's button
+    void OpenDisplay();  // the wardrobe's button
     void CloseDisplay();
-    void Select();        // the look facing the camera
+    void Select();  // the look facing the camera
     int FacingSkin() const;
     // An angle on the nearest multiple of 90 degrees, exact halves to the even one (45 to 0, 135 to 180).
     static float Snapped(float degrees);

@@ -14,8 +14,8 @@ namespace ff {
 
 class ActiveScaler : public engine::Component {
    public:
-    static constexpr float kLeastZoom = 1.038873f;   // the zoom value at and below which markers are least
-    static constexpr float kZoomSpan = 1.142716f;    // from there to the zoom value of the largest markers
+    static constexpr float kLeastZoom = 1.038873f;  // the zoom value at and below which markers are least
+    static constexpr float kZoomSpan = 1.142716f;   // from there to the zoom value of the largest markers
     static constexpr float kLeastFactor = 1.038873f;
     static constexpr float kFactorSpan = 0.6611271f;  // up to 1.7
 

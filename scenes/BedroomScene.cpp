@@ -2,21 +2,21 @@
 #include "scenes/BedroomScene.h"
 
 #include <cmath>
-#include <string>
-#include <vector>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/runner/StateDump.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runner/StateDump.h"
 #include "engine/ui/UiRect.h"
 #include "guidance/ActivateTimer.h"
 #include "guidance/BedScript.h"
@@ -45,8 +45,8 @@ UiPlace ButtonPlace() {
     return place;
 }
 
-engine::GameObject& HiddenButton(engine::World& world, PlayingScene& scene, const char* name, const char* caption,
-                                 float scale, std::function<void()> onClick) {
+engine::GameObject& HiddenButton(engine::World& world, PlayingScene& scene, const char* name,
+                                 const char* caption, float scale, std::function<void()> onClick) {
     engine::GameObject& button =
         MakeButton(world, SafeAreaOf(world, *scene.canvas), name, caption, ButtonPlace(), std::move(onClick))
             .gameObject();
@@ -55,8 +55,8 @@ engine::GameObject& HiddenButton(engine::World& world, PlayingScene& scene, cons
     return button;
 }
 
-engine::GameObject& Zone(engine::World& world, engine::GameObject& furniture, const char* name, glm::vec3 centre,
-                         glm::vec3 size) {
+engine::GameObject& Zone(engine::World& world, engine::GameObject& furniture, const char* name,
+                         glm::vec3 centre, glm::vec3 size) {
     engine::GameObject& zone = world.CreateObject(name, &furniture.transform());
     auto& trigger = zone.AddComponent<engine::Collider>();
     trigger.shape = engine::Collider::Box(size, centre);
@@ -82,7 +82,8 @@ constexpr float kHealSignTurn = 135.0f;
 
 engine::GameObject& BedFrame(engine::World& world, const engine::GameObject& bed) {
     engine::GameObject& frame = world.CreateObject("BedFrame");
-    const glm::quat turn = bed.transform().Rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    const glm::quat turn =
+        bed.transform().Rotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
     frame.transform().SetPositionAndRotation(bed.transform().Position() - turn * kBedInItsScene, turn);
     return frame;
 }
@@ -105,9 +106,9 @@ engine::GameObject& HealEffect(engine::World& world, engine::GameObject& farmer)
     return heal;
 }
 
-BedScript& AddBed(engine::World& world, PlayingScene& scene, engine::GameObject& bed, engine::GameObject& farmer) {
-    BedScript& script =
-        Zone(world, bed, "BedZone", kBedZoneCentre, kBedZoneSize).AddComponent<BedScript>();
+BedScript& AddBed(engine::World& world, PlayingScene& scene, engine::GameObject& bed,
+                  engine::GameObject& farmer) {
+    BedScript& script = Zone(world, bed, "BedZone", kBedZoneCentre, kBedZoneSize).AddComponent<BedScript>();
     engine::Ref<BedScript> self = &script;
     script.frame = BedFrame(world, bed).Handle();
     script.Buton1 = HiddenButton(world, scene, "Sleep", "Sleep", 0.0f, [self] {
@@ -182,8 +183,8 @@ void AddDisplayWorld(engine::World& world, WardrobeScript& wardrobe) {
 void ShowChosenNote(engine::World& world, engine::ObjectHandle displayArea) {
     engine::GameObject* area = displayArea.Get();
     if (!area) return;
-    engine::GameObject& note = MakePanel(world, *area, "NewLookNote", Bottom(0, 112, 320, 64), UiStyle::kToast,
-                                         UiStyle::kButtonCorner, false)
+    engine::GameObject& note = MakePanel(world, *area, "NewLookNote", Bottom(0, 112, 320, 64),
+                                         UiStyle::kToast, UiStyle::kButtonCorner, false)
                                    .gameObject();
     MakeLabel(world, note, "NewLookText", "New look!", Fill(8), UiStyle::kCaptionFont);
     auto& fade = note.AddComponent<FadeOut>();
@@ -196,7 +197,8 @@ void AddDisplayScreen(engine::World& world, WardrobeScript& wardrobe) {
     engine::GameObject& area = SafeAreaOf(world, canvas);
     engine::Ref<WardrobeScript> self = &wardrobe;
 
-    engine::Image& track = MakePanel(world, area, "WardrobeScroll", Right(16, 0, 56, 420), UiStyle::kTrack, 28.0f);
+    engine::Image& track =
+        MakePanel(world, area, "WardrobeScroll", Right(16, 0, 56, 420), UiStyle::kTrack, 28.0f);
     auto& scroll = track.gameObject().AddComponent<engine::Scrollbar>();
     scroll.size = 0.2f;
     scroll.onValueChanged = [self](float) {
@@ -217,8 +219,7 @@ void AddDisplayScreen(engine::World& world, WardrobeScript& wardrobe) {
                                          UiStyle::kButtonCorner, false)
                                    .gameObject();
     MakeLabel(world, hint, "TurnHintText", "Drag to turn", Fill(6), UiStyle::kLabelFont);
-    engine::GameObject& arrow =
-        MakeArrow(world, area, "TurnArrow", Right(28, -250, 32, 24)).gameObject();
+    engine::GameObject& arrow = MakeArrow(world, area, "TurnArrow", Right(28, -250, 32, 24)).gameObject();
     hint.SetActive(false);
     arrow.SetActive(false);
     auto& later = canvas.AddComponent<ActivateTimer>();
@@ -244,8 +245,8 @@ void AddDisplayScreen(engine::World& world, WardrobeScript& wardrobe) {
 
 WardrobeScript& AddWardrobe(engine::World& world, PlayingScene& scene, engine::GameObject& furniture,
                             PlayerController& farmer) {
-    WardrobeScript& wardrobe =
-        Zone(world, furniture, "WardrobeZone", kWardrobeZoneCentre, kWardrobeZoneSize).AddComponent<WardrobeScript>();
+    WardrobeScript& wardrobe = Zone(world, furniture, "WardrobeZone", kWardrobeZoneCentre, kWardrobeZoneSize)
+                                   .AddComponent<WardrobeScript>();
     engine::Ref<WardrobeScript> self = &wardrobe;
     wardrobe.renderer = farmer.renderer;
     wardrobe.rendererSkinless = farmer.rendererSkinless;

@@ -4,8 +4,8 @@
 // progress reset of the currencies.
 #pragma once
 
-#include <optional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 #include "common/records/SaveRecords.h"

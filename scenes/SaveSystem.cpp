@@ -338,9 +338,9 @@ void SaveSystem::SavePlayerPos() {
     if (!Report("SavePlayerPos") || HoldsPlayerBack(SingleKind::PlayerPos)) return;
     const engine::Transform* player = PlayerPlace();
     if (!player) return;
-    SaveSingle<PlayerPosData>(
-        Folder(), PlayerPosData{RecordPosition(SavedPlayerPosition(*player)), RecordRotation(player->Rotation()),
-                                ZombieTimerToSave(Folder())});
+    SaveSingle<PlayerPosData>(Folder(),
+                              PlayerPosData{RecordPosition(SavedPlayerPosition(*player)),
+                                            RecordRotation(player->Rotation()), ZombieTimerToSave(Folder())});
 }
 
 bool SaveSystem::HoldsPlayerBack(SingleKind kind) const {
@@ -462,7 +462,8 @@ void SaveSystem::LoadSettings() {
 
 SettingsDatalari* SaveSystem::MakeSettingsBlock(const SettingsData& record) const {
     if (!SettingsDataBlogu) {
-        engine::Log::Error("SaveSystem: this scene has no settings data block, so the saved settings are not applied");
+        engine::Log::Error(
+            "SaveSystem: this scene has no settings data block, so the saved settings are not applied");
         return nullptr;
     }
     engine::World& world = engine::Engine::Get().world;

@@ -25,8 +25,13 @@ SettingsData NewPlayersSettings() {
 
 SettingsData DescribeSettings(const std::string& folder) {
     if (const Settings* settings = Settings::instance)
-        return {ValueOf(settings->SliderALL), ValueOf(settings->SliderMusic), ValueOf(settings->SliderAmbient),
-                ValueOf(settings->SliderEffects), Settings::ON, Settings::HON, Diller::DIL};
+        return {ValueOf(settings->SliderALL),
+                ValueOf(settings->SliderMusic),
+                ValueOf(settings->SliderAmbient),
+                ValueOf(settings->SliderEffects),
+                Settings::ON,
+                Settings::HON,
+                Diller::DIL};
     SettingsData kept = NewPlayersSettings();
     if (engine::FileExists(SingleFilePath(folder, SingleKind::Settings)))
         kept = LoadSingle<SettingsData>(folder).record.value_or(kept);

@@ -81,11 +81,10 @@ void AddSliderRow(engine::World& world, engine::GameObject& card, int row, const
     MakeLabel(world, card, std::string(name) + "Caption", caption,
               TopLeft(kSideGap, top, kSliderCaption.x, kSliderCaption.y), UiStyle::kCaptionFont)
         .align = engine::TextAlign::Left;
-    engine::Slider& track =
-        MakeSlider(world, card, name,
-                   TopLeft(kTrackLeft, top + (kSliderCaption.y - kSliderTrack.y) / 2.0f, kSliderTrack.x,
-                           kSliderTrack.y),
-                   0.0f, 1.0f, false);
+    engine::Slider& track = MakeSlider(
+        world, card, name,
+        TopLeft(kTrackLeft, top + (kSliderCaption.y - kSliderTrack.y) / 2.0f, kSliderTrack.x, kSliderTrack.y),
+        0.0f, 1.0f, false);
     track.SetValueWithoutNotify(Settings::kStartVolume);
     track.onValueChanged = [settings, handler = std::move(handler)](float) {
         if (Settings* s = settings.Get()) handler(*s);
@@ -96,10 +95,12 @@ void AddSliderRow(engine::World& world, engine::GameObject& card, int row, const
 // A toggle: its picture at the left, its caption beside it.
 engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& card, const char* name,
                                      float left, std::function<void()> onPress) {
-    engine::Button& button = MakePanelButton(world, card, name, TopLeft(left, kTogglesTop, kToggle.x, kToggle.y),
-                                             UiStyle::kButton, UiStyle::kButtonCorner, std::move(onPress));
-    engine::Image& picture = MakePanel(world, button.gameObject(), std::string(name) == "ON" ? "Hop" : "Hearth",
-                                       Left(8, 0, kTogglePicture, kTogglePicture), UiStyle::kPicture, 0.0f, false);
+    engine::Button& button =
+        MakePanelButton(world, card, name, TopLeft(left, kTogglesTop, kToggle.x, kToggle.y), UiStyle::kButton,
+                        UiStyle::kButtonCorner, std::move(onPress));
+    engine::Image& picture =
+        MakePanel(world, button.gameObject(), std::string(name) == "ON" ? "Hop" : "Hearth",
+                  Left(8, 0, kTogglePicture, kTogglePicture), UiStyle::kPicture, 0.0f, false);
     MakeLabel(world, button.gameObject(), std::string(name) + "Caption", "ON/OFF",
               Right(8, 0, kToggle.x - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
               UiStyle::kCaptionFont);
@@ -109,11 +110,10 @@ engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& c
 void AddLanguages(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
     auto& row = panel.AddComponent<LanguageButtons>();
     for (int i = 0; i < 3; ++i) {
-        engine::Button& button =
-            MakeButton(world, card, "Lang" + std::to_string(i), kLanguageNames[i],
-                       TopLeft(kSideGap + 4 + kLanguageStep * static_cast<float>(i), kLanguagesTop, kLanguage.x,
-                               kLanguage.y),
-                       [i] { Diller::ChangeLanguage(i); });
+        engine::Button& button = MakeButton(world, card, "Lang" + std::to_string(i), kLanguageNames[i],
+                                            TopLeft(kSideGap + 4 + kLanguageStep * static_cast<float>(i),
+                                                    kLanguagesTop, kLanguage.x, kLanguage.y),
+                                            [i] { Diller::ChangeLanguage(i); });
         row.buttons.emplace_back(button.GetComponent<engine::Image>());
     }
 }
@@ -146,8 +146,8 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
 
     // A tap beside the panel closes it.
     auto panelHandle = std::make_shared<engine::ObjectHandle>();
-    ModalLayer& layer = MakeModalLayer(world, "SettingsCanvas", kSettingsLayer,
-                                       [panelHandle] { Show(*panelHandle, false); });
+    ModalLayer& layer =
+        MakeModalLayer(world, "SettingsCanvas", kSettingsLayer, [panelHandle] { Show(*panelHandle, false); });
     engine::GameObject* panel = nullptr;
     engine::GameObject& card = MakeCard(world, layer.gameObject(), panel);
     const engine::ObjectHandle shown = panel->Handle();
@@ -164,11 +164,12 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
     MakeIconButton(world, card, "SettingsClose", TopRight(16, 16, kClose, kClose), "hud_close", kClose / 2.0f,
                    [shown] { Show(shown, false); });
     AddSliderRow(world, card, 0, "SliderALL", "All", settings.SliderALL, &Settings::ChangeAll, self);
-    AddSliderRow(world, card, 1, "SliderMusic", "Music", settings.SliderMusic, &Settings::ChangeMusicVolume, self);
-    AddSliderRow(world, card, 2, "SliderAmbient", "Ambient", settings.SliderAmbient, &Settings::ChangeAmbientVolume,
+    AddSliderRow(world, card, 1, "SliderMusic", "Music", settings.SliderMusic, &Settings::ChangeMusicVolume,
                  self);
-    AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects, &Settings::ChangeEffectsVolume,
-                 self);
+    AddSliderRow(world, card, 2, "SliderAmbient", "Ambient", settings.SliderAmbient,
+                 &Settings::ChangeAmbientVolume, self);
+    AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects,
+                 &Settings::ChangeEffectsVolume, self);
     settings.Hop = AddToggle(world, card, "ON", kCard.x / 2.0f - 12 - kToggle.x, [self] {
         if (self) self->OnOff();
     });

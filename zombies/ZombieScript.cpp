@@ -100,7 +100,7 @@ void ZombieScript::Start() {
 }
 
 engine::Sequence ZombieScript::LateSetUp() {
-    co_await engine::WaitSeconds{kSettingsDelay};
+    co_await engine::WaitSeconds{kLateSeconds};
     if (engine::AudioSource* source = ZombieSource.Get())
         source->SetVolume(SettingsFace::EffectsVolume(source->Volume()));
     if (!SettingsFace::HON) SettingsFace::ShowBar(HealthBar, false);

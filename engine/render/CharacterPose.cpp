@@ -38,8 +38,8 @@ float DoorTurn(std::string_view clip, float through) {
 
 // Asleep, the whole figure lies on its back, face up, along its own z: the
 // head toward -z, its middle over its origin and its back at a bed's height.
-constexpr float kSleepHeight = 0.75f;   // metres over the origin
-constexpr float kSleepLength = 1.8f;    // a character's height, from its feet at the origin
+constexpr float kSleepHeight = 0.75f;  // metres over the origin
+constexpr float kSleepLength = 1.8f;   // a character's height, from its feet at the origin
 glm::mat4 WholeBodyPose(const PoseClock& clock) {
     if (!Has(clock.clip, "sleep")) return glm::mat4(1.0f);
     glm::mat4 lift = glm::translate(glm::mat4(1.0f), {0.0f, kSleepHeight, kSleepLength * 0.5f});

@@ -13,7 +13,8 @@ namespace {
 
 glm::vec3 Where(const ModelData& model, const char* part, const PoseClock& clock) {
     for (std::size_t i = 0; i < model.parts.size(); ++i)
-        if (model.parts[i].name == part) return glm::vec3(PosedPartTransform(model, static_cast<int>(i), clock)[3]);
+        if (model.parts[i].name == part)
+            return glm::vec3(PosedPartTransform(model, static_cast<int>(i), clock)[3]);
     ADD_FAILURE() << "no part " << part;
     return glm::vec3(0.0f);
 }

@@ -427,9 +427,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShippedLayout{
             kFarmLayout,
-            {Part(Single(Solidly(
-                      {"Farmhouse", "farmhouse", {0.0f, 0.0f, 16.0f}, 180.0f, glm::vec3(1.0f), kHouseFootprint},
-                      Solid::Building, kHouseWalls)),
+            {Part(Single(Solidly({"Farmhouse",
+                                  "farmhouse",
+                                  {0.0f, 0.0f, 16.0f},
+                                  180.0f,
+                                  glm::vec3(1.0f),
+                                  kHouseFootprint},
+                                 Solid::Building, kHouseWalls)),
                   Single(Shadowless({"Porch", "porch", {-5.9f, 0.0f, 17.0f}})),
                   Single(Solidly({"Bed", "bed", {-5.6f, 0.0f, 16.0f}, 180.0f}, Solid::Prop)),
                   Single(Solidly({"Wardrobe", "wardrobe", {-5.6f, 0.0f, 18.6f}, -90.0f}, Solid::Prop))),

@@ -40,21 +40,23 @@ class BedroomTest : public ::testing::Test {
     void SetUp() override { Build(kFarmsBed); }
 
     void Build(Placement bedAt) {
-        engine.scenes.Register(kFarmScene, {"Bedroom", [bedAt](engine::World& world) {
-                                                MakeGround(world, {60.0f, 60.0f}, "ground_farm");
-                                                MakeMainCamera(world, {0.0f, 15.0f, 2.0f}, 45.0f, 40.0f);
-                                                Furniture(world, "Bed", bedAt, {1.0f, 0.8f, 2.0f});
-                                                Furniture(world, "Wardrobe", kFarmsWardrobe, {1.2f, 2.0f, 0.6f});
-                                                engine::GameObject& scripts = world.CreateObject("Scripts");
-                                                scripts.SetTag(kTagScripts);
-                                                PlayingScene scene;
-                                                scene.scripts = &scripts;
-                                                scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
-                                                engine::GameObject& farmer =
-                                                    BuildPlayer(world, *scene.canvas, scripts, "ToTown", 30);
-                                                AddBedAndWardrobe(world, scene, farmer);
-                                            },
-                                            {}});
+        engine.scenes.Register(kFarmScene,
+                               {"Bedroom",
+                                [bedAt](engine::World& world) {
+                                    MakeGround(world, {60.0f, 60.0f}, "ground_farm");
+                                    MakeMainCamera(world, {0.0f, 15.0f, 2.0f}, 45.0f, 40.0f);
+                                    Furniture(world, "Bed", bedAt, {1.0f, 0.8f, 2.0f});
+                                    Furniture(world, "Wardrobe", kFarmsWardrobe, {1.2f, 2.0f, 0.6f});
+                                    engine::GameObject& scripts = world.CreateObject("Scripts");
+                                    scripts.SetTag(kTagScripts);
+                                    PlayingScene scene;
+                                    scene.scripts = &scripts;
+                                    scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
+                                    engine::GameObject& farmer =
+                                        BuildPlayer(world, *scene.canvas, scripts, "ToTown", 30);
+                                    AddBedAndWardrobe(world, scene, farmer);
+                                },
+                                {}});
         ASSERT_TRUE(engine.Start(kFarmScene));
         Frames(2);
         farmer = PlayerController::instance;
@@ -68,7 +70,8 @@ class BedroomTest : public ::testing::Test {
         engine::GameObject& piece = world.CreateObject(name);
         piece.transform().SetPosition(p.at);
         piece.transform().SetEulerAngles({0.0f, p.yaw, 0.0f});
-        piece.AddComponent<engine::Collider>().shape = engine::Collider::Box(size, {0.0f, size.y * 0.5f, 0.0f});
+        piece.AddComponent<engine::Collider>().shape =
+            engine::Collider::Box(size, {0.0f, size.y * 0.5f, 0.0f});
     }
 
     void Frames(int n) { fftest::StepFrames(engine, n); }

@@ -59,7 +59,7 @@ class SettingsTest : public ::testing::Test {
     };
     Volumes Managed() const {
         const Sounds& s = *Sounds::instance;
-        return {s.Music->Volume(), s.Ambient->Volume(), s.Source->Volume(),
+        return {s.Music->Volume(),      s.Ambient->Volume(), s.Source->Volume(),
                 s.MenuSource->Volume(), s.Walking->Volume(), s.Orbs->Volume()};
     }
     void ExpectEveryVolume(float v, const std::string& when) {

@@ -21,8 +21,9 @@ TEST_F(BedSaveTest, AFarmerSavedAsleepIsSavedWhereHeGetsUp) {
     bed = zone->GetComponent<BedScript>();
     bed->Sleep();
     fftest::StepSeconds(*engine, BedScript::kLieDownSeconds + BedScript::kSettleSeconds + 0.1f);
-    ASSERT_LT(glm::distance(PlayerController::instance->transform().Position(), bed->Spot(BedScript::kRestSpot)),
-              1e-3f);
+    ASSERT_LT(
+        glm::distance(PlayerController::instance->transform().Position(), bed->Spot(BedScript::kRestSpot)),
+        1e-3f);
     Send(engine::AppEvent::Pause);
     auto saved = LoadSingle<PlayerPosData>(folder).record;
     ASSERT_TRUE(saved);

@@ -85,7 +85,8 @@ TEST_P(BedPlaced, SleepingLaysTheFarmerDownAtTheBedsSpotsAndWakingGetsHimUpBesid
 
 INSTANTIATE_TEST_SUITE_P(Beds, BedPlaced, ::testing::Values(kFarmsBed, Placement{{8.0f, 0.0f, -6.0f}, 90.0f}),
                          [](const ::testing::TestParamInfo<Placement>& p) {
-                             return p.index == 0 ? std::string("OnTheFarmsPorch") : std::string("ElsewhereTurned");
+                             return p.index == 0 ? std::string("OnTheFarmsPorch")
+                                                 : std::string("ElsewhereTurned");
                          });
 
 TEST_F(BedTest, FortyOfAHundredIsFullAfterSixSecondsAndThenTheHealingEffectGoes) {

@@ -61,22 +61,23 @@ void ExpectHeld(const nlohmann::json& dump, const ScreenSize& size, const std::v
             const Rect &a = rects[i], &b = rects[j];
             double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
             double down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-            EXPECT_FALSE(across > kSlack && down > kSlack) << a.name << " overlaps " << b.name << ", " << where;
+            EXPECT_FALSE(across > kSlack && down > kSlack)
+                << a.name << " overlaps " << b.name << ", " << where;
         }
 }
 
-const std::vector<std::string> kSettingsControls = {"SliderALL", "SliderMusic", "SliderAmbient", "SliderEffects",
-                                                    "ON",        "HON",         "Lang0",         "Lang1",
-                                                    "Lang2",     "SettingsClose"};
+const std::vector<std::string> kSettingsControls = {
+    "SliderALL", "SliderMusic", "SliderAmbient", "SliderEffects", "ON",
+    "HON",       "Lang0",       "Lang1",         "Lang2",         "SettingsClose"};
 
 class PanelsLayout : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(PanelsLayout, TheSettingsPanelInTheFarmAndTheTownKeepsInsideTheMarginAndApart) {
     const ScreenSize& size = GetParam();
     for (int scene : {1, 2}) {
-        auto dumps = fftest::RunGameScript("frames 5\ndump\npress SettingsButton\nwait 0.5\ndump\n",
-                                           std::string("settings-layout-") + size.name + std::to_string(scene),
-                                           Arguments(size, scene));
+        auto dumps = fftest::RunGameScript(
+            "frames 5\ndump\npress SettingsButton\nwait 0.5\ndump\n",
+            std::string("settings-layout-") + size.name + std::to_string(scene), Arguments(size, scene));
         ASSERT_EQ(dumps.size(), 2u);
         const std::string where = std::string("scene ") + std::to_string(scene) + " at " + size.name;
         ExpectHeld(dumps[0], size, {"SettingsButton"}, "the HUD with its settings button in " + where);
@@ -86,14 +87,17 @@ TEST_P(PanelsLayout, TheSettingsPanelInTheFarmAndTheTownKeepsInsideTheMarginAndA
 }
 
 // From the middle of the farm along the porch's west side to the bed, then on to the wardrobe's doors.
-constexpr const char* kToTheBed = "frames 5\nstick -0.966 0.26\nwait 2.9\nstick -0.707 0.707\nwait 0.8\nstick 0 0\nwait 1\n";
+constexpr const char* kToTheBed =
+    "frames 5\nstick -0.966 0.26\nwait 2.9\nstick -0.707 0.707\nwait 0.8\nstick 0 0\nwait 1\n";
 constexpr const char* kOnToTheWardrobe = "stick -0.707 0.707\nwait 0.5\nstick 0 0\nwait 1\n";
 
 TEST_P(PanelsLayout, TheSleepButtonAndTheWardrobesDisplayKeepInsideTheMarginAndApart) {
     const ScreenSize& size = GetParam();
-    const std::string script = std::string(kToTheBed) + "dump\npress Sleep\nwait 1.5\ndump\npress WakeUp\nwait 0.2\n" +
+    const std::string script = std::string(kToTheBed) +
+                               "dump\npress Sleep\nwait 1.5\ndump\npress WakeUp\nwait 0.2\n" +
                                kOnToTheWardrobe + "dump\npress WardrobeButton\nwait 0.5\ndump\n";
-    auto dumps = fftest::RunGameScript(script, std::string("bedroom-layout-") + size.name, Arguments(size, 1));
+    auto dumps =
+        fftest::RunGameScript(script, std::string("bedroom-layout-") + size.name, Arguments(size, 1));
     ASSERT_EQ(dumps.size(), 4u);
     const std::string at = std::string(" at ") + size.name;
     ExpectHeld(dumps[0], size, {"Sleep", "Joystick"}, "by the bed" + at);
@@ -105,6 +109,8 @@ TEST_P(PanelsLayout, TheSleepButtonAndTheWardrobesDisplayKeepInsideTheMarginAndA
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelsLayout, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<ScreenSize>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace

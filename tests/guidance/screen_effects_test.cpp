@@ -137,7 +137,8 @@ TEST_F(ScreenEffects, ActiveScalerScalesItsOwnScaleByTheFactorOfTheZoomEveryFram
     Clamper::scaleFactor = 2.5f;
     Frames(1);
     EXPECT_NEAR(marker.transform().LocalScale().x, 2.0f * 1.7f, 1e-5f);
-    EXPECT_NEAR(marker.transform().LocalScale().z, 0.5f * 1.7f, 1e-5f) << "of its own scale, not of the last frame's";
+    EXPECT_NEAR(marker.transform().LocalScale().z, 0.5f * 1.7f, 1e-5f)
+        << "of its own scale, not of the last frame's";
 }
 
 }  // namespace

@@ -99,8 +99,11 @@ TEST_P(LoaderKeepsSettings, APauseInTheLoaderKeepsTheStoredSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LoaderKeepsSettings,
-                         ::testing::Values(LoaderCase{"NoneChosen", -1, 2}, LoaderCase{"TurkishChosen", 1, 1}),
-                         [](const ::testing::TestParamInfo<LoaderCase>& p) { return std::string(p.param.name); });
+                         ::testing::Values(LoaderCase{"NoneChosen", -1, 2},
+                                           LoaderCase{"TurkishChosen", 1, 1}),
+                         [](const ::testing::TestParamInfo<LoaderCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(SettingsSaveTest, WithTheBarsOffEveryBarIsHiddenAsTheSceneBeginsTheFarmersAndAZombiesToo) {
     ASSERT_TRUE(SaveSingle<SettingsData>(folder, SettingsData{1.0f, 1.0f, 1.0f, 0.6f, true, false, 0}));
@@ -120,7 +123,7 @@ TEST_F(SettingsSaveTest, WithTheBarsOffEveryBarIsHiddenAsTheSceneBeginsTheFarmer
 
     engine::AudioSource& voice = *saved.ZombieSource;
     voice.SetVolume(1.0f);
-    fftest::StepSeconds(*engine, ZombieScript::kSettingsDelay);
+    fftest::StepSeconds(*engine, ZombieScript::kLateSeconds);
     EXPECT_FLOAT_EQ(voice.Volume(), 0.6f) << "its voice takes the effects volume once it is under way";
     EXPECT_FALSE(saved.HealthBar->gameObject().ActiveSelf());
 }

@@ -113,7 +113,8 @@ TEST_F(WardrobeTest, TheDisplayTakesTheScreenWithHisLookInFrontAndSelectDressesH
     EXPECT_TRUE(Shown(PlayerController::AnaCanvas));
     EXPECT_FALSE(Shown(wardrobe->display));
     ASSERT_NE(engine::Camera::Main(), nullptr);
-    EXPECT_TRUE(engine::Camera::Main()->gameObject().CompareTag(kTagMainCamera)) << "the farm's camera is back";
+    EXPECT_TRUE(engine::Camera::Main()->gameObject().CompareTag(kTagMainCamera))
+        << "the farm's camera is back";
 }
 
 TEST_F(WardrobeTest, TheWardrobesButtonShowsForTheFarmerStandingAtItsDoors) {
