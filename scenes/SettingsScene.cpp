@@ -94,13 +94,13 @@ void AddSliderRow(engine::World& world, engine::GameObject& card, int row, const
 
 // A toggle: its picture at the left, its caption beside it.
 engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& card, const char* name,
-                                     float left, std::function<void()> onPress) {
+                                     const char* pictureName, float left, std::function<void()> onPress) {
     engine::Button& button =
         MakePanelButton(world, card, name, TopLeft(left, kTogglesTop, kToggle.x, kToggle.y), UiStyle::kButton,
                         UiStyle::kButtonCorner, std::move(onPress));
     engine::Image& picture =
-        MakePanel(world, button.gameObject(), std::string(name) == "ON" ? "Hop" : "Hearth",
-                  Left(8, 0, kTogglePicture, kTogglePicture), UiStyle::kPicture, 0.0f, false);
+        MakePanel(world, button.gameObject(), pictureName, Left(8, 0, kTogglePicture, kTogglePicture),
+                  UiStyle::kPicture, 0.0f, false);
     MakeLabel(world, button.gameObject(), std::string(name) + "Caption", "ON/OFF",
               Right(8, 0, kToggle.x - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
               UiStyle::kCaptionFont);
@@ -170,10 +170,10 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
                  &Settings::ChangeAmbientVolume, self);
     AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects,
                  &Settings::ChangeEffectsVolume, self);
-    settings.Hop = AddToggle(world, card, "ON", kCard.x / 2.0f - 12 - kToggle.x, [self] {
+    settings.Hop = AddToggle(world, card, "ON", "Hop", kCard.x / 2.0f - 12 - kToggle.x, [self] {
         if (self) self->OnOff();
     });
-    settings.Hearth = AddToggle(world, card, "HON", kCard.x / 2.0f + 12, [self] {
+    settings.Hearth = AddToggle(world, card, "HON", "Hearth", kCard.x / 2.0f + 12, [self] {
         if (self) self->OnOffHealths();
     });
     AddLanguages(world, card, *panel);
