@@ -9,6 +9,7 @@
 
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
+#include "common/Tags.h"
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -251,7 +252,7 @@ WardrobeScript& AddWardrobe(engine::World& world, PlayingScene& scene, engine::G
     wardrobe.renderer = farmer.renderer;
     wardrobe.rendererSkinless = farmer.rendererSkinless;
     wardrobe.Skinler = farmer.skins;
-    wardrobe.SecilenSkin = farmer.skinKodu;
+    wardrobe.SecilenSkin = engine::Engine::Get().preferences.GetInt(kPrefSkinCode, 0);  // the look he wears
     wardrobe.Buton = HiddenButton(world, scene, "WardrobeButton", "Wardrobe", 0.0f, [self] {
                          if (self) self->OpenDisplay();
                      }).Handle();
@@ -299,8 +300,10 @@ void RegisterBedroomDump() {
         const WardrobeScript* wardrobe = zone ? zone->GetComponent<WardrobeScript>() : nullptr;
         if (!wardrobe) return;
         const engine::GameObject* table = wardrobe->Circle.Get();
+        const PlayerController* farmer = PlayerController::instance;
         root["Wardrobe"] = {{"open", shown(wardrobe->display)},
                             {"SecilenSkin", wardrobe->SecilenSkin},
+                            {"wearing", farmer ? nlohmann::json(farmer->skinKodu) : nlohmann::json(nullptr)},
                             {"facing", wardrobe->FacingSkin()},
                             {"turn", table ? table->transform().LocalEulerAngles().y : 0.0f}};
     });

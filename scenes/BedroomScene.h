@@ -7,8 +7,8 @@
 // "WardrobeCanvas" with the scrollbar "WardrobeScroll", "Select" and
 // "WardrobeClose". A layout without the bed or the wardrobe leaves it out.
 // The dump's "Bed" tells whether the farmer sleeps and the healing shows;
-// "Wardrobe" whether the display is open, the look chosen last, the one
-// facing the camera and the turntable's turn.
+// "Wardrobe" whether the display is open, the look chosen last, the one the
+// farmer wears, the one facing the camera and the turntable's turn.
 #pragma once
 
 namespace engine {
