@@ -34,7 +34,9 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
         if (!drawn.insert(name).second) return;
         if (unsigned texture = renderer.RenderIcon(name)) ui.AddSprite(name, texture);
     };
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock"}) render(hud);
+    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on",
+                            "hud_sound_off", "hud_bars_on", "hud_bars_off"})
+        render(hud);
     for (const Item* item : Content().items.items)
         if (item && !item->Icon.empty()) render(item->Icon);
     for (const HelpPage& page : Content().help.pages)

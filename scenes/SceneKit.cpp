@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "player/Clamper.h"
 #include "scenes/GameContent.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLayout.h"
@@ -68,7 +69,7 @@ engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string
 void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt) {
     MakeGround(world, groundSize, "ground_farm");
     layout.Build(world);
-    MakeMainCamera(world, cameraAt, 45.0f, 40.0f);
+    MakeMainCamera(world, cameraAt, 45.0f, Clamper::kOpeningFieldOfView);
     MakeSun(world);
 }
 

@@ -234,13 +234,22 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
             if (!Press(*object))
                 return error = "'" + c.args[0] + "' is not a button or an input field", false;
         } else {
-            if (!object->GetComponent<Slider>()) return error = "'" + c.args[0] + "' is not a slider", false;
+            if (!object->GetComponent<Slider>() && !object->GetComponent<Scrollbar>())
+                return error = "'" + c.args[0] + "' is not a slider or a scrollbar", false;
             float value = static_cast<float>(c.numbers[0]);
             engine_.mainThread.Post([handle, value] {
                 GameObject* o = handle.Get();
                 if (!o) return;
-                Slider* slider = o->GetComponent<Slider>();
-                if (slider->IsInteractable()) slider->SetValue(value);
+                if (Slider* slider = o->GetComponent<Slider>()) {
+                    if (slider->IsInteractable()) slider->SetValue(value);
+                    return;
+                }
+                // A scrollbar is dragged there: the drag begins, moves it and ends, as a finger's would.
+                Scrollbar* bar = o->GetComponent<Scrollbar>();
+                if (!bar->IsInteractable()) return;
+                if (bar->onBeginDrag) bar->onBeginDrag();
+                bar->SetValue(value);
+                if (bar->onEndDrag) bar->onEndDrag();
             });
         }
         RunFrames(1);

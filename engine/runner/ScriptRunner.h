@@ -14,7 +14,8 @@
 //                       for typing, as a tap would (one frame)
 //   type TEXT           text typed on the keyboard (one word, UTF-8), reaching the input field
 //                       being edited in the next frame; like `key`, it runs no frame itself
-//   slide NAME VALUE    set the slider of that name, as a drag would (one frame)
+//   slide NAME VALUE    set the slider of that name, or drag the scrollbar of that name there,
+//                       as a finger would (one frame)
 //   pause on|off        the app goes to the background / comes back (one frame)
 //   focus on|off        the app gains / loses focus (one frame)
 //   quit                the player closes the app; the run ends
