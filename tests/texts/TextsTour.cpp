@@ -19,6 +19,7 @@
 #include "economy/XP.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerController.h"
@@ -243,6 +244,24 @@ void TextsRun::HudTour() {
         Visit("the cash panel");
         Click("CashClose");
     }
+    if (engine_->world.Find("SettingsButton")) {
+        Click("SettingsButton");
+        Seconds(0.5f);
+        Visit("the settings panel");
+        Click("SettingsClose");
+        Seconds(0.5f);
+    }
+}
+
+// The farmer walks (is put) into the zone of that name; false where the scene has none.
+bool TextsRun::StepInto(const std::string& zoneName) {
+    engine::GameObject* zone = engine_->world.Find(zoneName);
+    auto* trigger = zone ? zone->GetComponent<engine::Collider>() : nullptr;
+    if (!trigger) return false;
+    glm::vec3 at = zone->transform().TransformPoint(trigger->shape.center);
+    PlayerController::instance->transform().SetPosition({at.x, 0.0f, at.z});
+    Seconds(1.0f);
+    return true;
 }
 
 // Every item of the catalogue in the backpack, 25 at a time, each chosen with its sell card open.
@@ -355,6 +374,26 @@ void TextsRun::FarmTour() {
             machine->panel.Get()->SetActive(false);
             Frames(1);
         }
+    }
+    // The bed, asleep in it, and the wardrobe's display with a new look chosen.
+    if (StepInto("BedZone")) {
+        Visit("by the bed");
+        Click("Sleep");
+        Seconds(1.0f);
+        Visit("asleep in the bed");
+        Click("WakeUp");
+        Seconds(1.0f);
+    }
+    if (StepInto("WardrobeZone")) {
+        Visit("by the wardrobe");
+        Click("WardrobeButton");
+        Seconds(0.5f);
+        Visit("the wardrobe's display");
+        Click("Select");
+        Frames(2);
+        Visit("the wardrobe's display with a new look chosen");
+        Click("WardrobeClose");
+        Seconds(0.5f);
     }
     // A wave on the farm.
     if (ZombieSpawner* spawner = ZombieSpawner::instance) {

@@ -2,11 +2,14 @@
 // scratch data folder (a player of level 1 with no gold, and on the farm one
 // building of every kind beside the first day's field), a scene started on a
 // screen of a given size in the language of the run (saved with the settings)
-// or in English and then switched to it, and then, as a player would, every panel that scene can open, one
-// after the other: the tool and sword bars, the trays, the backpack with each item's information and sell
-// card, the toasts, the cash panel, every building's panel with its warnings and its machine, the tiles'
-// panel, the hoe's ghost, a wave, the shops with their warnings, the shopkeepers' talks, each level-up screen
-// up to the last listed level and the death screen. At each stop the tour calls
+// or in English and then switched to it, and then, as a player would, every
+// panel that scene can open, one after the other: the tool and sword bars, the
+// trays, the developer's panel, the cash panel and the settings, the backpack
+// with each item's information and sell card, the toasts, every building's
+// panel with its warnings and its machine, the tiles' and a crop's panels, the
+// ghosts of the hoe and of a building, the bed and the wardrobe, a wave, the
+// shops with their warnings, the shopkeepers' talks, each level-up screen up to
+// the last listed level and the death screen. At each stop the tour calls
 // `visit` with what is shown and where, for the test to look at the texts.
 #pragma once
 
@@ -78,6 +81,7 @@ class TextsRun {
     void TownTour();
     void EndTour();
 
+    bool StepInto(const std::string& zoneName);
     void Visit(const std::string& state);
     void Frames(int n);
     void Seconds(float s);
