@@ -62,6 +62,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieKind();
     RegisterZombieDump();
     RegisterWaveDump();
+    RegisterTutorialDump();
 }
 
 }  // namespace ff

@@ -53,11 +53,11 @@ engine::GameObject* FindCamera(engine::World& world) {
 
 bool InTutorial() { return engine::Engine::Get().scenes.ActiveSceneIndex() == kTutorialScene; }
 
-void AddSpawnPoints(engine::World& world, ZombieSpawner& spawner) {
+void AddSpawnPoints(engine::World& world, ZombieSpawner& spawner, glm::vec3 centre) {
     const float scale = InTutorial() ? kTutorialSpawnScale : 1.0f;
     for (std::size_t i = 0; i < kFarmSpawnPoints.size(); ++i) {
         engine::GameObject& point = world.CreateObject("ZombieSpawn" + std::to_string(i));
-        point.transform().SetPosition(kFarmSpawnPoints[i] * scale);
+        point.transform().SetPosition(centre + kFarmSpawnPoints[i] * scale);
         spawner.Spawnerlar.push_back(point.Handle());
     }
 }
@@ -122,14 +122,14 @@ void GiveWaveHealth(engine::GameObject& zombie, float health) {
     if (auto* script = zombie.GetComponent<ZombieScript>()) script->ApplyWaveHealth(health);
 }
 
-void AddWaves(engine::World& world, PlayingScene& scene) {
+void AddWaves(engine::World& world, PlayingScene& scene, glm::vec3 centre) {
     engine::GameObject& object = world.CreateObject("ZombieSpawner", &scene.scripts->transform());
     auto& spawner = object.AddComponent<ZombieSpawner>();
     auto& selector = object.AddComponent<ZombiSesKontrolcusu>();
     spawner.ZombieTemplate = ZombieTemplate();
     spawner.giveWaveHealth = GiveWaveHealth;
     if (engine::GameObject* camera = FindCamera(world)) spawner.a = camera->GetComponent<CameraFollow>();
-    AddSpawnPoints(world, spawner);
+    AddSpawnPoints(world, spawner, centre);
     engine::GameObject& area = SafeAreaOf(world, *scene.canvas);
     MakeCountdown(world, area, spawner);
     MakeWavePanel(world, area, spawner);

@@ -9,7 +9,8 @@
 namespace ff {
 
 // In the farm the countdown sends the waves; in the tutorial the quest does.
-void AddWaves(engine::World& world, PlayingScene& scene);
+// The spawn points stand about `centre`, the middle of the scene's fence.
+void AddWaves(engine::World& world, PlayingScene& scene, glm::vec3 centre = glm::vec3(0.0f));
 
 // A zombie's wave health: its maximum and current health, and a full bar.
 void GiveWaveHealth(engine::GameObject& zombie, float health);
