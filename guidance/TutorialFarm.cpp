@@ -71,8 +71,9 @@ bool TutorialFarm::Parse(std::string_view text, TutorialFarm& out, std::string& 
     ReadPoints(r, "tomatoes", kTomatoes, 100, farm.tomatoes);
     r.Vector("orangeTree", farm.orangeTree);
     ReadStand(r, "cowBarn", farm.cowBarn, farm.cowBarnYaw);
+    ReadPoints(r, "zombieSpawns", kZombies, kZombies, farm.zombieSpawns);
     if (std::string unknown = r.UnknownField(
-            {"centre", "playerStart", "oldFarmer", "spots", "tomatoes", "orangeTree", "cowBarn"});
+            {"centre", "playerStart", "oldFarmer", "spots", "tomatoes", "orangeTree", "cowBarn", "zombieSpawns"});
         r.Ok() && !unknown.empty())
         r.Fail("field " + Quoted(unknown) + " does not belong here");
     if (!r.Ok()) return false;

@@ -250,7 +250,7 @@ void BuildTutorialScene(engine::World& world) {
     AddSaplingPlanting();  // quest 3 plants a sapling; before the buildings, whose ghosts are armed over it
     AddBuildings(world, scene, true);
     AddZombies(world, scene);
-    AddWaves(world, scene, centre);  // the zombie quest starts its wave
+    AddWaves(world, scene, Farm().zombieSpawns);  // the zombie quest starts its wave
     // No wave comes on the clock here, so its countdown waits out of sight until the quest's wave.
     if (engine::GameObject* countdown = scene.canvas->FindChild("Chains")) countdown->SetActive(false);
     SaveSystem& saves = *scene.scripts->GetComponent<SaveSystem>();
