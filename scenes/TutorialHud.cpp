@@ -168,7 +168,7 @@ FinishPanel MakeFinishPanel(engine::World& world) {
         if (engine::GameObject* panel = shown.Get()) panel->SetActive(false);
     });
     backdrop.SetActive(false);
-    auto caption = [](engine::Button& button) { return button.gameObject().GetComponentInChildren<engine::Text>(); };
+    auto caption = [](engine::Button& button) { return button.gameObject().GetComponentInChildren<engine::Text>(true); };
     return {&backdrop, &pop, &question, caption(yes), caption(no)};
 }
 

@@ -303,6 +303,7 @@ void DumpTutorial(nlohmann::json& root) {
         {"message", tutorial->NPC ? nlohmann::json(tutorial->NPC->message) : nlohmann::json(nullptr)},
         {"bannerShown", Shown(tutorial->QuestCompletedCanvas)},
         {"dialogueShown", Shown(tutorial->NPCCanvas)},
+        {"finish", tutorial->finish ? nlohmann::json(tutorial->finish->text) : nlohmann::json(nullptr)},
         {"pressable",
          {{"Hoe", Pressable(tutorial->Hoe)},
           {"Sword", Pressable(tutorial->Sword)},
