@@ -199,9 +199,11 @@ TEST_F(ArtKit, TheFarmhouseAndTheGateHaveADoorThatSwings) {
 }
 
 // Scenes put a model's origin on the ground, so nothing may float above it or
-// sink far into it; tools are the exception, their origin is the grip.
+// sink far into it; tools are the exception, their origin is the grip, and so is
+// the tutorial's guide arrow, which turns about its middle over the farmer's head.
 TEST_F(ArtKit, EveryModelButTheToolsStandsOnTheGround) {
     std::set<std::string> tools(std::begin(kTools), std::end(kTools));
+    tools.insert("guide_arrow");
     for (const ModelData& model : library_->All()) {
         if (tools.count(model.name)) continue;
         EXPECT_LE(model.boundsMin.y, 0.02f) << model.name << " floats";
@@ -213,6 +215,14 @@ TEST_F(ArtKit, EveryModelButTheToolsStandsOnTheGround) {
 // The backdrop is scattered by the hundred around every scene and drawn in
 // every frame that looks at the horizon, so each copy must stay cheap: no
 // sphere (a hundred triangles each), a handful of cones and boxes.
+// The guide arrow turns its forward axis away from what it points at, so its tip is at -Z.
+TEST_F(ArtKit, TheGuideArrowsTipPointsBackAlongItsForwardAxis) {
+    const ModelData& arrow = Model("guide_arrow");
+    EXPECT_LT(arrow.boundsMin.z, -0.5f);
+    EXPECT_LT(arrow.boundsMax.z, -arrow.boundsMin.z) << "the tip reaches further back than the tail forward";
+    EXPECT_NEAR(arrow.boundsMin.y + arrow.boundsMax.y, 0.0f, 1e-3f) << "about its middle";
+}
+
 TEST_F(ArtKit, TheBackdropIsBuiltOfCheapShapes) {
     for (const char* name : {"meadow", "treeline", "hills", "mountains"}) {
         const ModelData& model = Model(name);
