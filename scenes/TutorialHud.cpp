@@ -13,11 +13,14 @@ namespace {
 
 // ---- the instruction strip ------------------------------------------------------------
 
-// Under the finish button at the top left, clear of the talk button above the
-// joystick; three lines hold the longest instruction.
-constexpr float kStripTop = 252.0f, kStripWidth = 500.0f;
+// Landscape, under the finish button at the top left, clear of the wave's panel
+// right of the middle and of the talk button above the joystick; upright, under
+// the developer panel's place. Three lines hold the longest instruction.
+constexpr float kStripTop = 252.0f, kStripWidth = 460.0f;
+constexpr float kUprightStripTop = 620.0f, kUprightStripWidth = 560.0f;
 constexpr float kStripPadding = 10.0f;
 constexpr int kStripLines = 3;
+constexpr float kStripFont = UiStyle::kCountFont;
 
 // ---- the dialogue -----------------------------------------------------------------------
 
@@ -91,12 +94,13 @@ void MakePointer(engine::World& world, engine::GameObject& answers) {
 }  // namespace
 
 engine::Text& MakeInstructionStrip(engine::World& world, engine::GameObject& canvas) {
-    const float height = kStripLines * LineHeight(UiStyle::kAmountFont) + 2.0f * kStripPadding;
-    engine::GameObject& strip = MakePanel(world, SafeAreaOf(world, canvas), "ShortInfoPanel",
-                                          TopLeft(0, kStripTop, kStripWidth, height), UiStyle::kToast,
-                                          UiStyle::kButtonCorner, false)
+    const float height = kStripLines * LineHeight(kStripFont) + 2.0f * kStripPadding;
+    const UiPlace landscape = TopLeft(0, kStripTop, kStripWidth, height);
+    engine::GameObject& strip = MakePanel(world, SafeAreaOf(world, canvas), "ShortInfoPanel", landscape,
+                                          UiStyle::kToast, UiStyle::kButtonCorner, false)
                                     .gameObject();
-    engine::Text& text = MakeLabel(world, strip, "ShortInfo", "", Fill(kStripPadding), UiStyle::kAmountFont);
+    PlaceByShape(strip, landscape, TopLeft(0, kUprightStripTop, kUprightStripWidth, height));
+    engine::Text& text = MakeLabel(world, strip, "ShortInfo", "", Fill(kStripPadding), kStripFont);
     text.align = engine::TextAlign::Left;
     return text;
 }

@@ -171,6 +171,37 @@ engine::GameObject* CurrencyHighlight(engine::World& world, engine::GameObject& 
     return &ring.gameObject();
 }
 
+// ---- the heads-up layout ----------------------------------------------------------------
+
+// The instruction strip takes the top left under the finish button, so on a
+// landscape screen the farmer's talk button comes down to just above the
+// joystick, under the strip; the developer's tuning panel, which opens in the
+// same place, hides the strip while it is open.
+constexpr glm::vec2 kTalkSize{240.0f, 64.0f};
+constexpr float kTalkAboveTheStick = 252.0f;
+
+class GivesWayTo : public engine::Component {
+   public:
+    engine::ObjectHandle shown, other;
+    void LateUpdate() override {
+        engine::GameObject* strip = shown.Get();
+        const engine::GameObject* panel = other.Get();
+        const bool free = !panel || !panel->ActiveInHierarchy();
+        if (strip && strip->ActiveSelf() != free) strip->SetActive(free);
+    }
+};
+
+UiPlace CentredPivot(UiPlace place) {
+    place.pivot = {0.5f, 0.5f};
+    place.offset += glm::vec2(place.size.x, place.size.y) * 0.5f;
+    return place;
+}
+
+void MakeRoomForTheStrip(engine::GameObject& talk) {
+    PlaceByShape(talk, CentredPivot(BottomLeft(8, kTalkAboveTheStick, kTalkSize.x, kTalkSize.y)),
+                 CentredPivot(BottomLeft(8, 268, 240, 72)));
+}
+
 // ---- the controller's wiring --------------------------------------------------------------
 
 TutorialController& AddTheOldFarmer(engine::World& world, PlayingScene& scene, engine::GameObject& farmer,
@@ -185,7 +216,9 @@ TutorialController& AddTheOldFarmer(engine::World& world, PlayingScene& scene, e
     npc.AraCanvas = dialogue.canvas->Handle();
     npc.Answers = dialogue.answers->Handle();
     npc.konusma = dialogue.typed;
-    npc.Butonu = MakeTalkButton(world, scene, [&tutorial] { tutorial.QuoteSayisiArtir(); }).Handle();
+    engine::GameObject& talk = MakeTalkButton(world, scene, [&tutorial] { tutorial.QuoteSayisiArtir(); });
+    MakeRoomForTheStrip(talk);
+    npc.Butonu = talk.Handle();
     tutorial.NPC = &npc;
     tutorial.NPCCanvas = dialogue.canvas->Handle();
     tutorial.Borvik = dialogue.name;
@@ -213,6 +246,11 @@ void WireTheButtons(TutorialController& tutorial, engine::GameObject& canvas) {
 
 void AddTheScreens(engine::World& world, PlayingScene& scene, TutorialController& tutorial) {
     tutorial.ShortInfo = &MakeInstructionStrip(world, *scene.canvas);
+    if (engine::GameObject* developer = scene.canvas->FindChild("DeveloperPanel")) {
+        auto& way = scene.canvas->AddComponent<GivesWayTo>();
+        way.shown = tutorial.ShortInfo->transform().Parent()->gameObject().Handle();
+        way.other = developer->Handle();
+    }
     FinishPanel finish = MakeFinishPanel(world);
     finish.pop->loadThatScene = tutorial.loadThatScene;
     tutorial.finish = finish.question;

@@ -11,6 +11,8 @@
 #include "common/Tags.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiControls.h"
+#include "player/ButtonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/runner/StateDump.h"
@@ -35,6 +37,14 @@ class HudGame {
         engine::Screen::SetPixelSize(pixels);
         ASSERT_TRUE(engine->Start(scene));
         fftest::StepFrames(*engine, 5);
+        FreeTheTutorialsTools();
+    }
+    // The tutorial lets one tool at a time be taken; the HUD's looks are tried with all of them.
+    void FreeTheTutorialsTools() {
+        ButtonController* buttons = ButtonController::instance;
+        if (!buttons || engine->scenes.ActiveSceneIndex() != kTutorialScene) return;
+        for (engine::ObjectHandle tool : {buttons->Hoe, buttons->Axe, buttons->Orak, buttons->Sword, buttons->Mallet})
+            if (engine::GameObject* button = tool.Get()) button->GetComponent<engine::Button>()->interactable = true;
     }
 
     ~HudGame() {
