@@ -17,7 +17,7 @@ namespace {
 // right of the middle and of the talk button above the joystick; upright, under
 // the developer panel's place. Three lines hold the longest instruction.
 constexpr float kStripTop = 252.0f, kStripWidth = 460.0f;
-constexpr float kUprightStripTop = 620.0f, kUprightStripWidth = 560.0f;
+constexpr float kUprightStripTop = 720.0f, kUprightStripWidth = 560.0f;  // below the farmer in the middle
 constexpr float kStripPadding = 10.0f;
 constexpr int kStripLines = 3;
 constexpr float kStripFont = UiStyle::kCountFont;
@@ -41,7 +41,7 @@ constexpr float kPointerRise = 100.0f;
 // ---- the banner and the panel ---------------------------------------------------------------
 
 constexpr int kBannerSortOrder = 4;  // over the HUD, under the dialogue
-constexpr glm::vec2 kBannerSize{640.0f, 120.0f};
+constexpr glm::vec2 kBannerSize{440.0f, 96.0f};  // clear of the bars and the tool column on every screen
 constexpr float kBannerRim = 6.0f;   // the white shows round the black
 constexpr float kBannerRise = 190.0f;  // above the farmer in the middle of the screen
 constexpr int kFinishSortOrder = 7;    // over the dialogue too: it is the player's question
@@ -80,7 +80,7 @@ void MakePointer(engine::World& world, engine::GameObject& answers) {
     engine::GameObject& holder = world.CreateObject("Pointer", &answers.transform());
     engine::Image& arrow = MakeArrow(world, holder, "PointerArrow", Top(0, 0, kPointerSize.x, kPointerSize.y));
     arrow.gameObject().transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // pointing down
-    arrow.color = UiStyle::kChosenRing;
+    arrow.color = UiStyle::kChosenProduct;  // deep orange: it reads over the sky and the field
     // Over the next button: the bounce runs the arrow's offset from -70 to -35
     // below the holder's top, which stands kPointerRise over the panel's top, so
     // at its lowest the arrow's tip is just over the button.
@@ -147,7 +147,7 @@ QuestBanner MakeQuestBanner(engine::World& world, std::function<void()> onGone) 
         MakePanel(world, canvas, "QuestCompletedBlack", Centre(0, -kBannerRise, kBannerSize.x, kBannerSize.y),
                   UiStyle::kDialogue, UiStyle::kDialogueCorner, false)
             .gameObject();
-    engine::Text& text = MakeLabel(world, black, "QuestCompletedText", "", Fill(8), UiStyle::kHeadingFont);
+    engine::Text& text = MakeLabel(world, black, "QuestCompletedText", "", Fill(8), UiStyle::kPanelTitleFont);
     canvas.SetActive(false);
     return {&canvas, &white, &black, &text};
 }
