@@ -17,7 +17,7 @@ namespace {
 // right of the middle and of the talk button above the joystick; upright, under
 // the developer panel's place. Three lines hold the longest instruction.
 constexpr float kStripTop = 252.0f, kStripWidth = 460.0f;
-constexpr float kUprightStripTop = 720.0f, kUprightStripWidth = 560.0f;  // below the farmer in the middle
+constexpr float kUprightStripTop = 700.0f, kUprightStripWidth = 560.0f;  // below the farmer in the middle
 constexpr float kStripPadding = 10.0f;
 constexpr int kStripLines = 3;
 constexpr float kStripFont = UiStyle::kCountFont;
