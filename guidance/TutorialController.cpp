@@ -27,23 +27,23 @@ namespace {
 
 // What each quest at a spot (0 to 7) sets up, needs and counts.
 struct QuestPlan {
-    int button;      // the tool button it enables (ButonKes), or kKeepButtons
-    int gift;        // the catalogue entry it hands out, or kNoGift
-    int pieces;      // how many of it
-    float arrival;   // metres from the spot that count as there
-    float target;    // progress events that complete it
+    int button;     // the tool button it enables (ButonKes), or kKeepButtons
+    int gift;       // the catalogue entry it hands out, or kNoGift
+    int pieces;     // how many of it
+    float arrival;  // metres from the spot that count as there
+    float target;   // progress events that complete it
 };
 constexpr int kKeepButtons = -1, kNoGift = -1;
 constexpr int kWheatSeeds = 9, kAppleSapling = 49, kWheat = 19, kJuicer = 44;
 constexpr std::array<QuestPlan, 8> kPlans{{
-    {1, kNoGift, 0, 3.0f, 5.0f},         // 0: five tiles with the hoe
-    {kKeepButtons, kWheatSeeds, 5, 3.0f, 5.0f},  // 1: five seeds planted
-    {4, kNoGift, 0, 3.0f, 6.0f},         // 2: six tomatoes with the sickle
+    {1, kNoGift, 0, 3.0f, 5.0f},                   // 0: five tiles with the hoe
+    {kKeepButtons, kWheatSeeds, 5, 3.0f, 5.0f},    // 1: five seeds planted
+    {4, kNoGift, 0, 3.0f, 6.0f},                   // 2: six tomatoes with the sickle
     {kKeepButtons, kAppleSapling, 1, 2.0f, 1.0f},  // 3: the apple sapling planted
-    {4, kNoGift, 0, 2.0f, 1.0f},         // 4: an orange picked
-    {kKeepButtons, kWheat, 10, 2.0f, 1.0f},  // 5: wheat for the cows
-    {5, kJuicer, 1, 2.0f, 1.0f},         // 6: the juicer built with the mallet
-    {0, kNoGift, 0, 2.0f, 1.0f},         // 7: orange juice taken out
+    {4, kNoGift, 0, 2.0f, 1.0f},                   // 4: an orange picked
+    {kKeepButtons, kWheat, 10, 2.0f, 1.0f},        // 5: wheat for the cows
+    {5, kJuicer, 1, 2.0f, 1.0f},                   // 6: the juicer built with the mallet
+    {0, kNoGift, 0, 2.0f, 1.0f},                   // 7: orange juice taken out
 }};
 constexpr int kWaveQuest = 8;
 constexpr float kRingLift = 0.01f;  // the ring at the farmer's feet, just over the ground
@@ -66,9 +66,9 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 // ---- start-up ------------------------------------------------------------------------
 
 void TutorialController::Start() {
-    ButonKes(0);         // 1.
-    PointArrowAt(0);     // 2.
-    Quoteler();          // 3.
+    ButonKes(0);                                                                             // 1.
+    PointArrowAt(0);                                                                         // 2.
+    Quoteler();                                                                              // 3.
     QuotesAll = {&Quest0Quotes, &Quest1Quotes, &Quest2Quotes, &Quest3Quotes, &Quest4Quotes,  // 4.
                  &Quest5Quotes, &Quest6Quotes, &Quest7Quotes, &Quest8Quotes, &Quest9Quotes};
     if (NPC && QuoteSayisi < static_cast<int>(Quest0Quotes.size()))  // 5.

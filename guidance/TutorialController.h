@@ -42,20 +42,20 @@ class TutorialController : public Tutorial {
     std::vector<const std::vector<std::string>*> QuotesAll;  // the ten lists, by quest number
     // Entry 0: the way to the farmer; entry q + 1: the instruction of quest q.
     std::vector<std::string> ShortInstructions;
-    engine::Ref<engine::Text> ShortInfo;           // shows the current instruction
-    engine::Ref<engine::Text> QuestCompletedText;  // the banner's words
-    engine::Ref<engine::Text> Borvik;              // the farmer's name plate
-    engine::Ref<NPCScript> NPC;                    // the old farmer
-    int QuoteSayisi = 0;                           // the next line of the current conversation
-    engine::Ref<RotatorClamper> Arrow;             // the 3D guide arrow
-    engine::ObjectHandle Cember;                   // the ring laid on the ground at a spot
-    const ItemDatabase* database = nullptr;        // the main catalogue the gifts come from
+    engine::Ref<engine::Text> ShortInfo;                 // shows the current instruction
+    engine::Ref<engine::Text> QuestCompletedText;        // the banner's words
+    engine::Ref<engine::Text> Borvik;                    // the farmer's name plate
+    engine::Ref<NPCScript> NPC;                          // the old farmer
+    int QuoteSayisi = 0;                                 // the next line of the current conversation
+    engine::Ref<RotatorClamper> Arrow;                   // the 3D guide arrow
+    engine::ObjectHandle Cember;                         // the ring laid on the ground at a spot
+    const ItemDatabase* database = nullptr;              // the main catalogue the gifts come from
     engine::ObjectHandle Hoe, Sword, Axe, Orak, Mallet;  // the five tool buttons
     engine::ObjectHandle XP, GOLD;                       // the experience and gold displays
-    bool verildi = false;  // the current quest's gift (quest 8: its wave) was handed out
+    bool verildi = false;                       // the current quest's gift (quest 8: its wave) was handed out
     engine::Ref<engine::Text> finish, yes, no;  // the finish-or-continue panel's question and buttons
 
-    const TutorialTexts* texts = nullptr;     // what Quoteler fills in, in every language
+    const TutorialTexts* texts = nullptr;    // what Quoteler fills in, in every language
     std::function<void(int)> loadThatScene;  // the scene change through the loader scene
 
     // One step of the conversation with the farmer (the talk and next buttons).

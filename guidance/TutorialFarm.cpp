@@ -34,13 +34,15 @@ bool Finite(const json& v) { return v.is_number() && std::isfinite(static_cast<f
 
 // A list of points of `size` numbers each, at least `least` of them.
 template <class Point>
-void ReadPoints(ContentEntry& r, const char* key, std::size_t least, std::size_t most, std::vector<Point>& out) {
+void ReadPoints(ContentEntry& r, const char* key, std::size_t least, std::size_t most,
+                std::vector<Point>& out) {
     const json* value = r.Field(key);
     if (!value) return;
     constexpr int kSize = Point::length();
     if (!value->is_array() || value->size() < least || value->size() > most)
         return r.Fail(Quoted(key) + " must be a list of " +
-                      (least == most ? std::to_string(least) : "at least " + std::to_string(least)) + " points");
+                      (least == most ? std::to_string(least) : "at least " + std::to_string(least)) +
+                      " points");
     for (std::size_t i = 0; i < value->size(); ++i) {
         const json& p = (*value)[i];
         bool good = p.is_array() && p.size() == static_cast<std::size_t>(kSize);
@@ -49,7 +51,8 @@ void ReadPoints(ContentEntry& r, const char* key, std::size_t least, std::size_t
             return r.Fail(std::string(key) + "[" + std::to_string(i) + "] must be " + std::to_string(kSize) +
                           " finite numbers");
         Point point;
-        for (int k = 0; k < kSize; ++k) point[k] = static_cast<float>(p[static_cast<std::size_t>(k)].get<double>());
+        for (int k = 0; k < kSize; ++k)
+            point[k] = static_cast<float>(p[static_cast<std::size_t>(k)].get<double>());
         out.push_back(point);
     }
 }
@@ -72,8 +75,8 @@ bool TutorialFarm::Parse(std::string_view text, TutorialFarm& out, std::string& 
     r.Vector("orangeTree", farm.orangeTree);
     ReadStand(r, "cowBarn", farm.cowBarn, farm.cowBarnYaw);
     ReadPoints(r, "zombieSpawns", kZombies, kZombies, farm.zombieSpawns);
-    if (std::string unknown = r.UnknownField(
-            {"centre", "playerStart", "oldFarmer", "spots", "tomatoes", "orangeTree", "cowBarn", "zombieSpawns"});
+    if (std::string unknown = r.UnknownField({"centre", "playerStart", "oldFarmer", "spots", "tomatoes",
+                                              "orangeTree", "cowBarn", "zombieSpawns"});
         r.Ok() && !unknown.empty())
         r.Fail("field " + Quoted(unknown) + " does not belong here");
     if (!r.Ok()) return false;
@@ -82,9 +85,8 @@ bool TutorialFarm::Parse(std::string_view text, TutorialFarm& out, std::string& 
 }
 
 bool TutorialFarm::Load(const std::string& path, TutorialFarm& out, std::string& error) {
-    return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
-        return Parse(text, out, fault);
-    });
+    return LoadContentFile(
+        path, error, [&](std::string_view text, std::string& fault) { return Parse(text, out, fault); });
 }
 
 }  // namespace ff

@@ -25,15 +25,16 @@ std::string* FieldOf(TutorialLanguage& language, std::size_t label) {
 }
 
 // One text in the three languages, each at most `maxLetters` long; `where` names it in a fault.
-bool ReadText(const json& value, const std::string& where, std::size_t maxLetters, std::array<std::string, 3>& out,
-              std::string& error) {
+bool ReadText(const json& value, const std::string& where, std::size_t maxLetters,
+              std::array<std::string, 3>& out, std::string& error) {
     if (!value.is_object()) {
         error = where + ": must be an object of \"en\", \"tr\" and \"fil\"";
         return false;
     }
     std::string fault;
     ContentEntry r(value, fault);
-    for (std::size_t language = 0; language < out.size(); ++language) r.Text(kLanguageKeys[language], out[language]);
+    for (std::size_t language = 0; language < out.size(); ++language)
+        r.Text(kLanguageKeys[language], out[language]);
     if (std::string unknown = r.UnknownField({"en", "tr", "fil"}); r.Ok() && !unknown.empty())
         r.Fail(Quoted(unknown) + " is not one of the game's languages (en, tr, fil)");
     for (std::size_t language = 0; r.Ok() && language < out.size(); ++language) {
@@ -114,8 +115,8 @@ bool ReadQuotes(const json& root, TutorialTexts& out, std::string& error) {
         }
         for (std::size_t line = 0; line < lines.size(); ++line) {
             std::array<std::string, 3> texts;
-            if (!ReadText(lines[line], where + "[" + std::to_string(line) + "]", TutorialTexts::kMaxLineLetters,
-                          texts, error))
+            if (!ReadText(lines[line], where + "[" + std::to_string(line) + "]",
+                          TutorialTexts::kMaxLineLetters, texts, error))
                 return false;
             for (std::size_t language = 0; language < texts.size(); ++language)
                 out.byLanguage[language].quotes[quest].push_back(texts[language]);
@@ -129,7 +130,8 @@ bool ReadQuotes(const json& root, TutorialTexts& out, std::string& error) {
 bool TutorialTexts::Parse(std::string_view text, TutorialTexts& out, std::string& error) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        error = root.is_discarded() ? "not valid JSON" : "not an object of \"labels\", \"ShortInstructions\" and \"quotes\"";
+        error = root.is_discarded() ? "not valid JSON"
+                                    : "not an object of \"labels\", \"ShortInstructions\" and \"quotes\"";
         return false;
     }
     for (const auto& [key, value] : root.items())
@@ -146,9 +148,8 @@ bool TutorialTexts::Parse(std::string_view text, TutorialTexts& out, std::string
 }
 
 bool TutorialTexts::Load(const std::string& path, TutorialTexts& out, std::string& error) {
-    return LoadContentFile(path, error, [&](std::string_view text, std::string& fault) {
-        return Parse(text, out, fault);
-    });
+    return LoadContentFile(
+        path, error, [&](std::string_view text, std::string& fault) { return Parse(text, out, fault); });
 }
 
 }  // namespace ff

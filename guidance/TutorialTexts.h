@@ -26,7 +26,7 @@ constexpr const char* kTutorialTextsFile = "tutorial/tutorial.json";  // below t
 // Everything the tutorial shows in one language.
 struct TutorialLanguage {
     std::string QuestCompletedText, Borvik, finish, yes, no;
-    std::vector<std::string> ShortInstructions;  // kInstructions of them
+    std::vector<std::string> ShortInstructions;    // kInstructions of them
     std::vector<std::vector<std::string>> quotes;  // by quest number, kQuests lists
 };
 

@@ -4,8 +4,6 @@
 // the level lists announce and the shops sell.
 #include "scenes/GameContent.h"
 
-#include "common/Texts.h"
-
 #include <vector>
 
 #include "common/ContentFile.h"

@@ -62,8 +62,8 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/, buildings/, market/, layouts/, levels/, town/ and tutorial/); false with a message naming the bad
-// file and entry.
+// fields/, items/, buildings/, market/, layouts/, levels/, town/ and tutorial/); false with a message naming
+// the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

@@ -40,11 +40,11 @@ constexpr float kPointerRise = 100.0f;
 
 // ---- the banner and the panel ---------------------------------------------------------------
 
-constexpr int kBannerSortOrder = 4;  // over the HUD, under the dialogue
+constexpr int kBannerSortOrder = 4;              // over the HUD, under the dialogue
 constexpr glm::vec2 kBannerSize{440.0f, 96.0f};  // clear of the bars and the tool column on every screen
-constexpr float kBannerRim = 6.0f;   // the white shows round the black
-constexpr float kBannerRise = 190.0f;  // above the farmer in the middle of the screen
-constexpr int kFinishSortOrder = 7;    // over the dialogue too: it is the player's question
+constexpr float kBannerRim = 6.0f;               // the white shows round the black
+constexpr float kBannerRise = 190.0f;            // above the farmer in the middle of the screen
+constexpr int kFinishSortOrder = 7;              // over the dialogue too: it is the player's question
 constexpr glm::vec2 kCardSize{620.0f, 280.0f};
 constexpr glm::vec2 kAnswerSize{220.0f, 64.0f};
 
@@ -78,7 +78,8 @@ class GoesByItself : public engine::Component {
 // A downward arrow over the next button, bouncing toward it once the line is out.
 void MakePointer(engine::World& world, engine::GameObject& answers) {
     engine::GameObject& holder = world.CreateObject("Pointer", &answers.transform());
-    engine::Image& arrow = MakeArrow(world, holder, "PointerArrow", Top(0, 0, kPointerSize.x, kPointerSize.y));
+    engine::Image& arrow =
+        MakeArrow(world, holder, "PointerArrow", Top(0, 0, kPointerSize.x, kPointerSize.y));
     arrow.gameObject().transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // pointing down
     arrow.color = UiStyle::kChosenProduct;  // deep orange: it reads over the sky and the field
     // Over the next button: the bounce runs the arrow's offset from -70 to -35
@@ -122,8 +123,8 @@ TutorialDialogue MakeTutorialDialogue(engine::World& world, std::function<void()
     engine::Text& name = MakeLabel(world, plate, "Borvik", "", Fill(), UiStyle::kCaptionFont);
     engine::Text& text = MakeLabel(world, panel, "konusma", "", TextPlace(), UiStyle::kCaptionFont);
     text.align = engine::TextAlign::Left;
-    engine::Button& next = MakeButton(world, panel, "Continue", "", TopRight(kPadding, 12, kNextSize.x, kNextSize.y),
-                                      std::move(onNext));
+    engine::Button& next = MakeButton(world, panel, "Continue", "",
+                                      TopRight(kPadding, 12, kNextSize.x, kNextSize.y), std::move(onNext));
     engine::Image& arrow = MakeArrow(world, next.gameObject(), "ContinueArrow", Centre(0, 0, 30, 22));
     arrow.gameObject().transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});  // pointing on
     engine::GameObject& answers = world.CreateObject("Answers", &panel.transform());
@@ -157,22 +158,26 @@ FinishPanel MakeFinishPanel(engine::World& world) {
     engine::GameObject& backdrop =
         MakePanel(world, canvas, "FinishPanel", Fill(), UiStyle::kBackdrop).gameObject();
     MarkAsPanel(backdrop);
-    engine::GameObject& card = MakePanel(world, backdrop, "FinishCard", Centre(0, 0, kCardSize.x, kCardSize.y),
-                                         UiStyle::kLevelCard, UiStyle::kLevelCardCorner)
-                                   .gameObject();
+    engine::GameObject& card =
+        MakePanel(world, backdrop, "FinishCard", Centre(0, 0, kCardSize.x, kCardSize.y), UiStyle::kLevelCard,
+                  UiStyle::kLevelCardCorner)
+            .gameObject();
     auto& pop = card.AddComponent<ShowPop2>();
     card.transform().SetLocalScale(glm::vec3(0.0f));  // the first showing pops up from nothing too
-    engine::Text& question =
-        MakeLabel(world, card, "finish", "", Top(0, 30, kCardSize.x - 60.0f, 2 * LineHeight(UiStyle::kCaptionFont)),
-                  UiStyle::kCaptionFont);
+    engine::Text& question = MakeLabel(world, card, "finish", "",
+                                       Top(0, 30, kCardSize.x - 60.0f, 2 * LineHeight(UiStyle::kCaptionFont)),
+                                       UiStyle::kCaptionFont);
     engine::Button& yes = MakeButton(world, card, "Yes", "", Bottom(-130, 36, kAnswerSize.x, kAnswerSize.y),
                                      [&pop] { pop.tutorfinish(); });
     engine::ObjectHandle shown = backdrop.Handle();
-    engine::Button& no = MakeButton(world, card, "No", "", Bottom(130, 36, kAnswerSize.x, kAnswerSize.y), [shown] {
-        if (engine::GameObject* panel = shown.Get()) panel->SetActive(false);
-    });
+    engine::Button& no =
+        MakeButton(world, card, "No", "", Bottom(130, 36, kAnswerSize.x, kAnswerSize.y), [shown] {
+            if (engine::GameObject* panel = shown.Get()) panel->SetActive(false);
+        });
     backdrop.SetActive(false);
-    auto caption = [](engine::Button& button) { return button.gameObject().GetComponentInChildren<engine::Text>(true); };
+    auto caption = [](engine::Button& button) {
+        return button.gameObject().GetComponentInChildren<engine::Text>(true);
+    };
     return {&backdrop, &pop, &question, caption(yes), caption(no)};
 }
 

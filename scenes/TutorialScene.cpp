@@ -46,10 +46,10 @@ namespace {
 constexpr glm::vec2 kGroundSize{60.0f, 60.0f};
 // The layout's 28 m fence keeps the farmer in; the bound only catches him on its line.
 constexpr int kFarmerBound = 14;
-constexpr int kCowBarn = 7;         // the building code of the cow barn
-constexpr float kArrowHeight = 3.3f;  // over the farmer's head, above his bars
-constexpr float kArrowPlate = 90.0f;  // canvas pixels of the arrow's tap plate
-constexpr float kArrowSize = 1.6f;    // times the art kit's arrow: it reads from the camera's height
+constexpr int kCowBarn = 7;            // the building code of the cow barn
+constexpr float kArrowHeight = 3.3f;   // over the farmer's head, above his bars
+constexpr float kArrowPlate = 90.0f;   // canvas pixels of the arrow's tap plate
+constexpr float kArrowSize = 1.6f;     // times the art kit's arrow: it reads from the camera's height
 constexpr float kCurrencyRing = 6.0f;  // how far the currency bars' highlight stands out
 constexpr glm::vec3 kCloseUpAt{0.0f, 1.6f, 1.55f};  // the old farmer's close-up, in his own frame
 
@@ -74,9 +74,10 @@ void LayTheTomatoes(engine::World& world, SaveSystem& saves) {
     const engine::Template* tomato = CropTemplateNamed("tomato");
     if (saves.TileTemplates.empty() || !tomato) return;
     for (glm::vec2 at : Farm().tomatoes) {
-        engine::GameObject& tile = world.Instantiate(saves.TileTemplates[0], {at.x, 0.0f, at.y}, glm::quat(1, 0, 0, 0));
-        engine::GameObject& crop = world.Instantiate(*tomato, tile.transform().Position(), tile.transform().Rotation(),
-                                                     &tile.transform());
+        engine::GameObject& tile =
+            world.Instantiate(saves.TileTemplates[0], {at.x, 0.0f, at.y}, glm::quat(1, 0, 0, 0));
+        engine::GameObject& crop = world.Instantiate(*tomato, tile.transform().Position(),
+                                                     tile.transform().Rotation(), &tile.transform());
         if (auto* script = crop.GetComponent<CropScript>()) {
             script->isStarter = true;
             script->Restore(CropData{script->cropKodu, RecordPosition(crop.transform().Position()),
@@ -126,7 +127,8 @@ RotatorClamper& MakeArrow(engine::World& world, engine::GameObject& farmer) {
     // A tap on the arrow answers with a sound rather than walking the farmer under it.
     engine::GameObject& plate =
         MakeWorldCanvas(world, arrow, "ArrowPlate", glm::vec3(0.0f), {kArrowPlate, kArrowPlate}, 0.012f);
-    MakePanelButton(world, plate, "SoundButton", Fill(), UiStyle::kClear, 0.0f, [&clamper] { clamper.SoundButton(); });
+    MakePanelButton(world, plate, "SoundButton", Fill(), UiStyle::kClear, 0.0f,
+                    [&clamper] { clamper.SoundButton(); });
     return clamper;
 }
 
@@ -214,7 +216,8 @@ TutorialController& AddTheOldFarmer(engine::World& world, PlayingScene& scene, e
     tutorial.database = &Content().items;
     tutorial.loadThatScene = [&loader](int to) { loader.LoadThatScene(to); };
     tutorial.AnaCanvas = scene.canvas->Handle();
-    NPCScript& npc = AddTalkingCharacter(world, {"OldFarmer", "old_farmer", Farm().oldFarmer, Farm().oldFarmerYaw});
+    NPCScript& npc =
+        AddTalkingCharacter(world, {"OldFarmer", "old_farmer", Farm().oldFarmer, Farm().oldFarmerYaw});
     // He is broader than the shopkeepers and leans on his cane: his close-up stands a step further back.
     if (engine::GameObject* closeUp = npc.Kamerasi.Get()) closeUp->transform().SetLocalPosition(kCloseUpAt);
     TutorialDialogue dialogue = MakeTutorialDialogue(world, [&tutorial] { tutorial.QuoteSayisiArtir(); });
@@ -263,8 +266,8 @@ void AddTheScreens(engine::World& world, PlayingScene& scene, TutorialController
     tutorial.no = finish.no;
     // Under the currency bars, clear of the top tray's tab in the middle of the top edge.
     const engine::ObjectHandle panel = finish.panel->Handle();
-    MakeButton(world, SafeAreaOf(world, *scene.canvas), "FinishTutorial", "Finish tutorial", TopLeft(0, 188, 240, 56),
-               [panel] {
+    MakeButton(world, SafeAreaOf(world, *scene.canvas), "FinishTutorial", "Finish tutorial",
+               TopLeft(0, 188, 240, 56), [panel] {
                    if (engine::GameObject* shown = panel.Get()) shown->SetActive(true);
                });
     if (engine::GameObject* ring = CurrencyHighlight(world, *scene.canvas, "XPBar", "XPHighlight"))
@@ -341,7 +344,8 @@ void DumpTutorial(nlohmann::json& root) {
         {"arrowShown", arrow && arrow->gameObject().ActiveInHierarchy()},
         {"cemberShown", ring && ring->ActiveInHierarchy()},
         {"cember", ring ? Vec(ring->transform().Position()) : nlohmann::json(nullptr)},
-        {"ShortInfo", tutorial->ShortInfo ? nlohmann::json(tutorial->ShortInfo->text) : nlohmann::json(nullptr)},
+        {"ShortInfo",
+         tutorial->ShortInfo ? nlohmann::json(tutorial->ShortInfo->text) : nlohmann::json(nullptr)},
         {"Borvik", tutorial->Borvik ? nlohmann::json(tutorial->Borvik->text) : nlohmann::json(nullptr)},
         {"message", tutorial->NPC ? nlohmann::json(tutorial->NPC->message) : nlohmann::json(nullptr)},
         {"bannerShown", Shown(tutorial->QuestCompletedCanvas)},

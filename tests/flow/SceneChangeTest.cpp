@@ -26,11 +26,10 @@ TEST_F(SceneChangeTest, LoadThatSceneFromTheFarmSavesTheWholeFarmThenTheSettings
     SceneLoader& loader = engine->world.CreateObject("Loader").AddComponent<SceneLoader>();
     TakeSteps();
     loader.LoadThatScene(kTownScene);
-    EXPECT_EQ(TakeSteps(),
-              Join({{"SavePlayer", "SaveBuilding", "SaveTiles", "SaveCrops", "SaveSaplings", "SaveFruits",
-                     "SaveTrees", "SaveDecors"},
-                    kFarmOnlySaves,
-                    {"SaveSettings", "SaveSettings"}}));
+    EXPECT_EQ(TakeSteps(), Join({{"SavePlayer", "SaveBuilding", "SaveTiles", "SaveCrops", "SaveSaplings",
+                                  "SaveFruits", "SaveTrees", "SaveDecors"},
+                                 kFarmOnlySaves,
+                                 {"SaveSettings", "SaveSettings"}}));
     EXPECT_EQ(SaveFiles().count("LastScene.lastscene"), 0u) << "a scene change never writes the last scene";
     EXPECT_EQ(SceneLoader::toLoad, kTownScene);
 }

@@ -11,11 +11,11 @@
 #include "common/Tags.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
-#include "engine/ui/UiControls.h"
-#include "player/ButtonController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/runner/StateDump.h"
+#include "engine/ui/UiControls.h"
+#include "player/ButtonController.h"
 #include "scenes/GameScenes.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
@@ -43,8 +43,10 @@ class HudGame {
     void FreeTheTutorialsTools() {
         ButtonController* buttons = ButtonController::instance;
         if (!buttons || engine->scenes.ActiveSceneIndex() != kTutorialScene) return;
-        for (engine::ObjectHandle tool : {buttons->Hoe, buttons->Axe, buttons->Orak, buttons->Sword, buttons->Mallet})
-            if (engine::GameObject* button = tool.Get()) button->GetComponent<engine::Button>()->interactable = true;
+        for (engine::ObjectHandle tool :
+             {buttons->Hoe, buttons->Axe, buttons->Orak, buttons->Sword, buttons->Mallet})
+            if (engine::GameObject* button = tool.Get())
+                button->GetComponent<engine::Button>()->interactable = true;
     }
 
     ~HudGame() {

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  kFenceFace - kRadius},
         // The tutorial's farmhouse stands 9 m north of its farm's middle (48, 48); the farmer
         // starts at (44, 44) before the old farmer and goes round him to the east first.
-        WalkCase{"TheTutorialFarmhouse", 4, kEast + "wait 0.8\n" + kNorth + "wait 3\n", 2, 57.0 - 2.1 - kRadius},
+        WalkCase{"TheTutorialFarmhouse", 4, kEast + "wait 0.8\n" + kNorth + "wait 3\n", 2,
+                 57.0 - 2.1 - kRadius},
         // The sapling stall stands turned about at (-4, 6), its counter toward the farmer; its
         // shopkeeper stands at the middle of the counter, so the walk goes up a metre beside her.
         WalkCase{"AStall", 2, "stick -0.7071 -0.7071\nwait 1\nstick 0 0\nframes 20\n" + kNorth + "wait 2\n",

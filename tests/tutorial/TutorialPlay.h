@@ -6,10 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
-
-#include <glm/glm.hpp>
 
 namespace ff::test {
 
@@ -17,8 +16,8 @@ class TutorialPlay {
    public:
     static constexpr float kSpeed = 5.0f;  // metres a second the farmer runs at full stick
     static constexpr glm::vec2 kCorner{34.5f, 34.5f};
-    static constexpr glm::vec2 kBeforeTheFarmer{46.0f, 46.0f};   // in his talk zone, facing him
-    static constexpr glm::vec2 kBesideTheFarmer{49.5f, 44.5f};   // a way round him
+    static constexpr glm::vec2 kBeforeTheFarmer{46.0f, 46.0f};  // in his talk zone, facing him
+    static constexpr glm::vec2 kBesideTheFarmer{49.5f, 44.5f};  // a way round him
 
     std::string script = "frames 5\n";
     glm::vec2 at{44.0f, 44.0f};  // where the farmer starts
@@ -39,15 +38,17 @@ class TutorialPlay {
         const glm::vec2 d = way / length;
         const float h = (d.x - d.y) / std::sqrt(2.0f), v = (d.x + d.y) / std::sqrt(2.0f);
         char line[128];
-        std::snprintf(line, sizeof line, "stick %.4f %.4f\nwait %.3f\nstick 0 0\nwait 0.3\n", h, v, length / kSpeed);
+        std::snprintf(line, sizeof line, "stick %.4f %.4f\nwait %.3f\nstick 0 0\nwait 0.3\n", h, v,
+                      length / kSpeed);
         at = to;
         return Add(line);
     }
     // Along -z to the near fence, along it to the corner: nothing the quests put up is in the way.
     TutorialPlay& ToTheCorner() {
         at = kCorner;
-        return Add("stick 0.7071 -0.7071\nwait 6.5\nstick -0.7071 -0.7071\nwait 6.5\nstick 0.7071 -0.7071\nwait 3\n"
-                   "stick 0 0\nwait 0.3");
+        return Add(
+            "stick 0.7071 -0.7071\nwait 6.5\nstick -0.7071 -0.7071\nwait 6.5\nstick 0.7071 -0.7071\nwait 3\n"
+            "stick 0 0\nwait 0.3");
     }
     TutorialPlay& ToTheFarmer() { return ToTheCorner().Walk(kBeforeTheFarmer); }
     // From before the farmer, round him, to `to`.

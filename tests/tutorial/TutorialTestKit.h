@@ -38,7 +38,8 @@ class TutorialTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(Content().loaded);
         Diller::DIL = 0;
-        engine.scenes.Register(kTutorialScene, TinyFieldScene([this](engine::World& world, PlayingScene& scene) {
+        engine.scenes.Register(kTutorialScene,
+                               TinyFieldScene([this](engine::World& world, PlayingScene& scene) {
                                    AddWaves(world, scene);
                                    Wire(world, scene);
                                }));
@@ -78,7 +79,8 @@ class TutorialTest : public ::testing::Test {
         t.yes = &MakeLabel(world, labels, "yes", "", Fill(), UiStyle::kLabelFont);
         t.no = &MakeLabel(world, labels, "no", "", Fill(), UiStyle::kLabelFont);
         engine::GameObject& banner = MakeScreenCanvas(world, "QuestCompletedCanvas", 4);
-        t.QuestCompletedText = &MakeLabel(world, banner, "QuestCompletedText", "", Fill(), UiStyle::kLabelFont);
+        t.QuestCompletedText =
+            &MakeLabel(world, banner, "QuestCompletedText", "", Fill(), UiStyle::kLabelFont);
         banner.SetActive(false);
         t.QuestCompletedCanvas = banner.Handle();
         for (const char* name : {"XPBar", "GOLDBar"}) {
@@ -108,7 +110,8 @@ class TutorialTest : public ::testing::Test {
     }
     // Every line of the current conversation and the press that ends it.
     void TalkThrough() {
-        const int lines = static_cast<int>(tutorial->QuotesAll.at(static_cast<std::size_t>(tutorial->GorevSayisi))->size());
+        const int lines =
+            static_cast<int>(tutorial->QuotesAll.at(static_cast<std::size_t>(tutorial->GorevSayisi))->size());
         for (int i = 0; i <= lines; ++i) tutorial->QuoteSayisiArtir();
     }
     // The current quest done at its spot, back at the start.
@@ -130,7 +133,8 @@ class TutorialTest : public ::testing::Test {
     bool Shown(engine::ObjectHandle h) const { return h.Get() && h.Get()->ActiveInHierarchy(); }
     bool ArrowShown() const { return tutorial->Arrow && tutorial->Arrow->gameObject().ActiveSelf(); }
     bool ArrowAt(int target) const {
-        return tutorial->Arrow && tutorial->Arrow->target == tutorial->targets.at(static_cast<std::size_t>(target));
+        return tutorial->Arrow &&
+               tutorial->Arrow->target == tutorial->targets.at(static_cast<std::size_t>(target));
     }
     bool Pressable(engine::ObjectHandle h) const {
         const engine::GameObject* o = h.Get();

@@ -87,8 +87,8 @@ TEST_F(GuideTest, ThePointerBouncesBetweenItsEndsWhileShownAndStopsWhenHidden) {
 
 TEST_F(GuideTest, TheFinishPanelPopsUpFromNothingAndItsFinishOpensTheFarmForGood) {
     engine::GameObject& canvas = MakeScreenCanvas(engine.world, "Canvas");
-    engine::GameObject& card = MakePanel(engine.world, canvas, "Card", Centre(0, 0, 200, 100), UiStyle::kDialogue)
-                                   .gameObject();
+    engine::GameObject& card =
+        MakePanel(engine.world, canvas, "Card", Centre(0, 0, 200, 100), UiStyle::kDialogue).gameObject();
     auto& pop = card.AddComponent<ShowPop2>();
     std::vector<int> asked;
     pop.loadThatScene = [&asked](int scene) { asked.push_back(scene); };

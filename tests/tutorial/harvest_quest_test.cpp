@@ -18,7 +18,7 @@ constexpr int kTomatoCrop = 1, kOrangeTree = 1;
 struct HarvestCase {
     const char* name;
     int quest;
-    bool fruit;     // a fruit tree, else a crop
+    bool fruit;  // a fruit tree, else a crop
     bool counts;
 };
 
@@ -26,13 +26,15 @@ class HarvestQuestTest : public TutorialTest, public ::testing::WithParamInterfa
    protected:
     engine::GameObject& Ripe(bool fruit, glm::vec3 at) {
         if (fruit) {
-            engine::GameObject& tree = engine.world.Instantiate(FruitTemplates()[kOrangeTree], at, {1, 0, 0, 0});
+            engine::GameObject& tree =
+                engine.world.Instantiate(FruitTemplates()[kOrangeTree], at, {1, 0, 0, 0});
             tree.GetComponent<FruitScript>()->Restore(
                 FruitData{RecordPosition(at), {0, 0, 0, 1}, kOrangeTree, FruitScript::kSteps, 0});
             return tree;
         }
         engine::GameObject& crop = engine.world.Instantiate(CropTemplates()[kTomatoCrop], at, {1, 0, 0, 0});
-        crop.GetComponent<CropScript>()->Restore(CropData{kTomatoCrop, RecordPosition(at), {0, 0, 0, 1}, 0, 0});
+        crop.GetComponent<CropScript>()->Restore(
+            CropData{kTomatoCrop, RecordPosition(at), {0, 0, 0, 1}, 0, 0});
         return crop;
     }
 };

@@ -39,7 +39,7 @@ TEST_P(TutorialLanguageTest, EveryTextOfTheTutorialIsInTheLanguageChosenOnTheFir
     const TutorialLanguage& texts = Content().tutorial.byLanguage.at(static_cast<std::size_t>(c.language));
     TutorialPlay p;
     p.script = std::string("frames 40\npress ") + c.button + "\npress Start\nframes 5\n";
-    p.Dump();                                                       // 0: the way to the farmer
+    p.Dump();                                                                 // 0: the way to the farmer
     p.Walk(TutorialPlay::kBeforeTheFarmer).Add("press Talk\nwait 3").Dump();  // 1: his first line
     p.Add("press Continue\nwait 3\npress Continue\nwait 3\npress Continue\nwait 3\npress Continue\nframes 2");
     p.Add("press FinishTutorial\nwait 0.5").Dump();  // 2: quest 0 under the finish panel
@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialLanguageTest,
                          ::testing::Values(LanguageCase{"English", "English", 0, "Borvik Candy"},
                                            LanguageCase{"Turkish", "Türkçe", 1, "Borvik Şeker"},
                                            LanguageCase{"Filipino", "Filipino", 2, "Borvik Candy"}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<LanguageCase>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace
 }  // namespace ff::test

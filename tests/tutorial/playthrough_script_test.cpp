@@ -52,15 +52,17 @@ std::string Play(TutorialPlay& p, std::vector<QuestDumps>& quests) {
     started();
     p.Add("press Orak\nframes 2").Walk({41.5f, 44.0f});
     p.Add("tap-ground 40 45\nwait 3.5\npress LevelClose");
-    for (const char* tile : {"40 46", "40 47", "39 45", "39 46"}) p.Add(std::string("tap-ground ") + tile + "\nwait 3.5");
+    for (const char* tile : {"40 46", "40 47", "39 45", "39 46"})
+        p.Add(std::string("tap-ground ") + tile + "\nwait 3.5");
     p.Add("tap-ground 39 47\nwait 3.5\npress LevelClose");
     done();
     // 3. The apple sapling from the backpack, planted in the sapling plot; then into the ring.
     p.ToTheFarmer().Talk(4);
     started();
     p.Walk({38.5f, 53.5f})
-        .Add("press ToolsKapa\npress InventoryButton\nframes 2\npress Slot1\nframes 2\npress Place\nframes 3\n"
-             "press Place\nwait 12");
+        .Add(
+            "press ToolsKapa\npress InventoryButton\nframes 2\npress Slot1\nframes 2\npress Place\nframes 3\n"
+            "press Place\nwait 12");
     p.at = {38.37f, 53.65f};  // he planted it from where he stood
     p.Walk({38.5f, 55.3f}).Add("wait 1");
     done();
@@ -73,15 +75,18 @@ std::string Play(TutorialPlay& p, std::vector<QuestDumps>& quests) {
     p.ToTheFarmer().Talk(4);
     started();
     p.AwayTo({53.2f, 42.0f})
-        .Add("tap-ground 57 43\nframes 3\npress Open\nframes 3\npress PSlot2\nslide ProcessAmount 1\npress PutIn\n"
-             "frames 2\npress ProcessorClose\nframes 2");
+        .Add(
+            "tap-ground 57 43\nframes 3\npress Open\nframes 3\npress PSlot2\nslide ProcessAmount 1\npress "
+            "PutIn\n"
+            "frames 2\npress ProcessorClose\nframes 2");
     done();
     // 6. The juicer, built with the mallet on its plot; then into the ring.
     p.ToTheFarmer().Talk(4);
     started();
     p.AwayTo({47.0f, 37.8f})
-        .Add("tap-ground 45 41\nframes 2\npress Mallet\npress ToolsKapa\npress InventoryButton\nframes 2\n"
-             "press Slot2\nframes 2\npress Place\nframes 5\npress Place\nwait 14");
+        .Add(
+            "tap-ground 45 41\nframes 2\npress Mallet\npress ToolsKapa\npress InventoryButton\nframes 2\n"
+            "press Slot2\nframes 2\npress Place\nframes 5\npress Place\nwait 14");
     p.at = {46.55f, 38.17f};  // beside the juicer he built
     p.Walk({46.2f, 39.1f}).Add("wait 1");
     done();
@@ -89,13 +94,17 @@ std::string Play(TutorialPlay& p, std::vector<QuestDumps>& quests) {
     p.ToTheFarmer().Talk(4);
     started();
     p.AwayTo({46.2f, 39.1f})
-        .Add("tap-ground 45 41\nframes 3\npress Open\nframes 3\npress PSlot1\nslide ProcessAmount 1\npress PutIn\n"
-             "press processBaslat\nframes 3\nwait 61\npress Collect\nwait 1\npress ProcessorClose\nframes 2");
+        .Add(
+            "tap-ground 45 41\nframes 3\npress Open\nframes 3\npress PSlot1\nslide ProcessAmount 1\npress "
+            "PutIn\n"
+            "press processBaslat\nframes 3\nwait 61\npress Collect\nwait 1\npress ProcessorClose\nframes 2");
     done();
     // 8. The wave, swords out (the developer's kill-all ends it: the fight is the zombies' to test).
     p.ToTheFarmer().Talk(4);
     started();
-    p.Add("press ToolsAc\npress Sword\nframes 2\nwait 4\npress Attack1\nwait 1.5\npress KillAllZombies\nframes 5");
+    p.Add(
+        "press ToolsAc\npress Sword\nframes 2\nwait 4\npress Attack1\nwait 1.5\npress KillAllZombies\nframes "
+        "5");
     done();
     // 9. The farewell, and the farm.
     p.ToTheFarmer().Add("press Talk\nwait 3").Dump();
@@ -141,9 +150,11 @@ TEST(TutorialPlaythrough, ANewPlayerPlaysEveryQuestFromTheFirstLineToTheFarm) {
         EXPECT_EQ(end["arrowShown"], true);
         EXPECT_EQ(end["cemberShown"], true);
         EXPECT_EQ(end["ShortInfo"], "Go and talk to the old farmer.");
-        for (const auto& [button, pressable] : end["pressable"].items()) EXPECT_FALSE(pressable.get<bool>()) << button;
+        for (const auto& [button, pressable] : end["pressable"].items())
+            EXPECT_FALSE(pressable.get<bool>()) << button;
     }
-    EXPECT_EQ(Tut(dumps[quests[0].started])["ShortInfo"], "Follow the arrow. Pick up your hoe and make 5 farmlands.");
+    EXPECT_EQ(Tut(dumps[quests[0].started])["ShortInfo"],
+              "Follow the arrow. Pick up your hoe and make 5 farmlands.");
     EXPECT_EQ(dumps[quests[0].done]["tiles"].size(), 9u + 5u) << "the tomatoes' nine and five new";
     EXPECT_EQ(CountOf(dumps[quests[1].started], kWheatSeeds), 5);
     EXPECT_EQ(CountOf(dumps[quests[1].done], kWheatSeeds), 0) << "all five planted";

@@ -19,7 +19,8 @@ TEST_F(TutorialTest, TheTutorialStartsAtTheFarmerWithEveryToolLockedAndHisFirstL
     EXPECT_TRUE(ArrowAt(0));
     EXPECT_EQ(tutorial->NPC->message, "Welcome to my farm, kid!");
     EXPECT_EQ(tutorial->ShortInfo->text, "Go and talk to the old farmer.");
-    for (engine::ObjectHandle b : {tutorial->Hoe, tutorial->Sword, tutorial->Axe, tutorial->Orak, tutorial->Mallet})
+    for (engine::ObjectHandle b :
+         {tutorial->Hoe, tutorial->Sword, tutorial->Axe, tutorial->Orak, tutorial->Mallet})
         EXPECT_FALSE(Pressable(b));
     ASSERT_EQ(tutorial->QuotesAll.size(), 10u);
 }
@@ -161,7 +162,8 @@ TEST_P(ButonKesTest, OnlyTheButtonOfTheNumberCanBePressed) {
 INSTANTIATE_TEST_SUITE_P(Table, ButonKesTest,
                          ::testing::Values(GatingCase{"None", 0, nullptr}, GatingCase{"Hoe", 1, "Hoe"},
                                            GatingCase{"Sword", 2, "Sword"}, GatingCase{"Axe", 3, "Axe"},
-                                           GatingCase{"Sickle", 4, "Orak"}, GatingCase{"Mallet", 5, "Mallet"}),
+                                           GatingCase{"Sickle", 4, "Orak"},
+                                           GatingCase{"Mallet", 5, "Mallet"}),
                          [](const ::testing::TestParamInfo<GatingCase>& param) { return param.param.name; });
 
 TEST_F(TutorialTest, ANumberOutsideTheTableChangesNothing) {
@@ -205,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, NamePlateTest,
     ::testing::Values(PlateCase{"English", 0, "Borvik Candy", "Go and talk to the old farmer."},
                       PlateCase{"Turkish", 1, "Borvik Şeker", "Git ve yaşlı çiftçiyle konuş."},
-                      PlateCase{"Filipino", 2, "Borvik Candy", "Pumunta ka at kausapin ang matandang magsasaka."}),
+                      PlateCase{"Filipino", 2, "Borvik Candy",
+                                "Pumunta ka at kausapin ang matandang magsasaka."}),
     [](const ::testing::TestParamInfo<PlateCase>& param) { return param.param.name; });
 
 TEST_F(TutorialTest, AnIndexThatIsNoLanguageChangesNoTextButStopsTheTyping) {
@@ -218,7 +221,8 @@ TEST_F(TutorialTest, AnIndexThatIsNoLanguageChangesNoTextButStopsTheTyping) {
     EXPECT_EQ(tutorial->Quest0Quotes.at(1), "Artık çok yaşlandığım için burada biraz yardıma ihtiyacım var.");
     EXPECT_TRUE(tutorial->NPC->message.empty());
     tutorial->QuoteSayisiArtir();
-    EXPECT_EQ(tutorial->NPC->message, tutorial->Quest0Quotes.at(1)) << "the next step goes on with the next line";
+    EXPECT_EQ(tutorial->NPC->message, tutorial->Quest0Quotes.at(1))
+        << "the next step goes on with the next line";
 }
 
 TEST_F(TutorialTest, TheCurrencyDisplaysShowForAMoment) {

@@ -3,9 +3,9 @@
 // the entry at fault.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "guidance/TutorialFarm.h"
@@ -30,7 +30,8 @@ TEST(TutorialTexts, TheShippedTextsHoldTenInstructionsAndTheTenConversationsInEv
     for (const TutorialLanguage& language : texts.byLanguage) {
         EXPECT_EQ(language.ShortInstructions.size(), 10u);
         ASSERT_EQ(language.quotes.size(), 10u);
-        for (std::size_t q = 0; q < 10; ++q) EXPECT_EQ(language.quotes[q].size(), TutorialTexts::kLines[q]) << q;
+        for (std::size_t q = 0; q < 10; ++q)
+            EXPECT_EQ(language.quotes[q].size(), TutorialTexts::kLines[q]) << q;
     }
     EXPECT_EQ(texts.byLanguage[1].Borvik, "Borvik Şeker");
     EXPECT_EQ(texts.byLanguage[0].quotes[5][1], "Did you hear the sound? It was like saying \"moo moo\"...");
@@ -63,14 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextFault{"ALineTooMany", [](json& file) { file["quotes"][2].push_back(file["quotes"][2][0]); },
                   "quotes[2]: quest 2's conversation must be a list of 3 lines, not 4"},
-        TextFault{"NineInstructions", [](json& file) { file["ShortInstructions"].erase(9); },
-                  "\"ShortInstructions\" must be a list of 10 instructions (the way to the farmer, then one for "
-                  "each of quests 0 to 8)"},
+        TextFault{
+            "NineInstructions", [](json& file) { file["ShortInstructions"].erase(9); },
+            "\"ShortInstructions\" must be a list of 10 instructions (the way to the farmer, then one for "
+            "each of quests 0 to 8)"},
         TextFault{"ALanguageMissing", [](json& file) { file["quotes"][5][1].erase("tr"); },
                   "quotes[5][1]: no \"tr\""},
         TextFault{"AnUnknownLanguage", [](json& file) { file["ShortInstructions"][3]["de"] = "Hallo"; },
                   "ShortInstructions[3]: \"de\" is not one of the game's languages (en, tr, fil)"},
-        TextFault{"ALabelMissing", [](json& file) { file["labels"].erase("Borvik"); }, "labels.Borvik: missing"},
+        TextFault{"ALabelMissing", [](json& file) { file["labels"].erase("Borvik"); },
+                  "labels.Borvik: missing"},
         TextFault{"ALineTooLong", [](json& file) { file["quotes"][0][0]["fil"] = std::string(151, 'a'); },
                   "quotes[0][0]: \"fil\" is 151 letters long; it may be at most 150"},
         TextFault{"NineConversations", [](json& file) { file["quotes"].erase(9); },
