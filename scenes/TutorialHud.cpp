@@ -70,8 +70,8 @@ class GoesByItself : public engine::Component {
    private:
     engine::Sequence HideLater() {
         co_await engine::WaitSecondsRealtime{seconds};
-        gameObject().SetActive(false);
         if (onGone) onGone();
+        gameObject().SetActive(false);  // last: hiding it ends this sequence
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "buildings/BuildingScript.h"
 #include "buildings/Processor.h"
+#include "common/ShownBriefly.h"
 #include "common/Tags.h"
 #include "common/UiKit.h"
 #include "common/WorldRegistry.h"
@@ -172,6 +173,8 @@ engine::GameObject* CurrencyHighlight(engine::World& world, engine::GameObject& 
                                     UiStyle::kButtonCorner + kCurrencyRing, false);
     ring.outlineWidth = UiStyle::kChosenRingWidth;
     ring.outlineColor = UiStyle::kChosenRing;
+    // It goes by itself too: a talk with the farmer stops the tutorial's own hiding of it.
+    ring.gameObject().AddComponent<ShownBriefly>().seconds = TutorialController::kCurrencySeconds;
     ring.gameObject().SetActive(false);
     return &ring.gameObject();
 }
