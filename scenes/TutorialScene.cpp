@@ -52,7 +52,6 @@ constexpr float kArrowHeight = 3.3f;   // over the farmer's head, above his bars
 constexpr float kArrowPlate = 90.0f;   // canvas pixels of the arrow's tap plate
 constexpr float kArrowSize = 1.6f;     // times the art kit's arrow: it reads from the camera's height
 constexpr float kCurrencyRing = 6.0f;  // how far the currency bars' highlight stands out
-constexpr glm::vec3 kCloseUpAt{0.0f, 1.6f, 1.55f};  // the old farmer's close-up, in his own frame
 
 SceneLayout& Layout() { return Scenery(kTutorialLayout); }
 const TutorialFarm& Farm() { return Content().tutorialFarm; }
@@ -221,8 +220,6 @@ TutorialController& AddTheOldFarmer(engine::World& world, PlayingScene& scene, e
     tutorial.AnaCanvas = scene.canvas->Handle();
     NPCScript& npc =
         AddTalkingCharacter(world, {"OldFarmer", "old_farmer", Farm().oldFarmer, Farm().oldFarmerYaw});
-    // He is broader than the shopkeepers and leans on his cane: his close-up stands a step further back.
-    if (engine::GameObject* closeUp = npc.Kamerasi.Get()) closeUp->transform().SetLocalPosition(kCloseUpAt);
     TutorialDialogue dialogue = MakeTutorialDialogue(world, [&tutorial] { tutorial.QuoteSayisiArtir(); });
     npc.AraCanvas = dialogue.canvas->Handle();
     npc.Answers = dialogue.answers->Handle();
