@@ -75,6 +75,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterHelpDump();
     RegisterSettingsDump();
     RegisterBedroomDump();
+    RegisterTutorialDump();
 }
 
 }  // namespace ff
