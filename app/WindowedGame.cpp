@@ -5,6 +5,8 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -20,19 +22,27 @@
 #include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ScriptCommands.h"
 
 namespace ff {
 
 namespace {
 
-// Every item's picture, and the HUD's own pictures, drawn from the models of the same names.
+// Every item's picture, the HUD's own pictures and the help pages' pictures, drawn from the models of
+// the same names.
 void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock"})
-        if (unsigned texture = renderer.RenderIcon(hud)) ui.AddSprite(hud, texture);
-    for (const Item* item : Content().items.items) {
-        if (!item || item->Icon.empty()) continue;
-        if (unsigned texture = renderer.RenderIcon(item->Icon)) ui.AddSprite(item->Icon, texture);
-    }
+    std::set<std::string> drawn;  // a picture both an item and a help page show is drawn once
+    auto render = [&](const std::string& name) {
+        if (!drawn.insert(name).second) return;
+        if (unsigned texture = renderer.RenderIcon(name)) ui.AddSprite(name, texture);
+    };
+    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on",
+                            "hud_sound_off", "hud_bars_on", "hud_bars_off"})
+        render(hud);
+    for (const Item* item : Content().items.items)
+        if (item && !item->Icon.empty()) render(item->Icon);
+    for (const HelpPage& page : Content().help.pages)
+        if (!page.picture.sprite.empty()) render(page.picture.sprite);
 }
 
 }  // namespace
@@ -110,6 +120,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     std::optional<engine::ScriptRunner> runner;
     if (script) {
         runner.emplace(engine, options.frameSeconds, std::cout, std::cerr);
+        AddScriptCommands(*runner);
         if (!runner->Load(*script, error)) {
             std::cerr << "furrowfield: " << error << "\n";
             return 2;

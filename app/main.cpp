@@ -17,6 +17,7 @@
 #include "engine/runner/StateDump.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ScriptCommands.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int RunHeadless(const ff::CommandLine& options) {
     engine::Screen::SetPixelSize({options.windowWidth, options.windowHeight});
     ff::LoadSounds(options, engine.audio);  // the null output records what plays
     engine::ScriptRunner runner(engine, options.frameSeconds, std::cout, std::cerr);
+    ff::AddScriptCommands(runner);
     std::string error;
     if (!runner.Load(script, error)) {
         std::cerr << "furrowfield: " << error << "\n";

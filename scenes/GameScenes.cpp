@@ -1,19 +1,23 @@
 // Scene wiring: which build index builds what, and the scene flow's part of
-// the state dump (the loader's target and the save manager's flags).
+// the state dump (the loader's target, the save manager's flags, the language).
 #include "scenes/GameScenes.h"
 
 #include "buildings/RaycastController.h"
+#include "common/Diller.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
+#include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
+#include "scenes/HelpScreen.h"
 #include "scenes/MarketScene.h"
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/ShopkeeperScene.h"
 #include "scenes/WaveScene.h"
 #include "scenes/ZombieScene.h"
@@ -33,6 +37,12 @@ void RegisterFlowDump() {
                               {"TutorBitti", SaveSystem::TutorBitti},
                               {"offlineTime", SaveSystem::offlineTime},
                               {"isApplicationPaused", paused}};
+    });
+    engine::StateDump::Register("Diller", [](nlohmann::json& root) {
+        nlohmann::json diller = {{"DIL", Diller::DIL}};
+        if (Diller::Instance && Diller::Instance->SecimEkrani)
+            diller["SecimEkrani"] = Diller::Instance->SecimEkrani->text;
+        root["Diller"] = diller;
     });
     engine::StateDump::Register("toast", [](nlohmann::json& root) {
         const std::string* text = Toast::Current();
@@ -62,6 +72,10 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieKind();
     RegisterZombieDump();
     RegisterWaveDump();
+    RegisterHelpDump();
+    RegisterSettingsDump();
+    RegisterBedroomDump();
+    RegisterTutorialDump();
 }
 
 }  // namespace ff

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "common/Diller.h"
+#include "common/Texts.h"
 #include "common/Toast.h"
 #include "common/records/RecordTransform.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "engine/core/RunStatics.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayerRecord.h"
+#include "scenes/SettingsRecord.h"
 #include "zombies/ZombieSpawner.h"
 
 namespace ff {
@@ -75,15 +77,6 @@ int SecondsSince(const DateTime& exit) {
     std::int64_t seconds = (now.ticks - exit.ticks) / DateTime::kTicksPerSecond;
     return static_cast<int>(
         std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// The settings fields whose managers are not in every scene keep what the file
-// already holds, so a save from a scene without them never resets the player's choices.
-SettingsData SettingsOnDisk(const std::string& folder) {
-    SettingsData kept{1.0f, 1.0f, 1.0f, 1.0f, true, true, 0};
-    if (!engine::FileExists(SingleFilePath(folder, SingleKind::Settings))) return kept;
-    SingleLoad<SettingsData> loaded = LoadSingle<SettingsData>(folder);
-    return loaded.record.value_or(kept);
 }
 
 // The seconds to the next wave: the running countdown's; a scene without a
@@ -220,7 +213,9 @@ void SaveSystem::TellIfSavesFailed() {
     }
     if (toldSaveFailure) return;
     toldSaveFailure = true;
-    Toast::Show("Progress can't be saved: " + reason);
+    // The system's reason is told in the player's language where the texts know it.
+    const std::string reasonShown(Tr(reason));
+    Toast::Show(FillIn(Tr("Progress can't be saved: {0}"), std::span(&reasonShown, 1)));
 }
 
 void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }
@@ -346,9 +341,9 @@ void SaveSystem::SavePlayerPos() {
     if (!Report("SavePlayerPos") || HoldsPlayerBack(SingleKind::PlayerPos)) return;
     const engine::Transform* player = PlayerPlace();
     if (!player) return;
-    SaveSingle<PlayerPosData>(
-        Folder(), PlayerPosData{RecordPosition(player->Position()), RecordRotation(player->Rotation()),
-                                ZombieTimerToSave(Folder())});
+    SaveSingle<PlayerPosData>(Folder(),
+                              PlayerPosData{RecordPosition(SavedPlayerPosition(*player)),
+                                            RecordRotation(player->Rotation()), ZombieTimerToSave(Folder())});
 }
 
 bool SaveSystem::HoldsPlayerBack(SingleKind kind) const {
@@ -371,9 +366,7 @@ void SaveSystem::SaveOfflineTime() {
 
 void SaveSystem::SaveSettings() {
     if (!Report("SaveSettings")) return;
-    SettingsData settings = SettingsOnDisk(Folder());
-    settings.Language = Diller::DIL;
-    SaveSingle<SettingsData>(Folder(), settings);
+    SaveSingle<SettingsData>(Folder(), DescribeSettings(Folder()));
 }
 
 // A missing or damaged record still leaves a scene to open: the farm.
@@ -462,9 +455,38 @@ void SaveSystem::LoadOfflineTime() {
 // The language takes effect at once so that every text created in this scene
 // begin already shows it; the volumes and switches wait for the settings block.
 void SaveSystem::LoadSettings() {
+    settingsBlogu = nullptr;
     if (!Report("LoadSettings")) return;
-    loadedSettings = LoadSingle<SettingsData>(Folder()).record;
-    if (loadedSettings) Diller::DIL = loadedSettings->Language;
+    std::optional<SettingsData> loaded = LoadSingle<SettingsData>(Folder()).record;
+    if (!loaded) return;
+    Diller::DIL = loaded->Language;
+    settingsBlogu = MakeSettingsBlock(*loaded);
+}
+
+SettingsDatalari* SaveSystem::MakeSettingsBlock(const SettingsData& record) const {
+    if (!SettingsDataBlogu) {
+        engine::Log::Error(
+            "SaveSystem: this scene has no settings data block, so the saved settings are not applied");
+        return nullptr;
+    }
+    engine::World& world = engine::Engine::Get().world;
+    engine::GameObject& object =
+        world.Instantiate(SettingsDataBlogu, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* block = object.GetComponent<SettingsDatalari>();
+    if (!block) {
+        engine::Log::Error("SaveSystem: the settings data block '" + SettingsDataBlogu.name +
+                           "' has no SettingsDatalari, so the saved settings are not applied");
+        world.Destroy(object);
+        return nullptr;
+    }
+    block->mainSlider = record.mainSlider;
+    block->musicSlider = record.musicSlider;
+    block->ambientSlider = record.ambientSlider;
+    block->effectSlider = record.effectSlider;
+    block->ON = record.ON;
+    block->HON = record.HON;
+    block->Dil = record.Language;
+    return block;
 }
 
 }  // namespace ff
