@@ -8,9 +8,10 @@
 #   bullet/   LinearMath, BulletCollision, BulletDynamics (its one-file builds)
 #   imgui/    Dear ImGui's core, for the UI painter's draw lists and font atlas
 # glm, nlohmann-json and stb are header-only and the same for every target, so
-# their Debian headers are used as they are. The navigation library has no
-# source package to be had here: the engine uses its own grid navigation in
-# this build (engine/navigation/GridNavWorld.cpp).
+# their Debian headers are used as they are. The navigation library's source
+# package (recastnavigation) cannot be fetched from the archive, which lists it
+# but lacks its tarball: the engine uses its own grid navigation in this build
+# (engine/navigation/GridNavWorld.cpp).
 set(FF_WEB_SOURCES "" CACHE PATH "Folder with the unpacked Debian sources (sdl2/, bullet/, imgui/)")
 foreach(package sdl2 bullet imgui)
   if(NOT EXISTS ${FF_WEB_SOURCES}/${package})

@@ -30,7 +30,7 @@ fetch_source() {
     echo "web: apt-get source $source=$version failed; tools/setup.sh adds the deb-src entry it needs" >&2
     exit 1
   fi
-  dpkg-source -q -x "$out/sources/download-$name/${source}_${version#*:}.dsc" "$folder" >/dev/null
+  dpkg-source -q -x --no-copy "$out/sources/download-$name/${source}_${version#*:}.dsc" "$folder" >/dev/null
   rm -rf "$out/sources/download-$name"
   touch "$folder/.unpacked"
 }

@@ -1,6 +1,6 @@
 // Navigation world over a walkability grid: the NavWorld of builds without
-// Recast/Detour (the browser build, whose toolchain has no source of that
-// library to be had). It keeps NavWorld's whole contract, and the navigation
+// Recast/Detour (the browser build: the archive lacks that library's source
+// tarball). It keeps NavWorld's whole contract, and the navigation
 // tests run against it as they run against the Detour making.
 //
 // The flat ground is cut into cells of cellSize. A cell is walkable while its
