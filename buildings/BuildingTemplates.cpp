@@ -92,7 +92,7 @@ void AddStoreQuestion(engine::World& world, engine::GameObject& panel, const Bui
 engine::GameObject& BuildPanel(engine::World& world, engine::GameObject& building, const BuildingKind& kind,
                                const BuildingLook& look, BuildingScript& script) {
     engine::GameObject& panel =
-        MakeWorldCanvas(world, building, "Panel", {0.0f, look.height * 0.5f, 0.0f}, kPanelSize, kPanelScale);
+        MakeWorldPanel(world, building, "Panel", {0.0f, look.height * 0.5f, 0.0f}, kPanelSize, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
     TextsOf(panel, kChangeName).isim =
         &MakeLabel(world, panel, "Name", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);

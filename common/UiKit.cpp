@@ -218,6 +218,13 @@ engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& ho
     return canvas;
 }
 
+engine::GameObject& MakeWorldPanel(engine::World& world, engine::GameObject& holder, std::string name,
+                                   glm::vec3 offset, glm::vec2 size, float unitsPerPixel) {
+    engine::GameObject& panel = MakeWorldCanvas(world, holder, std::move(name), offset, size, unitsPerPixel);
+    panel.GetComponent<engine::Canvas>()->keepOnScreen = true;
+    return panel;
+}
+
 // ---- controls --------------------------------------------------------------------------
 
 engine::Image& MakePanel(engine::World& world, engine::GameObject& parent, std::string name,

@@ -128,6 +128,10 @@ engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int
 // `unitsPerPixel` world units; controls are placed in its `size` as on screen.
 engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
                                     glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
+// The same for a panel the player works in (a building's, a tile's): it stays
+// whole on screen when what it floats over stands near an edge.
+engine::GameObject& MakeWorldPanel(engine::World& world, engine::GameObject& holder, std::string name,
+                                   glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
 
 // A screen canvas for panels that take the whole screen's attention (the
 // backpack, a shop): while any panel put in it is shown, a dim backdrop under

@@ -71,7 +71,7 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
 engine::GameObject& MakeFieldPanel(engine::World& world, engine::GameObject& holder, float height,
                                    glm::vec2 size) {
     engine::GameObject& panel =
-        MakeWorldCanvas(world, holder, "Panel", {0.0f, height, 0.0f}, size, kPanelScale);
+        MakeWorldPanel(world, holder, "Panel", {0.0f, height, 0.0f}, size, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
     panel.SetActive(false);
     return panel;

@@ -46,6 +46,9 @@ class Canvas : public Component {
     CanvasMode mode = CanvasMode::ScreenSpace;
     int sortOrder = 0;       // higher draws on top and is hit first
     bool faceCamera = true;  // world-space panels turn to the camera when drawn
+    // A panel the player works in (not a marker like a health bar) slides back
+    // inside the screen when its anchor in the world stands near an edge.
+    bool keepOnScreen = false;
 };
 
 // Fades and locks a whole subtree of controls.

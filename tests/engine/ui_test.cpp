@@ -222,6 +222,48 @@ TEST_F(UiTest, ControlsOnAWorldCanvasAreHitThroughTheCamera) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A panel over something at the screen's edge slides back in, drawn and hit
+// where it is seen; a marker (the default) stays over its holder.
+TEST_F(UiTest, AWorldPanelKeptOnScreenSlidesInsideTheEdge) {
+    GameObject& cam = engine.world.CreateObject("cam");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    for (bool kept : {false, true}) {
+        GameObject& panel = engine.world.CreateObject("panel");
+        panel.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+        auto& canvasOfPanel = panel.AddComponent<Canvas>();
+        canvasOfPanel.mode = CanvasMode::WorldSpace;
+        canvasOfPanel.keepOnScreen = kept;
+        panel.AddComponent<RectTransform>().sizeDelta = {300, 200};
+        GameObject& button = engine.world.CreateObject("Open", &panel.transform());
+        button.AddComponent<RectTransform>().sizeDelta = {300, 200};
+        button.AddComponent<Image>();
+        int clicks = 0;
+        button.AddComponent<Button>().onClick = [&] { ++clicks; };
+        // Move the holder sideways until its middle projects onto the screen's right edge.
+        glm::vec2 centre;
+        for (float x = 0.0f; x < 40.0f; x += 0.05f) {
+            panel.transform().SetPosition({x, 0, 10});
+            Frames(1);
+            glm::vec3 holder = Camera::Main()->WorldToScreenPoint(panel.transform().Position());
+            if (holder.x >= Screen::Size().x - 1.0f || holder.x <= 1.0f) break;
+        }
+        ASSERT_TRUE(EventSystem::ScreenCenterOf(button, centre));
+        glm::vec2 corner;
+        float scale = 0.0f;
+        bool inside = true;
+        for (glm::vec2 p : {glm::vec2(-150, -100), glm::vec2(150, 100)}) {
+            ASSERT_TRUE(CanvasToScreen(canvasOfPanel, p, corner, scale));
+            inside = inside && corner.x >= 7.9f && corner.x <= Screen::Size().x - 7.9f;
+        }
+        EXPECT_EQ(inside, kept) << (kept ? "kept on screen" : "a marker");
+        Tap(centre);
+        EXPECT_EQ(clicks, 1) << "hit where it is drawn";
+        engine.world.Destroy(panel);
+        Frames(1);
+    }
+}
+
 }  // namespace
 
 // ---- text input ---------------------------------------------------------------
