@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "common/Diller.h"
+#include "common/Texts.h"
 #include "common/Toast.h"
 #include "common/records/RecordTransform.h"
 #include "engine/Engine.h"
@@ -44,6 +45,26 @@ namespace {
 namespace {
 
 int ActiveScene() { return engine::Engine::Get().scenes.ActiveSceneIndex(); }
+
+// What the player calls each kind and single file, for the message about a damaged save.
+constexpr std::array<std::string_view, kListKindCount> kKindWords = {
+    "buildings", "crops", "saplings", "fruit trees", "decorations", "zombies", "tilled land", "trees"};
+constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place", "time away",
+                                                          "last scene", "settings"};
+constexpr std::string_view kRepaired = "A damaged save was repaired from the last good save: ";
+constexpr std::string_view kPartly = "A damaged save was partly recovered: ";
+constexpr std::string_view kUnreadable = "A damaged save could not be read: ";
+
+// "<opening>crops, trees." in the language of the moment; empty for no words.
+std::string Sentence(std::string_view opening, const std::vector<std::string_view>& words) {
+    if (words.empty()) return {};
+    std::string text(Tr(opening));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += Tr(words[i]);
+    }
+    return text + ".";
+}
 const std::string& Folder() { return engine::Engine::Get().DataFolder(); }
 bool LoadsAndSavesNothing(int scene) { return scene == kTutorialScene || scene == kFirstRunScene; }
 
@@ -69,7 +90,7 @@ std::optional<Record> DescribeObject(const std::vector<engine::ObjectHandle>& li
 }
 
 // Whole seconds from `exit` to now on the local wall clock, truncated toward
-// zero; negative when the clock was set back.
+// zero; negative when the clock was set back (the caller counts that as none).
 int SecondsSince(const DateTime& exit) {
     DateTime now = DateTime::FromLocal(engine::Engine::Get().clock.Now());
     std::int64_t seconds = (now.ticks - exit.ticks) / DateTime::kTicksPerSecond;
@@ -99,10 +120,14 @@ int ZombieTimerToSave(const std::string& folder) {
 
 // ---- scene begin ---------------------------------------------------------------------
 
+// A save the app was killed in the middle of is finished or thrown away before
+// anything is read, so every load step sees one whole save.
 void SaveSystem::Awake() {
     instance = this;
     if (Folder().empty()) engine::Log::Warning("SaveSystem: no data folder, so nothing is loaded or saved");
+    if (!LoadsAndSavesNothing(ActiveScene())) RecoverSaves(Folder());
     LoadSceneBegin();
+    TellOfDamage();
 }
 
 void SaveSystem::OnDestroy() {
@@ -132,6 +157,21 @@ void SaveSystem::LoadSceneBegin() {
     }
     LoadSettings();
     LayFirstDay();
+}
+
+// Once per scene begin, without stopping play: which damaged files came back
+// from the last good save, which came back in part, and which could not.
+void SaveSystem::TellOfDamage() {
+    std::string text = Sentence(kRepaired, repaired_);
+    for (const auto& [opening, words] : {std::pair{kPartly, &partly_}, std::pair{kUnreadable, &unreadable_}})
+        if (std::string more = Sentence(opening, *words); !more.empty()) text += (text.empty() ? "" : " ") + more;
+    if (!text.empty()) Toast::Show(text);
+}
+
+void SaveSystem::NoteDamage(Recovery recovery, FileState state, std::string_view word) {
+    if (recovery == Recovery::LastGoodCopy) repaired_.push_back(word);
+    if (recovery == Recovery::WhatWasLeft) partly_.push_back(word);
+    if (recovery == Recovery::None && state == FileState::Damaged) unreadable_.push_back(word);
 }
 
 // Only a kind that was never saved starts over: one whose count file is there
@@ -166,6 +206,7 @@ void SaveSystem::SaveLifecycleSet(Trigger trigger) {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
     TakeWriteFailure();  // this set's writes are the ones to tell about
+    SaveSet set(Folder());  // every file of the set is replaced together
     SaveBuilding();
     SaveTiles();
     SaveCrops();
@@ -182,6 +223,7 @@ void SaveSystem::SaveLifecycleSet(Trigger trigger) {
         SaveOfflineTime();
     }
     SaveSettings();
+    set.Commit();
     TellIfSavesFailed();
 }
 
@@ -191,6 +233,7 @@ void SaveSystem::OyuncuSave() {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
     TakeWriteFailure();
+    SaveSet set(Folder());
     SavePlayer();
     if (scene == kFarmScene) {
         SaveBuilding();
@@ -205,6 +248,7 @@ void SaveSystem::OyuncuSave() {
         SaveOfflineTime();
     }
     SaveSettings();
+    set.Commit();
     TellIfSavesFailed();
 }
 
@@ -245,7 +289,7 @@ void SaveSystem::SaveKind(const std::vector<engine::ObjectHandle>& list) {
     ListKind kind = ListKindOf<Record>();
     if (heldBack_[static_cast<std::size_t>(kind)]) {
         engine::Log::Warning("Not saving " + CountFilePath(Folder(), kind, scene) +
-                             ": its count file was damaged when this scene began");
+                             ": its files were damaged and this scene could not bring their objects back");
         return;
     }
     SaveList<Record>(Folder(), scene, list.size(),
@@ -266,8 +310,10 @@ FileState SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
             world.Instantiate(templ, PositionOf(record.position), RotationOf(record.rotation));
         if (const SavedKind<Record>& kind = SavedKindOf<Record>(); kind.restore) kind.restore(made, record);
     });
-    if (report.countFile == FileState::Damaged)
-        heldBack_[static_cast<std::size_t>(ListKindOf<Record>())] = true;
+    auto kind = static_cast<std::size_t>(ListKindOf<Record>());
+    NoteDamage(report.recovery, report.countFile, kKindWords[kind]);
+    // Saving now would write the scene's empty list over the only copy of what was read.
+    if (report.recovery != Recovery::None && report.loaded > 0 && templates.empty()) heldBack_[kind] = true;
     return report.countFile;
 }
 
@@ -383,6 +429,7 @@ void SaveSystem::LoadLast() {
         return;
     }
     SingleLoad<LastData> loaded = LoadSingle<LastData>(Folder());
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::LastScene)]);
     if (!loaded.record) {
         sonSahne = kFarmScene;
         return;
@@ -396,6 +443,7 @@ void SaveSystem::LoadPlayer() {
     if (!Report("LoadPlayer")) return;
     SingleLoad<OyuncuData> loaded = LoadSingle<OyuncuData>(Folder());
     playerFound_ = loaded.state;
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::Player)]);
     if (loaded.record) dataBlogu = MakeDataBlock(*loaded.record);
 }
 
@@ -443,6 +491,7 @@ OyuncuDatalari* SaveSystem::InstantiateDataBlock() const {
 void SaveSystem::LoadPlayerPos() {
     if (!Report("LoadPlayerPos")) return;
     SingleLoad<PlayerPosData> loaded = LoadSingle<PlayerPosData>(Folder());
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::PlayerPos)]);
     OyuncuDatalari* block = dataBlogu.Get();
     if (!loaded.record || !block) return;
     block->position = loaded.record->position;
@@ -452,11 +501,13 @@ void SaveSystem::LoadPlayerPos() {
     block->positionLoaded = true;
 }
 
-// A missing exit time leaves offlineTime as it was.
+// A missing exit time leaves offlineTime as it was. A clock set back since the
+// exit counts as no time away: growth and machines never run backwards.
 void SaveSystem::LoadOfflineTime() {
     if (!Report("LoadOfflineTime")) return;
     SingleLoad<OfflineTimeData> loaded = LoadSingle<OfflineTimeData>(Folder());
-    if (loaded.record) offlineTime = SecondsSince(loaded.record->cikisSaati);
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::OfflineTime)]);
+    if (loaded.record) offlineTime = std::max(0, SecondsSince(loaded.record->cikisSaati));
 }
 
 // The language takes effect at once so that every text created in this scene
