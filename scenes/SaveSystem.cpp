@@ -49,8 +49,8 @@ int ActiveScene() { return engine::Engine::Get().scenes.ActiveSceneIndex(); }
 // What the player calls each kind and single file, for the message about a damaged save.
 constexpr std::array<std::string_view, kListKindCount> kKindWords = {
     "buildings", "crops", "saplings", "fruit trees", "decorations", "zombies", "tilled land", "trees"};
-constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place", "time away",
-                                                          "last scene", "settings"};
+constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place",
+                                                          "time away", "last scene", "settings"};
 constexpr std::string_view kRepaired = "A damaged save was repaired from the last good save: ";
 constexpr std::string_view kPartly = "A damaged save was partly recovered: ";
 constexpr std::string_view kUnreadable = "A damaged save could not be read: ";
@@ -164,7 +164,8 @@ void SaveSystem::LoadSceneBegin() {
 void SaveSystem::TellOfDamage() {
     std::string text = Sentence(kRepaired, repaired_);
     for (const auto& [opening, words] : {std::pair{kPartly, &partly_}, std::pair{kUnreadable, &unreadable_}})
-        if (std::string more = Sentence(opening, *words); !more.empty()) text += (text.empty() ? "" : " ") + more;
+        if (std::string more = Sentence(opening, *words); !more.empty())
+            text += (text.empty() ? "" : " ") + more;
     if (!text.empty()) Toast::Show(text);
 }
 
@@ -205,7 +206,7 @@ void SaveSystem::OnApplicationQuit() { SaveLifecycleSet(Trigger::Quit); }
 void SaveSystem::SaveLifecycleSet(Trigger trigger) {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
-    TakeWriteFailure();  // this set's writes are the ones to tell about
+    TakeWriteFailure();     // this set's writes are the ones to tell about
     SaveSet set(Folder());  // every file of the set is replaced together
     SaveBuilding();
     SaveTiles();
@@ -506,7 +507,8 @@ void SaveSystem::LoadPlayerPos() {
 void SaveSystem::LoadOfflineTime() {
     if (!Report("LoadOfflineTime")) return;
     SingleLoad<OfflineTimeData> loaded = LoadSingle<OfflineTimeData>(Folder());
-    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::OfflineTime)]);
+    NoteDamage(loaded.recovery, loaded.state,
+               kSingleWords[static_cast<std::size_t>(SingleKind::OfflineTime)]);
     if (loaded.record) offlineTime = std::max(0, SecondsSince(loaded.record->cikisSaati));
 }
 

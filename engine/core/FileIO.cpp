@@ -72,7 +72,9 @@ int OpenForWriting(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
-bool SyncDescriptor(int fd, const std::string& path) { return Allowed(FileCall::Sync, path) && ::fsync(fd) == 0; }
+bool SyncDescriptor(int fd, const std::string& path) {
+    return Allowed(FileCall::Sync, path) && ::fsync(fd) == 0;
+}
 
 }  // namespace
 
@@ -190,7 +192,8 @@ WriteResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> 
 }
 
 WriteResult RenameFile(const std::string& from, const std::string& to) {
-    if (!Allowed(FileCall::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0) return Failed("rename", to);
+    if (!Allowed(FileCall::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
+        return Failed("rename", to);
     return {true, {}};
 }
 

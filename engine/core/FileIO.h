@@ -60,7 +60,8 @@ bool MakeDirectories(const std::string& path, std::string* error = nullptr);
 // ---- single file calls (no flush of their own) ------------------------------------
 
 // Creates or truncates `path` and writes `bytes`; `stamp` gets the written file's.
-WriteResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes, FileStamp* stamp = nullptr);
+WriteResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                         FileStamp* stamp = nullptr);
 WriteResult RenameFile(const std::string& from, const std::string& to);
 WriteResult LinkFile(const std::string& existing, const std::string& newName);
 // A file that is not there is already removed: that is ok.

@@ -82,7 +82,8 @@ std::string Target(const std::string& folder, const Entry& entry) {
 
 std::string Hex(std::uint32_t value) {
     std::array<char, 8> digits{};
-    for (int i = 7; i >= 0; --i, value >>= 4) digits[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
+    for (int i = 7; i >= 0; --i, value >>= 4)
+        digits[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
     return std::string(digits.data(), digits.size());
 }
 
@@ -195,9 +196,9 @@ RecoveryResult Discard(const std::string& folder, int files, std::string why) {
 struct Plan {
     std::vector<Entry> entries;
     std::vector<std::span<const std::uint8_t>> contents;  // by entry
-    std::vector<std::string> paths;  // by entry: where it is written (".new"); then the journal
-    std::vector<std::string> keptPaths;                   // files whose previous copy already matches
-    std::vector<std::vector<std::uint8_t>> owned;         // contents read from disk for `alsoKept`
+    std::vector<std::string> paths;                // by entry: where it is written (".new"); then the journal
+    std::vector<std::string> keptPaths;            // files whose previous copy already matches
+    std::vector<std::vector<std::uint8_t>> owned;  // contents read from disk for `alsoKept`
 };
 
 void AddEntry(Plan& plan, EntryKind kind, const std::string& target, std::span<const std::uint8_t> bytes) {
@@ -245,7 +246,8 @@ Plan MakePlan(std::span<const SetFile> files, std::span<const std::string> alsoK
     for (const SetFile& file : files) {
         std::optional<FileStamp> now = StampOf(file.path);
         Known* known = StillKnown(file.path, now);
-        if (known && std::equal(known->bytes.begin(), known->bytes.end(), file.bytes.begin(), file.bytes.end()))
+        if (known &&
+            std::equal(known->bytes.begin(), known->bytes.end(), file.bytes.begin(), file.bytes.end()))
             PlanKept(plan, file.path, *now, *known);
         else
             AddEntry(plan, EntryKind::Write, file.path, file.bytes);
@@ -291,8 +293,8 @@ void RememberSet(const std::string& folder, const Plan& plan, const std::vector<
         const Entry& entry = plan.entries[i];
         std::string path = Joined(folder, entry.name);
         if (entry.kind == EntryKind::Write)
-            Memo()[path] = {std::vector<std::uint8_t>(plan.contents[i].begin(), plan.contents[i].end()), stamps[i],
-                            std::nullopt};
+            Memo()[path] = {std::vector<std::uint8_t>(plan.contents[i].begin(), plan.contents[i].end()),
+                            stamps[i], std::nullopt};
         else if (auto it = Memo().find(path); it != Memo().end())
             it->second.previousStamp = stamps[i];
     }
@@ -316,10 +318,14 @@ std::string PreviousCopyOf(const std::string& path) {
 }
 
 void NoteFileContent(const std::string& path, std::span<const std::uint8_t> bytes, const FileStamp& stamp) {
+    NoteFileContent(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), stamp);
+}
+
+// A file noted again unchanged keeps what is known of its previous copy.
+void NoteFileContent(const std::string& path, std::vector<std::uint8_t>&& bytes, const FileStamp& stamp) {
     Known& known = Memo()[path];
-    if (known.stamp == stamp && std::equal(known.bytes.begin(), known.bytes.end(), bytes.begin(), bytes.end()))
-        return;
-    known = {std::vector<std::uint8_t>(bytes.begin(), bytes.end()), stamp, std::nullopt};
+    if (known.stamp == stamp && known.bytes == bytes) return;
+    known = {std::move(bytes), stamp, std::nullopt};
 }
 
 void ForgetFileContents() { Memo().clear(); }
@@ -377,7 +383,8 @@ RecoveryResult RecoverFileSet(const std::string& folder) {
     std::string why = "the journal cannot be read: " + journal.error;
     std::optional<std::vector<Entry>> entries;
     if (journal.status == ReadStatus::Ok)
-        entries = ParseJournal({reinterpret_cast<const char*>(journal.bytes.data()), journal.bytes.size()}, why);
+        entries =
+            ParseJournal({reinterpret_cast<const char*>(journal.bytes.data()), journal.bytes.size()}, why);
     if (!entries) return Discard(folder, 0, why);
     int files = static_cast<int>(entries->size());
     for (const Entry& entry : *entries) {

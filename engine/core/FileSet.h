@@ -44,11 +44,11 @@ struct SetFile {
 };
 
 struct FileSetResult {
-    bool ok = false;        // the new set is on disk for good (past the commit point)
-    bool finished = false;  // and every file is in its place; otherwise recovery finishes it
-    std::string error;      // the first failure, with the system's reason
-    std::string failedPath; // the file whose write failed
-    int written = 0;        // files written (changed ones and previous copies)
+    bool ok = false;         // the new set is on disk for good (past the commit point)
+    bool finished = false;   // and every file is in its place; otherwise recovery finishes it
+    std::string error;       // the first failure, with the system's reason
+    std::string failedPath;  // the file whose write failed
+    int written = 0;         // files written (changed ones and previous copies)
 };
 
 // Writes `files` as one set. `alsoKept` names files of the old set the new one
@@ -75,6 +75,7 @@ std::string PreviousCopyOf(const std::string& path);
 
 // What the process read from `path`, for the next set to know it unchanged.
 void NoteFileContent(const std::string& path, std::span<const std::uint8_t> bytes, const FileStamp& stamp);
+void NoteFileContent(const std::string& path, std::vector<std::uint8_t>&& bytes, const FileStamp& stamp);
 // Forgets everything noted (a new run; a test that changes files behind the game's back).
 void ForgetFileContents();
 

@@ -203,15 +203,18 @@ FileRead ReadCountFile(const std::string& path, int& count) {
     return read;
 }
 
-// A good file of the current save is what the next save compares against.
-void NoteCurrent(const std::string& path, const FileRead& read) {
-    if (read.state == FileState::Good) engine::NoteFileContent(path, read.file.bytes, read.file.stamp);
+// A good file of the current save is what the next save compares against; its
+// bytes are not needed once its record is read.
+void NoteCurrent(const std::string& path, FileRead& read) {
+    if (read.state == FileState::Good)
+        engine::NoteFileContent(path, std::move(read.file.bytes), read.file.stamp);
 }
 
 // The first name beside `path` that holds nothing yet, so no damaged copy replaces another.
 std::string FreeDamagedName(const std::string& path) {
     std::string name = path + std::string(kDamagedSuffix);
-    for (int n = 2; engine::FileExists(name) && n < 1000; ++n) name = path + std::string(kDamagedSuffix) + std::to_string(n);
+    for (int n = 2; engine::FileExists(name) && n < 1000; ++n)
+        name = path + std::string(kDamagedSuffix) + std::to_string(n);
     return name;
 }
 
@@ -285,9 +288,9 @@ void ReportFaults(const KindRead& current, ListLoadReport& report) {
 
 using OnRecord = std::function<void(const SaveRecord&)>;
 
-void HandOver(const KindRead& read, bool current, const OnRecord& onRecord, ListLoadReport& report) {
+void HandOver(KindRead& read, bool current, const OnRecord& onRecord, ListLoadReport& report) {
     for (std::size_t i = 0; i < read.records.size(); ++i) {
-        const FileRead& record = read.records[i];
+        FileRead& record = read.records[i];
         if (record.state != FileState::Good) continue;
         if (current) NoteCurrent(read.paths[i], record);
         onRecord(*record.record);
@@ -360,12 +363,14 @@ ListLoadReport LoadListKind(const std::string& folder, ListKind kind, int scene,
     KindRead previous = ReadKind(PreviousFolderOf(folder), kind, scene);
     bool recordsLeft = engine::FileExists(RecordFilePath(folder, kind, scene, 0));
     ReportFaults(current, report);
-    if (current.count.state == FileState::Missing && !recordsLeft && previous.count.state == FileState::Missing)
+    if (current.count.state == FileState::Missing && !recordsLeft &&
+        previous.count.state == FileState::Missing)
         return report;  // never saved: the kind starts empty
     if (previous.Whole()) {
         LogLastGoodCopy(current.countPath + " and its records", previous.countPath);
         HandOver(previous, false, onRecord, report);
-        report = {FileState::Good, Recovery::LastGoodCopy, previous.n, report.loaded, report.missing, report.damaged};
+        report = {FileState::Good, Recovery::LastGoodCopy, previous.n,
+                  report.loaded,   report.missing,         report.damaged};
         return report;
     }
     if (current.count.state == FileState::Good) {

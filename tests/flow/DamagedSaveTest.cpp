@@ -41,7 +41,8 @@ std::vector<std::string> FarmOnDisk(const std::string& folder) {
                 farm.push_back(line(*record));
     }
     for (SingleKind kind : {SingleKind::Player, SingleKind::PlayerPos, SingleKind::LastScene})
-        if (std::optional<SaveRecord> record = read(SingleFilePath(folder, kind))) farm.push_back(line(*record));
+        if (std::optional<SaveRecord> record = read(SingleFilePath(folder, kind)))
+            farm.push_back(line(*record));
     std::sort(farm.begin() + 1, farm.end());
     return farm;
 }
@@ -93,7 +94,8 @@ TEST_P(DamagedFileTest, TheFarmIsWholeAfterTheDamageAndTwoMoreRestartsWithSavesB
     ASSERT_NE(Toast::Current(), nullptr);
     EXPECT_EQ(*Toast::Current(), c.told);
     EXPECT_TRUE(log->Contains("Damaged save file " + damaged));
-    EXPECT_EQ(fftest::ReadBytes(damaged + ".damaged"), (fftest::Bytes{'n', 'o', 't', ' ', 's', 'a', 'v', 'e', 'd'}))
+    EXPECT_EQ(fftest::ReadBytes(damaged + ".damaged"),
+              (fftest::Bytes{'n', 'o', 't', ' ', 's', 'a', 'v', 'e', 'd'}))
         << "what could not be read is kept aside";
     Toast::Clear();
     EXPECT_EQ(RestartAndSave(), farm) << "the second start";
@@ -103,16 +105,17 @@ TEST_P(DamagedFileTest, TheFarmIsWholeAfterTheDamageAndTwoMoreRestartsWithSavesB
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
-    ::testing::Values(
-        DamageCase{"CountFile", "Crops.cropcount1", 2,
-                   "A damaged save was repaired from the last good save: crops."},
-        DamageCase{"CountFileWithoutAGoodCopy", "Crops.cropcount1", 1,
-                   "A damaged save was partly recovered: crops."},
-        DamageCase{"RecordFile", "Crops.crop10", 2, "A damaged save was repaired from the last good save: crops."},
-        DamageCase{"TileRecordFile", "Tiles.tile13", 2,
-                   "A damaged save was repaired from the last good save: tilled land."},
-        DamageCase{"PlayerFile", "Player.player", 2,
-                   "A damaged save was repaired from the last good save: backpack and progress."}),
+    ::testing::Values(DamageCase{"CountFile", "Crops.cropcount1", 2,
+                                 "A damaged save was repaired from the last good save: crops."},
+                      DamageCase{"CountFileWithoutAGoodCopy", "Crops.cropcount1", 1,
+                                 "A damaged save was partly recovered: crops."},
+                      DamageCase{"RecordFile", "Crops.crop10", 2,
+                                 "A damaged save was repaired from the last good save: crops."},
+                      DamageCase{"TileRecordFile", "Tiles.tile13", 2,
+                                 "A damaged save was repaired from the last good save: tilled land."},
+                      DamageCase{
+                          "PlayerFile", "Player.player", 2,
+                          "A damaged save was repaired from the last good save: backpack and progress."}),
     [](const ::testing::TestParamInfo<DamageCase>& p) { return std::string(p.param.name); });
 
 // Before, a count file set aside as damaged was missing at the next start, the

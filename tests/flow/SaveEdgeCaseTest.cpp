@@ -17,14 +17,14 @@ int Named(engine::World& world, const std::string& name) {
 
 TEST_F(FlowTest, EveryZombieRecordComesBackAsTheFirstZombieTemplateWhateverZombieItWas) {
     NewRun();
-    engine->scenes.Register(kFarmScene, {"Plot",
-                                         [](engine::World& w) {
-                                             SaveSystem& saves =
-                                                 w.CreateObject("Scripts").AddComponent<SaveSystem>();
-                                             for (const char* name : {"Zombie0", "Zombie1"})
-                                                 saves.ZombieTemplates.push_back({name, [](engine::GameObject&) {}});
-                                         },
-                                         {}});
+    engine->scenes.Register(kFarmScene,
+                            {"Plot",
+                             [](engine::World& w) {
+                                 SaveSystem& saves = w.CreateObject("Scripts").AddComponent<SaveSystem>();
+                                 for (const char* name : {"Zombie0", "Zombie1"})
+                                     saves.ZombieTemplates.push_back({name, [](engine::GameObject&) {}});
+                             },
+                             {}});
     std::vector<ZombieData> zombies(3);
     zombies[2].position = {7.0f, 0.0f, 1.0f};
     ASSERT_TRUE(SaveList<ZombieData>(folder, kFarmScene, zombies));
@@ -36,7 +36,8 @@ TEST_F(FlowTest, EveryZombieRecordComesBackAsTheFirstZombieTemplateWhateverZombi
 TEST_F(FlowTest, BuildingsAreNotSavedWhileABuildingAndItsMachineAreNotPairedInTheRegistry) {
     NewRun();
     engine->scenes.Register(
-        kPlotScene, {"Plot", [](engine::World& w) { w.CreateObject("Scripts").AddComponent<SaveSystem>(); }, {}});
+        kPlotScene,
+        {"Plot", [](engine::World& w) { w.CreateObject("Scripts").AddComponent<SaveSystem>(); }, {}});
     ASSERT_TRUE(SaveList<BuildingData>(folder, kPlotScene, std::vector<BuildingData>(1)));
     const std::vector<std::uint8_t> before = engine::ReadWholeFile(Path("Buildings.buildcount7")).bytes;
     Start(kPlotScene);

@@ -88,19 +88,20 @@ TEST_P(FailedCallTest, EachFileCallOfAPauseFailingOnceLeavesAWholeSaveAndTheOldO
         PlayAMinute();
         Toast::Clear();
         int call = 0;
-        engine::SetFileFault([&](engine::FileCall, const std::string&) {
-            return call++ == fail ? GetParam().error : 0;
-        });
+        engine::SetFileFault(
+            [&](engine::FileCall, const std::string&) { return call++ == fail ? GetParam().error : 0; });
         Send(engine::AppEvent::Pause);
         engine::SetFileFault(nullptr);
         const bool failed = Toast::Current() != nullptr;
         if (failed) {
-            EXPECT_EQ(*Toast::Current(), std::string("Progress can't be saved: ") + std::strerror(GetParam().error));
+            EXPECT_EQ(*Toast::Current(),
+                      std::string("Progress can't be saved: ") + std::strerror(GetParam().error));
             ++told;
         }
         StartFarm(2);  // the next start: recovery, then the load
         EXPECT_EQ(GOLD::instance->currentGOLD, failed ? 21 : 44) << "call " << fail;
-        ASSERT_EQ(SavedFiles(), failed ? before : after) << "call " << fail << ": a whole save, the right one";
+        ASSERT_EQ(SavedFiles(), failed ? before : after)
+            << "call " << fail << ": a whole save, the right one";
     }
     EXPECT_GT(told, 0);
     EXPECT_LT(told, calls) << "a rename that fails once is tried again";
@@ -111,7 +112,9 @@ TEST_P(FailedCallTest, EachFileCallOfAPauseFailingOnceLeavesAWholeSaveAndTheOldO
 
 INSTANTIATE_TEST_SUITE_P(Errors, FailedCallTest,
                          ::testing::Values(ErrorCase{"DiskFull", ENOSPC}, ErrorCase{"InputOutput", EIO}),
-                         [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<ErrorCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace ff::test

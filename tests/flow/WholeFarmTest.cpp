@@ -44,13 +44,16 @@ class WholeFarmTest : public FlowTest {
     // A cabbage and a carrot still growing and a potato that ripens while the app
     // is away, each on its tile; growing trees; a cannery with tomatoes to can.
     void SaveTheFarm() {
-        Save<TileData>(folder, kFarmScene, {{{4, 0, 4}, kStraight}, {{5, 0, 4}, kStraight}, {{6, 0, 4}, kStraight}});
+        Save<TileData>(folder, kFarmScene,
+                       {{{4, 0, 4}, kStraight}, {{5, 0, 4}, kStraight}, {{6, 0, 4}, kStraight}});
         Save<CropData>(folder, kFarmScene,
-                       {{4, {4, 0, 4}, kStraight, 0, 800}, {0, {5, 0, 4}, kStraight, 2, 20},
+                       {{4, {4, 0, 4}, kStraight, 0, 800},
+                        {0, {5, 0, 4}, kStraight, 2, 20},
                         {9, {6, 0, 4}, kStraight, 0, 14000}});
         Save<SaplingData>(folder, kFarmScene, {{{-4, 0, 9}, kTurned, 1, 0, 300}});
         Save<FruitData>(folder, kFarmScene, {{{-6, 0, 9}, kStraight, 2, 1, 400}});
-        Save<TreeData>(folder, kFarmScene, {{{-9, 0, 6}, kStraight, 0, 1.2f}, {{-11, 0, 6}, kTurned, 1, 0.9f}});
+        Save<TreeData>(folder, kFarmScene,
+                       {{{-9, 0, 6}, kStraight, 0, 1.2f}, {{-11, 0, 6}, kTurned, 1, 0.9f}});
         Save<DecorData>(folder, kFarmScene, {{{2, 0, 8}, kTurned, 3}});
         BuildingData cannery;
         cannery.binaKodu = 0;

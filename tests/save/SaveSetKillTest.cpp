@@ -62,7 +62,8 @@ TEST(SaveSetKills, ASaveKilledAtARandomMomentLeavesOneWholeGenerationAndLosesNon
     ScratchFolder folder;
     int generation = 0;
     ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(generation)));
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(TimeOfOneSave(folder.Path(), generation));
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(TimeOfOneSave(folder.Path(), generation));
     std::mt19937 rng(20240917);
     std::uniform_int_distribution<long> delayUs(0, oneSave.count() * 3 / 2 + 100);
     int cutShort = 0, advanced = 0, unchanged = 0;

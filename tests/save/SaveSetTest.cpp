@@ -163,9 +163,8 @@ TEST_P(FailedCallTest, ASaveWhoseFileCallFailsOnceLeavesTheOldSaveOrStandsWhole)
     for (int fail = 0; fail < calls; ++fail) {
         PutBack(before);
         int call = 0;
-        engine::SetFileFault([&](engine::FileCall, const std::string&) {
-            return call++ == fail ? GetParam().error : 0;
-        });
+        engine::SetFileFault(
+            [&](engine::FileCall, const std::string&) { return call++ == fail ? GetParam().error : 0; });
         TakeWriteFailure();
         bool saved = SaveWorld(folder.Path(), WorldOf(4));
         engine::SetFileFault(nullptr);
@@ -240,8 +239,8 @@ TEST_P(LastGoodCopyTest, ADamagedFileLoadsTheWholeSaveBeforeWithALineNamingBoth)
     WriteBytes(damaged, {'x', 'y'});
     engine::ForgetFileContents();
     SavedWorld world;
-    ListLoadReport crops = LoadList<CropData>(folder.Path(), kWorldScene,
-                                              [&](const CropData& c) { world.crops.push_back(c); });
+    ListLoadReport crops =
+        LoadList<CropData>(folder.Path(), kWorldScene, [&](const CropData& c) { world.crops.push_back(c); });
     SingleLoad<OyuncuData> player = LoadSingle<OyuncuData>(folder.Path());
     bool cropFile = GetParam().file.starts_with("Crops");
     EXPECT_EQ(crops.recovery, cropFile ? Recovery::LastGoodCopy : Recovery::None);
@@ -257,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(Files, LastGoodCopyTest,
                          testing::Values(DamageCase{"CountFile", "Crops.cropcount1"},
                                          DamageCase{"RecordFile", "Crops.crop12"},
                                          DamageCase{"PlayerFile", "Player.player"}),
-                         [](const testing::TestParamInfo<DamageCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<DamageCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // A count file set aside as damaged in a run that then ended without saving:
 // the next start finds it missing beside its record files, and that is damage too.

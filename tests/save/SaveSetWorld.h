@@ -28,8 +28,8 @@ struct SavedWorld {
 inline SavedWorld WorldOf(int generation) {
     SavedWorld world;
     for (int i = 0; i < 2 + generation % 4; ++i)
-        world.crops.push_back({i % 10, {1.0f * i, 0, 0.5f * (generation % 7)}, {0, 0, 0, 1}, i % 4,
-                               generation * 100 + i});
+        world.crops.push_back(
+            {i % 10, {1.0f * i, 0, 0.5f * (generation % 7)}, {0, 0, 0, 1}, i % 4, generation * 100 + i});
     for (int i = 0; i < 1 + (generation / 2) % 2; ++i) {
         BuildingData building;
         building.binaKodu = i;
