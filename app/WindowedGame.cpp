@@ -5,6 +5,8 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -23,14 +25,19 @@ namespace ff {
 
 namespace {
 
-// Every item's picture, and the HUD's own pictures, drawn from the models of the same names.
+// Every item's picture, the HUD's own pictures and the help pages' pictures, drawn from the models of
+// the same names.
 void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock"})
-        if (unsigned texture = renderer.RenderIcon(hud)) ui.AddSprite(hud, texture);
-    for (const Item* item : Content().items.items) {
-        if (!item || item->Icon.empty()) continue;
-        if (unsigned texture = renderer.RenderIcon(item->Icon)) ui.AddSprite(item->Icon, texture);
-    }
+    std::set<std::string> drawn;  // a picture both an item and a help page show is drawn once
+    auto render = [&](const std::string& name) {
+        if (!drawn.insert(name).second) return;
+        if (unsigned texture = renderer.RenderIcon(name)) ui.AddSprite(name, texture);
+    };
+    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock"}) render(hud);
+    for (const Item* item : Content().items.items)
+        if (item && !item->Icon.empty()) render(item->Icon);
+    for (const HelpPage& page : Content().help.pages)
+        if (!page.picture.sprite.empty()) render(page.picture.sprite);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The templates of what the player builds: each building (its look, solid
 // body and navigation obstacle, BuildingScript, and the info panel its tap
-// opens with "LevelUp" and "Store"), each building's placement ghost, and
-// each piece of decor. A scene adds to a building what is its own: the
-// machine inside, the animals of a pen.
+// opens with "LevelUp" and "Store", which asks "StoreYes" or "StoreNo" first,
+// in the player's language), each building's placement ghost, and each piece
+// of decor. A scene adds to a building what is its own: the machine inside,
+// the animals of a pen.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,9 @@ engine::Template BuildingGhostTemplate(const BuildingKind& kind, const BuildingL
                                        engine::Template building);
 engine::Template DecorTemplate(const DecorKind& kind, const BuildingLook& look);
 
+// Where a building's own extras go on its panel: a machine's button, under the next level's row.
+constexpr float kPanelExtraTop = 172.0f;
+
 // The texts of a building's panel, in one place so that the languages can switch them.
 struct BuildingTexts {
     static constexpr const char* kNextLevel = "Next Level For:";
@@ -37,6 +41,8 @@ struct BuildingTexts {
     static constexpr const char* kNoSpace = "Not enough space in inventory!";
     static constexpr const char* kLevelUp = "Level up";
     static constexpr const char* kStore = "Store";
+    static constexpr const char* kStoreQuestion = "Store the building ?";
+    static constexpr const char* kCancel = "Cancel";
     static constexpr const char* kLevel = "Level";
     static constexpr const char* kMachine = "Machine";
 };

@@ -23,12 +23,15 @@ void Localized::Refill() {
     shown_ = label->text;
 }
 
+// Also on a label that has not woken yet (one in a panel never shown so far): the text is put there at
+// once, not when the panel first shows.
 void Localized::Show(std::string englishText) {
     english = std::move(englishText);
-    if (engine::Text* label = label_.Get()) {
-        label->text = Tr(english);
-        shown_ = label->text;
-    }
+    engine::Text* label = label_.Get();
+    if (!label) label = GetComponent<engine::Text>();
+    if (!label) return;
+    label->text = Tr(english);
+    shown_ = label->text;
 }
 
 void ShowTranslated(engine::Text& label, std::string english) {

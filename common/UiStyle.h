@@ -67,7 +67,8 @@ struct UiStyle {
     static constexpr glm::vec4 kWarning{0.55f, 0.1f, 0.08f, 1.0f};  // "Not enough gold!" stands on it
 
     // ---- the fields --------------------------------------------------------------------
-    static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};  // over a tapped tile, crop or tree
+    static constexpr glm::vec4 kFieldPanel{0.08f, 0.1f, 0.07f, 0.78f};    // over a tapped tile, crop or tree
+    static constexpr glm::vec4 kFieldQuestion{0.08f, 0.1f, 0.07f, 1.0f};  // over such a panel, hiding it
 
     // ---- a conversation ------------------------------------------------------------------
     static constexpr glm::vec4 kDialogue{0.1f, 0.12f, 0.08f, 0.94f};  // under the words typed out

@@ -136,12 +136,13 @@ void AddMachine(engine::World& world, engine::GameObject& building, BuildingScri
     engine::GameObject* panel = building.FindChild("Panel");
     if (!panel) return;
     const engine::ObjectHandle info = panel->Handle();
-    MakeButton(world, *panel, "Open", BuildingTexts::kMachine, Top(0, 132, 296, 48), [inside, info] {
-        if (!inside) return;
-        if (engine::GameObject* shown = info.Get())
-            shown->SetActive(false);  // the machine's panel takes over
-        OpenProcessorPanel(*inside);
-    });
+    MakeButton(world, *panel, "Open", BuildingTexts::kMachine, Top(0, kPanelExtraTop, 296, 48),
+               [inside, info] {
+                   if (!inside) return;
+                   if (engine::GameObject* shown = info.Get())
+                       shown->SetActive(false);  // the machine's panel takes over
+                   OpenProcessorPanel(*inside);
+               });
 }
 
 struct Templates {

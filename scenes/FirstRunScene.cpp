@@ -1,9 +1,12 @@
 // The first-run scene (5): what a new player sees before the tutorial, over
-// the scenery of assets/layouts/firstrun.json. They pick the language and the
-// farmer's look (the farmer stands in the view wearing it), then start the
-// tutorial or skip straight to the farm. Nothing is loaded or saved here; the
-// choices live in the language index and the "SkinCode" preference, and
-// skipping marks the tutorial done ("TutorBitti"), as finishing it does.
+// the scenery of assets/layouts/firstrun.json. They pick the language
+// ("Lang0".."Lang2": every text of the screen follows at once) and the
+// farmer's look ("Skin0".."Skin3": the farmer stands in the view wearing it),
+// may read the help of the HUD's buttons ("Help"), then start the tutorial
+// ("Start") or skip straight to the farm ("SkipTutorial"). Nothing is loaded
+// or saved here; the choices live in the language index and the "SkinCode"
+// preference, and skipping marks the tutorial done ("TutorBitti"), as
+// finishing it does.
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -15,9 +18,11 @@
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "guidance/ButtonTutorial.h"
 #include "player/PlayerController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HelpScreen.h"
 #include "scenes/SahneDegistir.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
@@ -67,37 +72,54 @@ std::shared_ptr<FarmerPreview> MakeFarmerPreview(engine::World& world) {
 
 // The column about the middle of the screen, top to bottom, as offsets from
 // the middle: the title, the languages, the farmer himself (drawn by the
-// camera, not a control), his four looks, and the two ways on. Its 650 pixels
-// fit the 720 of a landscape screen inside its margins; upright, it stands in
-// the middle of the taller screen.
-constexpr float kTitleY = -285.0f, kLanguagesY = -175.0f, kSkinsY = 170.0f, kWaysOnY = 268.0f;
+// camera, not a control), the tray of his four looks under its title, and the
+// two ways on. Its 670 pixels fit the 720 of a landscape screen inside its
+// margins; upright, it stands in the middle of the taller screen. "Help" keeps
+// to the top right corner of a landscape screen, clear of the column, and
+// stands under the column on an upright one.
+constexpr float kTitleY = -300.0f, kLanguagesY = -215.0f, kSkinsY = 168.0f, kWaysOnY = 284.0f;
+constexpr glm::vec2 kSkinTray{640.0f, 132.0f};
+
+// Each language's name is written in that language, whatever the current one.
+constexpr const char* kLanguageNames[] = {"English", "Türkçe", "Filipino"};
 
 void AddTitle(engine::World& world, engine::GameObject& canvas) {
     // The title stands over the sky and the trees; a dark band keeps it readable over either.
-    engine::GameObject& band = MakePanel(world, canvas, "TitleBack", Centre(0, kTitleY, 520, 110),
+    engine::GameObject& band = MakePanel(world, canvas, "TitleBack", Centre(0, kTitleY, 520, 90),
                                          UiStyle::kTitleBack, UiStyle::kTrayCorner, false)
                                    .gameObject();
-    MakeLabel(world, band, "Title", "Furrowfield", Fill(), UiStyle::kTitleFont);
+    MakeLabel(world, band, "Title", "Furrowfield", Fill(), UiStyle::kHeadingFont);
 }
 
 void AddLanguageRow(engine::World& world, engine::GameObject& canvas) {
     auto row = std::make_shared<ChoiceRow>();
-    const char* languages[] = {"English", "Türkçe", "Filipino"};
-    for (int i = 0; i < 3; ++i)
-        row->Add(MakeButton(world, canvas, languages[i], languages[i],
-                            Centre(-220.0f + 220.0f * static_cast<float>(i), kLanguagesY, 200, 64), [row, i] {
-                                Diller::DIL = i;
-                                row->Choose(static_cast<std::size_t>(i));
-                            }));
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& button =
+            MakeButton(world, canvas, "Lang" + std::to_string(i), "",
+                       Centre(-220.0f + 220.0f * static_cast<float>(i), kLanguagesY, 200, 60), [row, i] {
+                           Diller::DilDegistir(i);
+                           row->Choose(static_cast<std::size_t>(i));
+                       });
+        button.gameObject().FindChild("Caption")->GetComponent<engine::Text>()->text = kLanguageNames[i];
+        row->Add(button);
+    }
     row->Choose(static_cast<std::size_t>(Diller::DIL));
 }
 
-void AddSkinRow(engine::World& world, engine::GameObject& canvas, std::shared_ptr<FarmerPreview> preview) {
+// The four looks under the screen's title (Diller's SecimEkrani), on a dark tray over the grass.
+void AddSkinTray(engine::World& world, engine::GameObject& canvas, Diller& diller,
+                 std::shared_ptr<FarmerPreview> preview) {
+    engine::GameObject& tray =
+        MakePanel(world, canvas, "CharacterTray", Centre(0, kSkinsY, kSkinTray.x, kSkinTray.y),
+                  UiStyle::kTitleBack, UiStyle::kTrayCorner, false)
+            .gameObject();
+    diller.SecimEkrani =
+        &MakeLabel(world, tray, "SecimEkrani", "Select a Character!",
+                   Top(0, 8, kSkinTray.x - 40, LineHeight(UiStyle::kCaptionFont)), UiStyle::kCaptionFont);
     auto row = std::make_shared<ChoiceRow>();
     for (int i = 0; i < 4; ++i)
-        row->Add(MakeButton(world, canvas, "Skin" + std::to_string(i), std::to_string(i + 1),
-                            Centre(-225.0f + 150.0f * static_cast<float>(i), kSkinsY, 130, 72),
-                            [row, preview, i] {
+        row->Add(MakeButton(world, tray, "Skin" + std::to_string(i), std::to_string(i + 1),
+                            Bottom(-225.0f + 150.0f * static_cast<float>(i), 12, 130, 60), [row, preview, i] {
                                 engine::Engine::Get().preferences.SetInt(kPrefSkinCode, i);
                                 row->Choose(static_cast<std::size_t>(i));
                                 preview->Wear(i);
@@ -105,10 +127,33 @@ void AddSkinRow(engine::World& world, engine::GameObject& canvas, std::shared_pt
     row->Choose(static_cast<std::size_t>(engine::Engine::Get().preferences.GetInt(kPrefSkinCode, 0)));
 }
 
+void AddWaysOn(engine::World& world, engine::GameObject& canvas, SceneLoader& loader, SahneDegistir& toFarm) {
+    MakeButton(world, canvas, "Start", "Start", Centre(-160, kWaysOnY, 300, 76),
+               [&loader] { loader.TutorialAc(); });
+    // Skipping is as good as finishing: the next start opens the farm, not this screen again.
+    MakeButton(world, canvas, "SkipTutorial", "Skip tutorial", Centre(160, kWaysOnY, 300, 76), [&toFarm] {
+        engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
+        toFarm.SahneyiDegistir(toFarm.targetScene);
+    });
+}
+
+// "Help" opens the pages that explain the HUD's buttons; their last page leads on to the tutorial.
+void AddHelp(engine::World& world, engine::GameObject& canvas, SceneLoader& loader) {
+    ButtonTutorial& help = BuildHelpPages(world, Content().help.pages, [&loader] { loader.TutorialAc(); });
+    const engine::ObjectHandle pages = help.canvasi;
+    engine::Button& button =
+        MakeButton(world, SafeAreaOf(world, canvas), "Help", "Help", TopRight(0, 0, 160, 64), [pages] {
+            Diller::butonses();
+            if (engine::GameObject* shown = pages.Get()) shown->SetActive(true);
+        });
+    // Upright, the corner is far above the column: the button joins it, under the ways on.
+    PlaceByShape(button.gameObject(), TopRight(0, 0, 160, 64), Centre(0, kWaysOnY + 96, 160, 64));
+}
+
 void BuildFirstRunScene(engine::World& world) {
     Layout().Build(world);
     // Low and close, so the farmer on the patch of ground fills the gap between the rows of choices.
-    MakeMainCamera(world, {0.0f, 2.3f, -7.8f}, 10.5f, 40.0f);
+    MakeMainCamera(world, {0.0f, 2.3f, -7.8f}, 12.0f, 40.0f);
     MakeSun(world);
     std::shared_ptr<FarmerPreview> preview = MakeFarmerPreview(world);
 
@@ -116,18 +161,14 @@ void BuildFirstRunScene(engine::World& world) {
     SceneLoader& loader = scripts.AddComponent<SceneLoader>();
     SahneDegistir& toFarm = scripts.AddComponent<SahneDegistir>();
     toFarm.targetScene = kFarmScene;
+    Diller& diller = scripts.AddComponent<Diller>();
 
     engine::GameObject& canvas = MakeScreenCanvas(world, "FirstRunCanvas");
     AddTitle(world, canvas);
     AddLanguageRow(world, canvas);
-    AddSkinRow(world, canvas, preview);
-    MakeButton(world, canvas, "Start", "Start", Centre(-130, kWaysOnY, 240, 80),
-               [&loader] { loader.TutorialAc(); });
-    // Skipping is as good as finishing: the next start opens the farm, not this screen again.
-    MakeButton(world, canvas, "SkipTutorial", "Skip tutorial", Centre(130, kWaysOnY, 240, 80), [&toFarm] {
-        engine::Engine::Get().preferences.SetInt(kPrefTutorBitti, 1);
-        toFarm.SahneyiDegistir(toFarm.targetScene);
-    });
+    AddSkinTray(world, canvas, diller, preview);
+    AddWaysOn(world, canvas, loader, toFarm);
+    AddHelp(world, canvas, loader);
 }
 
 }  // namespace

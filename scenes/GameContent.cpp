@@ -4,8 +4,6 @@
 // the level lists announce and the shops sell.
 #include "scenes/GameContent.h"
 
-#include "common/Texts.h"
-
 #include <vector>
 
 #include "common/ContentFile.h"
@@ -157,6 +155,9 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
         return false;
     if (!MachineContent::Load(assetFolder + "/" + kMachinesFile, content.machines, error)) return false;
     if (!TextTable::LoadFolder(assetFolder + "/texts", error)) return false;
+    auto isTranslated = [](std::string_view english) { return TextTable::Find(english) != nullptr; };
+    if (!HelpContent::Load(assetFolder + "/" + kHelpPagesFile, isModel, isTranslated, content.help, error))
+        return false;
     UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;

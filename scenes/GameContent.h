@@ -5,8 +5,10 @@
 // and whose buildings models the art kit has); each scene's layout file
 // (whose models must be in the art kit); what the town's shops sell and what
 // each level brings (whose items must be in the catalogue); and the town's
-// shopkeepers (whose models must be in the art kit too); and the machines' base
-// times (assets/buildings/machines.json). Loading it also makes
+// shopkeepers (whose models must be in the art kit too); the machines' base
+// times (assets/buildings/machines.json); the texts in three languages
+// (assets/texts/) and the help pages (assets/help/, whose texts must be in the
+// text table and whose pictures in the art kit). Loading it also makes
 // the templates of what grows (farming/FieldTemplates.h).
 #pragma once
 
@@ -23,6 +25,7 @@
 #include "engine/render/ModelData.h"
 #include "farming/FieldContent.h"
 #include "farming/FirstDay.h"
+#include "guidance/HelpContent.h"
 #include "guidance/ShopkeeperContent.h"
 #include "scenes/SceneLayout.h"
 
@@ -48,6 +51,7 @@ struct GameContent {
     std::map<std::string, std::vector<LayoutPart>, std::less<>> layouts;  // by layout name
     std::vector<ShopkeeperContent> shopkeepers;                           // assets/town/shopkeepers.json
     MachineContent machines;                                              // assets/buildings/machines.json
+    HelpContent help;                                                     // assets/help/pages.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.
@@ -57,8 +61,8 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/, buildings/, market/, layouts/, levels/ and town/); false with a message naming the bad
-// file and entry.
+// fields/, items/, buildings/, market/, layouts/, levels/, town/, texts/ and help/); false with a message
+// naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

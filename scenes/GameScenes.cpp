@@ -1,8 +1,9 @@
 // Scene wiring: which build index builds what, and the scene flow's part of
-// the state dump (the loader's target and the save manager's flags).
+// the state dump (the loader's target, the save manager's flags, the language).
 #include "scenes/GameScenes.h"
 
 #include "buildings/RaycastController.h"
+#include "common/Diller.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
@@ -10,6 +11,7 @@
 #include "scenes/BuildingScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
+#include "scenes/HelpScreen.h"
 #include "scenes/MarketScene.h"
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
@@ -33,6 +35,12 @@ void RegisterFlowDump() {
                               {"TutorBitti", SaveSystem::TutorBitti},
                               {"offlineTime", SaveSystem::offlineTime},
                               {"isApplicationPaused", paused}};
+    });
+    engine::StateDump::Register("Diller", [](nlohmann::json& root) {
+        nlohmann::json diller = {{"DIL", Diller::DIL}};
+        if (Diller::Instance && Diller::Instance->SecimEkrani)
+            diller["SecimEkrani"] = Diller::Instance->SecimEkrani->text;
+        root["Diller"] = diller;
     });
     engine::StateDump::Register("toast", [](nlohmann::json& root) {
         const std::string* text = Toast::Current();
@@ -62,6 +70,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieKind();
     RegisterZombieDump();
     RegisterWaveDump();
+    RegisterHelpDump();
 }
 
 }  // namespace ff

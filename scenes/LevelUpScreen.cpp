@@ -20,9 +20,10 @@ namespace ff {
 
 namespace {
 
-// The card, in canvas pixels: a title row, then the pictures in rows of three,
-// each with a name of up to two lines under it. It is 584 wide and at most 594
-// tall, so it fits the 720 pixels of the shorter side on every screen shape.
+// The card, in canvas pixels: a title row, the heading of the unlock list, then
+// the pictures in rows of three, each with a name of up to two lines under it.
+// It is 584 wide and at most 636 tall, so it fits the 720 pixels of the shorter
+// side (less the safe area's margins) on every screen shape.
 constexpr int kColumns = 3;
 constexpr float kSide = 28.0f;  // from the card's edges to the pictures' cells
 constexpr float kTitleTop = 16.0f;
@@ -36,7 +37,9 @@ constexpr float kNameHeight = 52.0f;  // two lines of the name's font
 constexpr float kCellWidth = 168.0f;  // the name's width
 constexpr float kCellHeight = kPicture + kNameGap + kNameHeight;
 constexpr float kCellGapX = 12.0f, kCellGapY = 10.0f;
-constexpr float kRowsTop = kTitleTop + kTitleRow + 12.0f;
+constexpr float kHeadingTop = kTitleTop + kTitleRow + 4.0f;  // "Now Unlocked:"
+constexpr float kHeadingHeight = 42.0f;                      // one line of the caption font
+constexpr float kRowsTop = kHeadingTop + kHeadingHeight + 8.0f;
 constexpr float kBottom = 24.0f;
 constexpr float kCardWidth = 2.0f * kSide + kColumns * kCellWidth + (kColumns - 1) * kCellGapX;
 constexpr float kClose = 48.0f;
@@ -55,6 +58,7 @@ class PictureRows : public engine::Component {
    public:
     std::vector<engine::ObjectHandle> pictures;
     engine::ObjectHandle card;
+    engine::ObjectHandle heading;  // over the list: shown when the level brings something
 
     void LateUpdate() override {
         engine::GameObject* shownCard = card.Get();
@@ -72,6 +76,7 @@ class PictureRows : public engine::Component {
         const int count = std::popcount(shown);
         const int rows = (count + kColumns - 1) / kColumns;
         Place(shownCard, Centre(0, 0, kCardWidth, CardHeight(rows)));
+        if (engine::GameObject* title = heading.Get()) title->SetActive(count > 0);
         int k = 0;
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             if (!(shown & (1u << i))) continue;
@@ -89,7 +94,7 @@ class PictureRows : public engine::Component {
     unsigned laidOut_ = ~0u;  // none yet
 };
 
-void BuildTitleRow(engine::World& world, engine::GameObject& card, XP& xp) {
+void BuildTitleRow(engine::World& world, engine::GameObject& card, XP& xp, PictureRows& rows) {
     const float left = -(kBadge + kTitleGap + kTitleWidth) / 2.0f;
     engine::Image& badge =
         MakePanel(world, card, "LevelUpBadge",
@@ -100,6 +105,11 @@ void BuildTitleRow(engine::World& world, engine::GameObject& card, XP& xp) {
     MakeLabel(world, card, "LevelUpTitle", "Level up!",
               Top(left + kBadge + kTitleGap + kTitleWidth / 2.0f, kTitleTop, kTitleWidth, kTitleRow),
               UiStyle::kHeadingFont);
+    engine::Text& heading =
+        MakeLabel(world, card, "NowUnlocked",
+                  "Now Unlocked:", Top(0, kHeadingTop, kCardWidth - 2.0f * kSide, kHeadingHeight),
+                  UiStyle::kCaptionFont);
+    rows.heading = heading.gameObject().Handle();
 }
 
 // Picture i, hidden, with its name hanging under it.
@@ -170,7 +180,7 @@ void BuildLevelUpScreen(engine::World& world, engine::GameObject& canvas, XP& xp
                                          UiStyle::kLevelCard, UiStyle::kLevelCardCorner)
                                    .gameObject();
     rows.card = card.Handle();
-    BuildTitleRow(world, card, xp);
+    BuildTitleRow(world, card, xp, rows);
     for (std::size_t i = 0; i < OnLevelUp::kPictures; ++i) AddPicture(world, card, controller, rows, i);
     engine::ObjectHandle handle = screen.Handle();
     MakeIconButton(world, card, "LevelClose", TopRight(12, 12, kClose, kClose), "hud_close", kClose / 2.0f,

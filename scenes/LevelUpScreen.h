@@ -4,7 +4,8 @@
 //   - on `canvas`, hidden at start, "levelEkrani": a dimmed backdrop that keeps
 //     every tap while the screen is up, and on it the card "LevelCard" with the
 //     title "Level up!", the new level in a badge ("LevelUpNumber", XP's
-//     onleveluptext), the pictures "Unlocked0".."Unlocked8" with the item's
+//     onleveluptext), the heading "NowUnlocked" ("Now Unlocked:", shown when
+//     the level brings anything), the pictures "Unlocked0".."Unlocked8" with the item's
 //     name under each ("UnlockedName0"..), and the close button "LevelClose".
 // The shown pictures stand in centred rows of three, in their order, and the
 // card is as tall as its rows, so a level of one item shows one picture in the

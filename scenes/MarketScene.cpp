@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Diller.h"
 #include "common/ShowSound.h"
 #include "common/ShownBriefly.h"
 #include "common/UiKit.h"
 #include "economy/CashBuyings.h"
+#include "economy/ItemText.h"
 #include "economy/MarketScripti.h"
 #include "economy/MarketTexts.h"
 #include "economy/UnlockerScript.h"
@@ -116,11 +116,6 @@ UiPlace ProductPlace(int i, int n) {
     return TopLeft(left, top, kProduct.x, kProduct.y);
 }
 
-std::string NameOf(const Item& item) {
-    const std::string* name = item.NameIn(Diller::DIL);
-    return name ? *name : item.ItemName;
-}
-
 engine::Image& MakeProductButton(engine::World& world, engine::GameObject& window, ShopWindow& shop,
                                  const Item& item, int i, int n) {
     engine::Ref<ShopWindow> ref(&shop);
@@ -129,9 +124,11 @@ engine::Image& MakeProductButton(engine::World& world, engine::GameObject& windo
                                                  if (ShopWindow* s = ref.Get()) s->Choose(i);
                                              });
     engine::GameObject& object = button.gameObject();
-    // The name first: a button's label is its first text.
-    MakeLabel(world, object, "Name", NameOf(item), Top(0, 88, kProduct.x - 8, 44), UiStyle::kProductFont,
-              UiStyle::kSlotCount);
+    // The name first: a button's label is its first text. It is the item's own name, in the
+    // player's language, and follows a switch of language.
+    ShowItemText(MakeLabel(world, object, "Name", "", Top(0, 88, kProduct.x - 8, 44), UiStyle::kProductFont,
+                           UiStyle::kSlotCount),
+                 &item);
     MakePicture(world, object, "Icon", Top(0, 6, 80, 80), item.Icon);
     MakePicture(world, object, "Coin", BottomLeft(10, 9, 24, 24), "hud_gold");
     MakeAlignedLabel(world, object, "Price", std::to_string(item.AlisFiyati), BottomRight(8, 7, 58, 28),

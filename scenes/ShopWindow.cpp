@@ -1,8 +1,9 @@
 // Opening, choosing in and closing a shop panel.
 #include "scenes/ShopWindow.h"
 
-#include "common/Diller.h"
+#include "common/Localized.h"
 #include "common/UiStyle.h"
+#include "economy/ItemText.h"
 #include "economy/MarketTexts.h"
 #include "engine/scene/GameObject.h"
 
@@ -63,10 +64,8 @@ void ShopWindow::ShowChoice() {
     const Item* product = m->ChosenProduct();
     engine::Text* name = infoName.Get();
     if (!name) return;
-    if (!product)
-        name->text = MarketTexts::kAllLocked;
-    else if (const std::string* text = product->NameIn(Diller::DIL))
-        name->text = *text;
+    ShowItemText(*name, product);
+    if (!product) ShowTranslated(*name, MarketTexts::kAllLocked);
 }
 
 void ShopWindow::HideWarnings() {

@@ -65,7 +65,7 @@ TEST(BuildingGameTest, AJuicerIsPlacedLevelledFedAndItsJuiceCollected) {
         "press PSlot1\nslide ProcessAmount 1\npress PutIn\npress processBaslat\nframes 3\n"
         "dump\n"                                  // 1: working
         "wait 31\npress Collect\nwait 2\ndump\n"  // 2: collected
-        "press ProcessorClose\nframes 2\ntap-ground -3 6\nframes 3\npress Store\nwait 1\n"
+        "press ProcessorClose\nframes 2\ntap-ground -3 6\nframes 3\npress Store\npress StoreYes\nwait 1\n"
         "dump\n";  // 3: stored
     auto dumps = fftest::RunGameScriptIn(data, script, "juicer", "--start-scene 1 --pref TutorBitti=1");
     ASSERT_EQ(dumps.size(), 4u);

@@ -38,7 +38,7 @@ class EndToEndTest : public FlowTest {
 TEST_F(EndToEndTest, ANewPlayerGoesFromTheFirstRunSceneThroughTheTutorialToTheFarm) {
     GameRun run = Play(
         "frames 40\ndump\n"
-        "press Türkçe\npress Skin2\npress Start\nframes 2\ndump\n"
+        "press Lang1\npress Skin2\npress Start\nframes 2\ndump\n"
         "press FinishTutorial\nframes 40\ndump\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 3u);

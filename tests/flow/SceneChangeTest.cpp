@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneChangeTest, TheFirstRunChoicesSetTheLanguageAndTheSkinPreference) {
     Start(kFirstRunScene);
-    Press("Filipino");
+    Press("Lang2");
     Press("Skin3");
     EXPECT_EQ(Diller::DIL, 2);
     EXPECT_EQ(engine->preferences.GetInt("SkinCode", -1), 3);

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FirstRun",
             kFirstRunScene,
             {"farmhouse"},
-            {"English", "Türkçe", "Filipino", "Skin0", "Skin1", "Skin2", "Skin3", "Start", "SkipTutorial"},
+            {"Lang0", "Lang1", "Lang2", "Skin0", "Skin1", "Skin2", "Skin3", "Start", "SkipTutorial", "Help"},
             false}),
     [](const ::testing::TestParamInfo<ContentCase>& p) { return std::string(p.param.name); });
 

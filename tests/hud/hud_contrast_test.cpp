@@ -250,9 +250,19 @@ TEST_F(HudContrast, TheTownsConversationReadsFromTheTalkButtonToTheAnswers) {
 
 TEST_F(HudContrast, TheFirstRunScreenReadsWithAChoiceMade) {
     Open(kFirstRunScene);
-    Click("Türkçe");
+    Click("Lang1");
     Click("Skin2");
     ExpectReadable("the first-run screen");
+}
+
+TEST_F(HudContrast, TheHelpPagesReadOnAPageWithAPictureAndAtTheStartAfterTheLast) {
+    Open(kFirstRunScene);
+    Click("Help");
+    Click("Next");
+    Click("Next");
+    ExpectReadable("the help's page of the hoe, its picture and its drawn button");
+    for (int page = 2; page <= 12; ++page) Click("Next");
+    ExpectReadable("the start after the last help page");
 }
 
 TEST_F(HudContrast, TheLoaderReadsWithAMessageUp) {

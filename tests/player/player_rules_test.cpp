@@ -342,6 +342,7 @@ TEST_F(PlayerRulesTest, ZombiesAfterTheFarmerEatHimWhenHeDiesAndAllChooseAgainWh
     world.BeginCreation();
     engine::GameObject& barn = world.CreateObject("Barn");
     barn.AddComponent<HealthScript>().prio = 0;
+    const engine::ObjectHandle barnHandle = barn.Handle();  // still readable once the barn is gone
     auto zombie = [&](engine::ObjectHandle target) -> ZombieScript& {
         engine::GameObject& object = world.CreateObject("Zombie");
         object.AddComponent<engine::Animator>();
@@ -350,7 +351,7 @@ TEST_F(PlayerRulesTest, ZombiesAfterTheFarmerEatHimWhenHeDiesAndAllChooseAgainWh
         return z;
     };
     ZombieScript& hungry = zombie(PlayerController::Oyuncu);
-    ZombieScript& busy = zombie(barn.Handle());
+    ZombieScript& busy = zombie(barnHandle);
     world.EndCreation();
     auto eating = [](ZombieScript& z) { return z.animator->GetBool(kAnimIsEating); };
 
@@ -363,12 +364,12 @@ TEST_F(PlayerRulesTest, ZombiesAfterTheFarmerEatHimWhenHeDiesAndAllChooseAgainWh
     EXPECT_FALSE(eating(busy)) << "only zombies that were after the farmer eat";
     Seconds(ZombieScript::kEatSeconds);
     EXPECT_FALSE(eating(hungry));
-    EXPECT_EQ(hungry.target, barn.Handle()) << "done eating, it goes for what is left";
+    EXPECT_EQ(hungry.target, barnHandle) << "done eating, it goes for what is left";
 
     barn.GetComponent<HealthScript>()->HasarYe(100);
     Frames(1);
     EXPECT_FALSE(hungry.target) << "the farmer is dead and nothing else is left";
-    busy.target = barn.Handle();  // stale: the barn is gone
+    busy.target = barnHandle;  // stale: the barn is gone
     deathScreen->GetComponent<DeathScript>()->Respawn();
     EXPECT_EQ(hungry.target, PlayerController::Oyuncu);
     EXPECT_EQ(busy.target, PlayerController::Oyuncu) << "every zombie chooses again when the farmer is back";

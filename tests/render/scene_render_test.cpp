@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneRenderTest,
                                            SceneCase{"Farm", ff::kFarmScene, {"ToTown"}},
                                            SceneCase{"Town", ff::kTownScene, {"ToFarm"}},
                                            SceneCase{"Tutorial", ff::kTutorialScene, {"FinishTutorial"}},
-                                           SceneCase{"FirstRun", ff::kFirstRunScene, {"Start", "English"}}),
+                                           SceneCase{"FirstRun", ff::kFirstRunScene, {"Start", "Lang0"}}),
                          [](const ::testing::TestParamInfo<SceneCase>& p) {
                              return std::string(p.param.name);
                          });
