@@ -265,7 +265,7 @@ void SaveSystem::TellIfSavesFailed() {
     }
     if (toldSaveFailure) return;
     toldSaveFailure = true;
-    Toast::Show("Progress can't be saved: " + reason);
+    Toast::Show(std::string(Tr("Progress can't be saved: ")) + reason);  // the reason in the system's words
 }
 
 void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }

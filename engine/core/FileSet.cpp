@@ -154,6 +154,15 @@ bool Matches(const std::string& path, const Entry& entry) {
 
 // ---- finishing and discarding --------------------------------------------------------
 
+// A previous folder removed behind the game's back is made again rather than
+// leaving the set unfinished for good.
+WriteResult MoveToPrevious(const std::string& folder, const std::string& target) {
+    if (std::string error;
+        !FileExists(PreviousFolder(folder)) && !MakeDirectories(PreviousFolder(folder), &error))
+        return {false, error};
+    return RenameFile(target, PreviousCopyOf(target));
+}
+
 // Puts every new file of a committed set in its place, the old ones into
 // previous/; a file already in its place (its new file gone) is skipped, so
 // finishing again after a kill does the rest and nothing twice. A current file
@@ -164,7 +173,7 @@ WriteResult Finish(const std::string& folder, const std::vector<Entry>& entries)
         std::string target = Target(folder, entry), staged = Staged(target);
         if (!FileExists(staged)) continue;
         if (entry.kind == EntryKind::Write && FileExists(target))
-            if (WriteResult moved = RenameFile(target, PreviousCopyOf(target)); !moved.ok) return moved;
+            if (WriteResult moved = MoveToPrevious(folder, target); !moved.ok) return moved;
         if (WriteResult placed = RenameFile(staged, target); !placed.ok) return placed;
     }
     // The first save of a folder made no previous folder: nothing of it to flush.

@@ -111,12 +111,11 @@ SaveSet* SaveSet::OpenFor(std::string_view folder) {
 }
 
 void SaveSet::Stage(const std::string& path, std::vector<std::uint8_t> bytes) {
-    for (auto& [staged, content] : files_)
-        if (staged == path) {
-            content = std::move(bytes);
-            return;
-        }
-    files_.emplace_back(path, std::move(bytes));
+    auto [it, added] = staged_.try_emplace(path, files_.size());
+    if (added)
+        files_.emplace_back(path, std::move(bytes));
+    else
+        files_[it->second].second = std::move(bytes);
 }
 
 bool SaveSet::Commit() {
@@ -126,6 +125,7 @@ bool SaveSet::Commit() {
     for (const auto& [path, bytes] : files_) files.push_back({path, bytes});
     engine::FileSetResult result = engine::ReplaceFileSet(folder_, files, alsoKept_);
     files_.clear();
+    staged_.clear();
     alsoKept_.clear();
     if (!result.ok) {
         NoteFailure(result.failedPath.empty() ? folder_ : result.failedPath, result.error);

@@ -51,6 +51,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/records/SaveRecords.h"
@@ -155,6 +157,7 @@ class SaveSet {
     SaveSet* outer_ = nullptr;  // the set open before this one
     bool joined_ = false;       // another set of the same folder writes these files
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files_;
+    std::unordered_map<std::string, std::size_t> staged_;  // path -> index in files_
     std::vector<std::string> alsoKept_;
 };
 

@@ -105,6 +105,15 @@ TEST_F(SaveSetTest, AFileChangedBehindTheGamesBackIsWrittenAgain) {
     EXPECT_EQ(ReadBytes(Decor(0)), good);
 }
 
+TEST_F(SaveSetTest, AFolderOfLastGoodCopiesRemovedBehindTheGamesBackIsMadeAgain) {
+    ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(1)));
+    ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(2)));
+    fs::remove_all(Previous());
+    ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(3)));
+    EXPECT_EQ(GenerationOf(LoadWorld(folder.Path())), 3);
+    EXPECT_EQ(GenerationOf(LoadWorld(Previous())), 2);
+}
+
 TEST_F(SaveSetTest, AShorterListLeavesItsOldRecordsAndTheirCopiesSoTheSaveBeforeStaysWhole) {
     ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(2)));  // 4 crops
     ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(3)));  // 5 crops
@@ -112,6 +121,22 @@ TEST_F(SaveSetTest, AShorterListLeavesItsOldRecordsAndTheirCopiesSoTheSaveBefore
     EXPECT_TRUE(fs::exists(Crop(4))) << "records beyond the count stay on disk";
     EXPECT_EQ(GenerationOf(LoadWorld(folder.Path())), 4);
     EXPECT_EQ(GenerationOf(LoadWorld(Previous())), 3);
+}
+
+TEST_F(SaveSetTest, ASetMadeInsideAnotherJoinsItAndASetDroppedUncommittedWritesNothing) {
+    ASSERT_TRUE(SaveWorld(folder.Path(), WorldOf(1)));
+    {
+        SaveSet outer(folder.Path());
+        EXPECT_TRUE(SaveWorld(folder.Path(), WorldOf(2))) << "the inner set only gathers";
+        EXPECT_EQ(GenerationOf(LoadWorld(folder.Path())), 1);
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(GenerationOf(LoadWorld(folder.Path())), 2);
+    {
+        SaveSet dropped(folder.Path());
+        SaveSingle(folder.Path(), std::optional(WorldOf(3).player));
+    }
+    EXPECT_EQ(GenerationOf(LoadWorld(folder.Path())), 2);
 }
 
 // ---- stopped at any call, failing at any call ----------------------------------------
