@@ -5,7 +5,8 @@
 // one before the kill, with the generation before it whole among the last good
 // copies.
 //
-// The suite kills 1,000 times (a few seconds). The long run sets the number:
+// The suite kills 1,000 times (a few seconds; 200 in the sanitizer build). The
+// long run sets the number:
 //   FF_SAVE_KILLS=100000 build/tests/test_save --gtest_filter='SaveSetKills.*'
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,9 +28,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Under AddressSanitizer a fork costs some 25 ms (the shadow memory's mappings
+// are copied), so that build kills 200 times; the normal build does the 1,000.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSuiteKills = 200;
+#else
+constexpr int kSuiteKills = 1000;
+#endif
+
 int Kills() {
     const char* asked = std::getenv("FF_SAVE_KILLS");
-    return asked ? std::max(1, std::atoi(asked)) : 1000;
+    return asked ? std::max(1, std::atoi(asked)) : kSuiteKills;
 }
 
 // The median time of one save of the world, on this disk as it is now.
