@@ -20,6 +20,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ScriptCommands.h"
 
 namespace ff {
 
@@ -33,7 +34,9 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
         if (!drawn.insert(name).second) return;
         if (unsigned texture = renderer.RenderIcon(name)) ui.AddSprite(name, texture);
     };
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock"}) render(hud);
+    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on",
+                            "hud_sound_off", "hud_bars_on", "hud_bars_off"})
+        render(hud);
     for (const Item* item : Content().items.items)
         if (item && !item->Icon.empty()) render(item->Icon);
     for (const HelpPage& page : Content().help.pages)
@@ -115,6 +118,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     std::optional<engine::ScriptRunner> runner;
     if (script) {
         runner.emplace(engine, options.frameSeconds, std::cout, std::cerr);
+        AddScriptCommands(*runner);
         if (!runner->Load(*script, error)) {
             std::cerr << "furrowfield: " << error << "\n";
             return 2;

@@ -16,6 +16,7 @@
 #include "engine/runner/ScriptRunner.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ScriptCommands.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int RunHeadless(const ff::CommandLine& options) {
     engine::Screen::SetPixelSize({options.windowWidth, options.windowHeight});
     ff::LoadSounds(options, engine.audio);  // the null output records what plays
     engine::ScriptRunner runner(engine, options.frameSeconds, std::cout, std::cerr);
+    ff::AddScriptCommands(runner);
     std::string error;
     if (!runner.Load(script, error)) {
         std::cerr << "furrowfield: " << error << "\n";

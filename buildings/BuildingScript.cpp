@@ -40,10 +40,11 @@ int BuildingScript::CostForLevel(int level) {
     return (level / 5 + 1) * level * 100;
 }
 
-// 1. The tutorial counts it. 2. A new building starts at 1 with its burst.
-// 3. It joins the registry. 4. Its panel shows the level and the next cost.
+// 1. The tutorial counts it (one the player built: the scene's own stood there already).
+// 2. A new building starts at 1 with its burst. 3. It joins the registry. 4. Its
+// panel shows the level and the next cost.
 void BuildingScript::Start() {
-    if (gameObject().SceneIndex() == kTutorialScene) TutorialProgress();
+    if (gameObject().SceneIndex() == kTutorialScene && !isStarter) TutorialProgress();
     if (level == 0) {
         level = 1;
         if (XP* xp = XP::instance; xp && Farmer())

@@ -18,6 +18,8 @@ constexpr const char* kAnimChopTree = "ChopTree";    // felling a tree
 constexpr const char* kAnimAttack1 = "Attack1";      // trigger: the slash
 constexpr const char* kAnimAttack2 = "Attack2";      // trigger: the dash
 constexpr const char* kAnimAttack3 = "Attack3";      // the spin, held while it lasts
+// The farmer lying in the bed
+constexpr const char* kAnimIsSleeping = "IsSleeping";
 // The farmer's pose for what is in hand
 constexpr const char* kAnimHoeActive = "HoeActive";
 constexpr const char* kAnimSwordActive = "SwordActive";

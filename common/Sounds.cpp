@@ -1,4 +1,4 @@
-// The sound player: clip lookup, the five sources and the play operations.
+// The sound player: clip lookup, the sources and the play operations.
 #include "common/Sounds.h"
 
 #include <string>
@@ -171,6 +171,11 @@ engine::GameObject& BuildSounds(engine::World& world) {
     music.playOnAwake = true;
     sounds.Music = &music;
     sounds.Orbs = &AddSource(world, object, "Orbs");
+    engine::AudioSource& ambient = AddSource(world, object, "Ambient");
+    ambient.loop = true;
+    ambient.clip = engine::Engine::Get().audio.Clip("Ambient");
+    ambient.playOnAwake = true;
+    sounds.Ambient = &ambient;
     world.EndCreation();
     return object;
 }

@@ -1,4 +1,4 @@
-// The sound player: every sound of the game goes through it. It owns the five
+// The sound player: every sound of the game goes through it. It owns the
 // audio sources and the clip catalogue and offers the small play operations
 // that the other subsystems call by name. It depends on the engine only, so
 // that every subsystem may include it.
@@ -39,6 +39,7 @@ class Sounds : public engine::Component {
     engine::Ref<engine::AudioSource> Walking;     // footsteps; the player enables it while walking
     engine::Ref<engine::AudioSource> Music;       // background music
     engine::Ref<engine::AudioSource> Orbs;        // experience and gold pick-ups
+    engine::Ref<engine::AudioSource> Ambient;  // the wind in the grass, looping; the ambient slider sets it
 
     static Sounds* instance;
 
@@ -85,8 +86,9 @@ class Sounds : public engine::Component {
     static Clip Field(ClipField clip) { return instance ? instance->*clip : nullptr; }
 };
 
-// Creates the sound player's object with its five source objects (Source,
-// MenuSource, Walking, Music, Orbs) below it; the music loops the main theme.
+// Creates the sound player's object with its source objects (Source,
+// MenuSource, Walking, Music, Orbs, Ambient) below it; the music loops the
+// main theme and the ambience the wind in the grass.
 engine::GameObject& BuildSounds(engine::World& world);
 
 }  // namespace ff

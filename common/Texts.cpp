@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "common/ContentEntry.h"
 #include "common/ContentFile.h"
@@ -27,6 +28,21 @@ Table& TheTable() {
     return table;
 }
 
+// The "{n}" a text puts numbers into, in order of n.
+std::set<std::string> Blanks(std::string_view text) {
+    std::set<std::string> blanks;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            }))
+            blanks.emplace(text.substr(open, close - open + 1));
+    }
+    return blanks;
+}
+
 bool ReadEntry(const json& item, TextEntry& out, std::string& fault) {
     if (!item.is_object()) {
         fault = "not an object of \"en\", \"tr\" and \"fil\"";
@@ -40,6 +56,11 @@ bool ReadEntry(const json& item, TextEntry& out, std::string& fault) {
     }
     if (std::string unknown = r.UnknownField({"en", "tr", "fil"}); r.Ok() && !unknown.empty())
         r.Fail(Quoted(unknown) + " is not one of the game's languages (en, tr, fil)");
+    // A number the English puts in, every language puts in: a lost "{0}" would show a level as nothing.
+    for (int language = 1; r.Ok() && language < TextTable::kLanguages; ++language)
+        if (Blanks(out.byLanguage[language]) != Blanks(out.byLanguage[0]))
+            r.Fail(Quoted(TextTable::kLanguageKeys[language]) + " does not put in the numbers " +
+                   Quoted(out.byLanguage[0]) + " does");
     return r.Ok();
 }
 
@@ -106,9 +127,53 @@ const TextEntry* TextTable::Find(std::string_view english) {
 const std::vector<TextEntry>& TextTable::All() { return TheTable().entries; }
 
 bool HasLetters(std::string_view text) {
-    for (unsigned char c : text)
-        if (std::isalpha(c) || c >= 0x80) return true;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            if (std::isalpha(lead)) return true;
+            ++at;
+            continue;
+        }
+        // One code point of UTF-8: its bits after the lead byte's length marker, then six per byte.
+        const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = bytes == 1 ? lead : lead & (0x7Fu >> bytes);
+        for (std::size_t i = 1; i < bytes && at + i < text.size(); ++i)
+            c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+        at += bytes;
+        // Latin-1's signs (° ± ×) and the punctuation, arrows and symbols from U+2000 on are no letters;
+        // the letters of every alphabet are.
+        const bool sign = c < 0xC0 || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x2BFF) ||
+                          (c >= 0x3000 && c <= 0x303F);
+        if (!sign) return true;
+    }
     return false;
+}
+
+std::string FillIn(std::string_view pattern, std::span<const std::string> values) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t at = 0; at < pattern.size();) {
+        const std::size_t open = pattern.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+        if (close == std::string_view::npos) {
+            out.append(pattern.substr(at));
+            break;
+        }
+        out.append(pattern.substr(at, open - at));
+        const std::string_view index = pattern.substr(open + 1, close - open - 1);
+        std::size_t n = 0;
+        bool number = !index.empty();
+        for (char digit : index) {
+            number = number && std::isdigit(static_cast<unsigned char>(digit));
+            n = n * 10 + static_cast<std::size_t>(digit - '0');
+        }
+        if (number && n < values.size())
+            out.append(values[n]);
+        else
+            out.append(pattern.substr(open, close - open + 1));
+        at = close + 1;
+    }
+    return out;
 }
 
 std::string_view Tr(std::string_view english, int language) {

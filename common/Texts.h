@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,11 @@ std::string_view Tr(std::string_view english, int language);
 // In the current language (Diller::DIL).
 std::string_view Tr(std::string_view english);
 // True when `text` holds a letter (of any alphabet): such a text is words, and needs its languages.
+// Digits, punctuation, arrows and other signs ("12/50", "+", "\u2191") read the same in every language.
 bool HasLetters(std::string_view text);
+// `pattern` with each "{n}" put in by values[n]: a text with a number in it is one entry ("Lv {0}"), so
+// every language puts the number where its words want it. A "{n}" with no value stays as it is.
+std::string FillIn(std::string_view pattern, std::span<const std::string> values);
 // True for 0, 1 and 2: only these change a shown text; any other index leaves texts as they are.
 constexpr bool IsLanguage(int language) { return language >= 0 && language < TextTable::kLanguages; }
 

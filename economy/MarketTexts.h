@@ -1,5 +1,6 @@
-// The texts of the shop panels and the cash panel, in one place so that the
-// languages can switch them together. English only, for now.
+// The texts of the shop panels and the cash panel, in one place. They are the
+// English keys of the text table: the panels show them in the player's language
+// (assets/texts/economy.json).
 #pragma once
 
 #include <array>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Localized.h"
 #include "common/UiKit.h"
 #include "economy/OnLevelUp.h"
 #include "economy/XP.h"
@@ -37,7 +38,7 @@ glm::vec2 SizeOf(engine::GameObject& control) {
 }
 
 // The padlock left of the label on a wide control (a row of the tool bar), above it on any other.
-void LayOutLook(engine::World& world, engine::GameObject& lock, glm::vec2 size, const std::string& label) {
+void LayOutLook(engine::World& world, engine::GameObject& lock, glm::vec2 size, int level) {
     const float line = LineHeight(UiStyle::kLockFont);
     const bool beside = size.x >= 1.6f * size.y;
     float padlock = beside ? std::min(size.y - 2.0f * kPad, kLargestPadlock)
@@ -53,7 +54,8 @@ void LayOutLook(engine::World& world, engine::GameObject& lock, glm::vec2 size, 
         text = Right(kPad, 0, size.x - padlock - 3.0f * kPad, line);
     else if (withPadlock)
         text = Bottom(0, (size.y - padlock - kPad - line) / 2.0f, size.x - 2.0f * kPad, line);
-    MakeLabel(world, lock, "LockLevel", label, text, UiStyle::kLockFont, UiStyle::kNumber);
+    ShowTranslated(MakeLabel(world, lock, "LockLevel", "", text, UiStyle::kLockFont, UiStyle::kNumber),
+                   "Lv {0}", {std::to_string(level)});
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ engine::GameObject& AddLevelLock(engine::World& world, engine::GameObject& contr
         MakePanel(world, control, kLevelLockName, Fill(), UiStyle::kLevelLock, UiStyle::kButtonCorner)
             .gameObject();
     lock.AddComponent<UnlockerScript>().UnlockLevel = level;
-    LayOutLook(world, lock, SizeOf(control), "Lv " + std::to_string(level));
+    LayOutLook(world, lock, SizeOf(control), level);
     return lock;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/AnimatorParams.h"
+#include "common/SourceEkleyici.h"
 #include "common/Tags.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -156,6 +157,7 @@ void AddGate(engine::World& world, engine::GameObject& pen, const YardLayout& ya
     zone.raycastTarget = false;
     gate.AddComponent<engine::Animator>().controller = GateClips();
     gate.AddComponent<engine::AudioSource>().clip = engine::Engine::Get().audio.Clip(kGateSound);
+    gate.AddComponent<SourceEkleyici>();  // the creak follows the effects volume
     gate.AddComponent<ChickenPenScript>();
     engine::GameObject& leaf = world.CreateObject("GateLeaf", &gate.transform());
     leaf.AddComponent<engine::MeshRenderer>().model = "gate_leaf";

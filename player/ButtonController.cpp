@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/AnimatorParams.h"
+#include "common/Localized.h"
 #include "common/SceneIds.h"
 #include "common/Sounds.h"
 #include "common/Tags.h"
@@ -187,7 +188,7 @@ void ButtonController::SwordPickle() {
     if (!swordAcik) {
         boollariKapat();
         HepsiniKapat();
-        if (swordImage) swordImage->text = KilicGeri;
+        if (swordImage) ShowTranslated(*swordImage, KilicGeri);
         Sounds::Click();
         for (engine::ObjectHandle attack : Attacks) SetShown(attack, true);
         SetShown(Sword, true);
@@ -199,7 +200,7 @@ void ButtonController::SwordPickle() {
     Sounds::ButonKapa();
     HepsiniKapat();
     ToolsAcc();
-    if (swordImage) swordImage->text = Kilic;
+    if (swordImage) ShowTranslated(*swordImage, Kilic);
     PutAwayPoses();
     swordAcik = false;
     ShowToolInHand();

@@ -18,9 +18,8 @@ namespace {
 
 namespace {
 
-constexpr float kStep = 5.0f;        // degrees of field of view per press
-constexpr float kNarrowest = 27.0f;  // degrees: at or below it the view zooms in no further
-constexpr float kWidest = 63.0f;     // degrees: at or above it the view zooms out no further
+constexpr float kStep = 5.0f;     // degrees of field of view per press
+constexpr float kWidest = 63.0f;  // degrees: at or above it the view zooms out no further
 constexpr float kZoomSeconds = 0.3f;
 
 }  // namespace

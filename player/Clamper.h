@@ -9,7 +9,9 @@ namespace ff {
 
 class Clamper : public engine::Component {
    public:
-    static float scaleFactor;  // field of view / 27
+    static float scaleFactor;                   // field of view / 27
+    static constexpr float kNarrowest = 27.0f;  // degrees: at or below it the view zooms in no further
+    static constexpr float kOpeningFieldOfView = 40.0f;  // degrees: the main camera's view as a scene opens
 
     engine::TweenHandle hamle;  // the running zoom
     engine::Ref<engine::Camera> cam;

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "common/EnemyTargets.h"
+#include "common/SettingsFace.h"
 #include "common/UiKit.h"
 #include "common/WorldEvents.h"
 #include "engine/Engine.h"
+#include "player/ActiveScaler.h"
 
 namespace ff {
 
@@ -42,6 +44,7 @@ engine::Slider& MakeHealthBar(engine::GameObject& object, float height) {
     bar.SetValueWithoutNotify(1.0f);
     // Only shown: a tap on the bar goes through to the ground or the plant under it.
     LetTapsThrough(canvas);
+    ScaleWithZoom(canvas);  // still readable over a crop when the view is widest
     return bar;
 }
 
@@ -77,9 +80,11 @@ void ShowBar(const engine::Ref<engine::Slider>& bar, bool shown) {
 
 }  // namespace
 
+// With the bars switched off in the settings, a bar made later stays hidden too.
 void HealthScript::Start() {
-    if (HealthBar) healthBars.push_back(HealthBar);
+    SettingsFace::ListBar(HealthBar);
     ShowBar(HealthBar, Health < MaxHealth);
+    if (!SettingsFace::HON) SettingsFace::ShowBar(HealthBar, false);
 }
 
 void HealthScript::OnDestroy() {

@@ -9,6 +9,7 @@
 
 #include "common/AnimatorParams.h"
 #include "common/SceneIds.h"
+#include "common/SettingsFace.h"
 #include "common/Sounds.h"
 #include "common/Tags.h"
 #include "common/WorldEvents.h"
@@ -96,7 +97,7 @@ void PlayerController::Awake() {
 void PlayerController::Start() {
     if (gameObject().SceneIndex() == kTutorialScene) ApplySkin();
     if (engine::Slider* bar = healthbar.Get()) {
-        HealthScript::healthBars.push_back(healthbar);
+        SettingsFace::ListBar(healthbar);  // the settings block may have listed it already
         bar->SetValue(health / maxhealth);
     }
     if (isDead) {

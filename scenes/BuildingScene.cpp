@@ -10,6 +10,7 @@
 #include "buildings/BuildingTemplates.h"
 #include "buildings/Processor.h"
 #include "buildings/ProcessorPanel.h"
+#include "common/Localized.h"
 #include "common/UiKit.h"
 #include "common/WorldRegistry.h"
 #include "common/records/RecordTransform.h"
@@ -100,6 +101,15 @@ void AddAnimalsOf(engine::World& world, engine::GameObject& building, int binaKo
     if (binaKodu == kCowBarn) AddAnimals(world, building, AnimalKind::Cow);
 }
 
+// A machine's panel is titled with its building's name in the player's language, and follows a switch:
+// the name of the item the building is sold as, or for one never sold its English name through the texts.
+void ShowBuildingName(engine::Text& label, const Item* item, const std::string& english) {
+    if (item)
+        ShowInLanguages(label, TextEntry{{item->ItemName, item->ItemNameTR, item->ItemNameFL}});
+    else
+        ShowTranslated(label, english);
+}
+
 // Every building carries its machine, saved with it; a building that makes
 // something also offers "Machine" on its panel, which opens the machine's.
 void AddMachine(engine::World& world, engine::GameObject& building, BuildingScript& script,
@@ -131,7 +141,8 @@ void AddMachine(engine::World& world, engine::GameObject& building, BuildingScri
         engine::GameObject& machinePanel = BuildProcessorPanel(world, *hud, machine);
         // Its title is the building's own name: "Juicer", not "Machine".
         if (engine::GameObject* title = FindDescendant(machinePanel, "ProcessorTitle"))
-            if (auto* text = title->GetComponent<engine::Text>()) text->text = building.Name();
+            if (auto* text = title->GetComponent<engine::Text>())
+                ShowBuildingName(*text, script.buildingItem, building.Name());
     }
     engine::GameObject* panel = building.FindChild("Panel");
     if (!panel) return;

@@ -3,9 +3,11 @@
 // 48 m field with the gate toward the camera, and trees, rocks and grass in
 // the strip outside the fence. The camera looks down on it at 45 degrees.
 #include "buildings/MainHouse.h"
+#include "common/SourceEkleyici.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/ZombieScene.h"
 #include "scenes/FarmWork.h"
@@ -15,6 +17,7 @@
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/WaveScene.h"
 
 namespace ff {
@@ -42,6 +45,7 @@ void AddFarmhouseDoor(engine::World& world) {
     trigger.raycastTarget = false;  // a tap on the ground before the door reaches the ground
     auto& creak = zone.AddComponent<engine::AudioSource>();
     creak.clip = engine::Engine::Get().audio.Clip("Door");
+    zone.AddComponent<SourceEkleyici>();  // the creak follows the effects volume
     auto& door = zone.AddComponent<MainHouse>();
     door.animator = &animator;
     door.source = &creak;
@@ -64,6 +68,8 @@ void BuildFarmScene(engine::World& world) {
     AddZombies(world, scene);
     AddFirstDay(scene);
     AddWaves(world, scene);
+    BuildSettings(world, scene);
+    AddBedAndWardrobe(world, scene, farmer);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }
 

@@ -5,6 +5,7 @@
 #include "buildings/RaycastController.h"
 #include "buildings/SaplingPlacement.h"
 #include "common/Selection.h"
+#include "common/Texts.h"
 #include "common/Toast.h"
 #include "common/records/RecordTransform.h"
 #include "economy/Envanter.h"
@@ -92,7 +93,7 @@ void AddFarmWork(engine::World& world, PlayingScene& scene, engine::GameObject& 
         if (tile)
             tile->Plant();
         else
-            Toast::Show(kChooseATile);
+            Toast::Show(std::string(Tr(kChooseATile)));
     };
 }
 

@@ -154,6 +154,8 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
     if (!ShopkeeperContent::Load(assetFolder + "/" + kShopkeepersFile, isModel, content.shopkeepers, error))
         return false;
     if (!MachineContent::Load(assetFolder + "/" + kMachinesFile, content.machines, error)) return false;
+    if (!TutorialTexts::Load(assetFolder + "/" + kTutorialTextsFile, content.tutorial, error)) return false;
+    if (!TutorialFarm::Load(assetFolder + "/" + kTutorialFarmFile, content.tutorialFarm, error)) return false;
     if (!TextTable::LoadFolder(assetFolder + "/texts", error)) return false;
     auto isTranslated = [](std::string_view english) { return TextTable::Find(english) != nullptr; };
     if (!HelpContent::Load(assetFolder + "/" + kHelpPagesFile, isModel, isTranslated, content.help, error))

@@ -7,8 +7,9 @@
 // each level brings (whose items must be in the catalogue); and the town's
 // shopkeepers (whose models must be in the art kit too); the machines' base
 // times (assets/buildings/machines.json); the texts in three languages
-// (assets/texts/) and the help pages (assets/help/, whose texts must be in the
-// text table and whose pictures in the art kit). Loading it also makes
+// (assets/texts/); the help pages (assets/help/, whose texts must be in the
+// text table and whose pictures in the art kit); and what the tutorial's old farmer
+// says and where its quests happen (assets/tutorial/). Loading it also makes
 // the templates of what grows (farming/FieldTemplates.h).
 #pragma once
 
@@ -27,6 +28,8 @@
 #include "farming/FirstDay.h"
 #include "guidance/HelpContent.h"
 #include "guidance/ShopkeeperContent.h"
+#include "guidance/TutorialFarm.h"
+#include "guidance/TutorialTexts.h"
 #include "scenes/SceneLayout.h"
 
 namespace ff {
@@ -52,6 +55,8 @@ struct GameContent {
     std::vector<ShopkeeperContent> shopkeepers;                           // assets/town/shopkeepers.json
     MachineContent machines;                                              // assets/buildings/machines.json
     HelpContent help;                                                     // assets/help/pages.json
+    TutorialTexts tutorial;                                               // assets/tutorial/tutorial.json
+    TutorialFarm tutorialFarm;                                            // assets/tutorial/farm.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.
@@ -61,8 +66,8 @@ struct GameContent {
 };
 
 // Loads and checks everything under `assetFolder` (the folder holding models/,
-// fields/, items/, buildings/, market/, layouts/, levels/, town/, texts/ and help/); false with a message
-// naming the bad file and entry.
+// fields/, items/, buildings/, market/, layouts/, levels/, town/, texts/, help/ and tutorial/); false with a
+// message naming the bad file and entry.
 bool LoadGameContent(const std::string& assetFolder, std::string& error);
 // The loaded content; loads the game's own assets on first use if nobody did.
 const GameContent& Content();

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
+#include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
@@ -16,6 +17,7 @@
 #include "scenes/PlayerScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLoader.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/ShopkeeperScene.h"
 #include "scenes/WaveScene.h"
 #include "scenes/ZombieScene.h"
@@ -71,6 +73,9 @@ void RegisterGame(engine::Engine& engine) {
     RegisterZombieDump();
     RegisterWaveDump();
     RegisterHelpDump();
+    RegisterSettingsDump();
+    RegisterBedroomDump();
+    RegisterTutorialDump();
 }
 
 }  // namespace ff

@@ -18,6 +18,9 @@ engine::SceneDefinition TownScene();
 engine::SceneDefinition TutorialScene();
 engine::SceneDefinition FirstRunScene();
 
+// The dump's "Tutorial": the quest, the line, the count, the gift and where the arrow points.
+void RegisterTutorialDump();
+
 // Registers the five scenes and the game's parts of the state dump.
 void RegisterGame(engine::Engine& engine);
 

@@ -22,12 +22,12 @@ namespace {
 
 // The card, in canvas pixels: a title row, the heading of the unlock list, then
 // the pictures in rows of three, each with a name of up to two lines under it.
-// It is 584 wide and at most 636 tall, so it fits the 720 pixels of the shorter
+// It is 584 wide and at most 658 tall, so it fits the 720 pixels of the shorter
 // side (less the safe area's margins) on every screen shape.
 constexpr int kColumns = 3;
 constexpr float kSide = 28.0f;  // from the card's edges to the pictures' cells
 constexpr float kTitleTop = 16.0f;
-constexpr float kTitleRow = 90.0f;  // the badge and "Level up!"
+constexpr float kTitleRow = 2.0f * UiStyle::kHeadingFont;  // the badge and "Level up!" in two lines at most
 constexpr float kBadge = 88.0f;
 constexpr float kTitleWidth = 300.0f;
 constexpr float kTitleGap = 16.0f;  // between the badge and the title

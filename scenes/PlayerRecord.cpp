@@ -10,6 +10,7 @@
 #include "economy/XP.h"
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
+#include "guidance/BedScript.h"
 #include "player/PlayerController.h"
 #include "scenes/save/SaveFiles.h"
 
@@ -71,6 +72,11 @@ std::optional<OyuncuData> DescribePlayer(const std::string& folder) {
 const engine::Transform* PlayerPlace() {
     Envanter* envanter = Envanter::Instance;
     return envanter ? &envanter->transform() : nullptr;
+}
+
+glm::vec3 SavedPlayerPosition(const engine::Transform& player) {
+    if (const BedScript* bed = BedScript::occupied) return bed->Spot(BedScript::kWakeUpSpot);
+    return player.Position();
 }
 
 void ResetProgress() { ResetLevelAndGold(); }

@@ -4,6 +4,7 @@
 // progress reset of the currencies.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ namespace ff {
 std::optional<OyuncuData> DescribePlayer(const std::string& folder);
 // The object carrying the backpack, whose place the position record keeps; none without one.
 const engine::Transform* PlayerPlace();
+// Where that place is saved: where he stands, or, asleep, beside the bed where he gets up,
+// so that the next start does not put him inside it.
+glm::vec3 SavedPlayerPosition(const engine::Transform& player);
 // Experience 0 of 2 at level 1 and gold 0 of 50, both bars redrawn.
 void ResetProgress();
 

@@ -15,6 +15,7 @@
 #include "engine/runner/StateDump.h"
 #include "farming/Harvest.h"
 #include "farming/TilledLandKoy.h"
+#include "player/ActiveScaler.h"
 #include "player/ButtonController.h"
 #include "player/CameraFollow.h"
 #include "player/Clamper.h"
@@ -42,6 +43,7 @@ std::shared_ptr<const engine::AnimatorController> FarmerClips() {
                 {"Spin", 0.5f, true, {{0.25f, "Swing"}}},
                 {"Hurt", 0.4f, false, {}},
                 {"Death", 1.5f, false, {}},
+                {"Sleep", 2.0f, true, {}},
                 {"Build", 0.8f, true, {{0.5f, kEventBuild}}},
                 {"Tile", 0.9f, true, {{0.55f, kEventGrassTille}}},
                 {"Plant", 1.0f, true, {}},
@@ -49,6 +51,7 @@ std::shared_ptr<const engine::AnimatorController> FarmerClips() {
                 {"PickFruit", 1.0f, true, {}},
                 {"ChopTree", 0.8f, true, {{0.5f, kEventAgacaVur}}}};
     c->rules = {{AnimatorRule::When::BoolTrue, kAnimIsDead, "Death"},
+                {AnimatorRule::When::BoolTrue, kAnimIsSleeping, "Sleep"},
                 {AnimatorRule::When::Trigger, kAnimAttack1, "Slash"},
                 {AnimatorRule::When::Trigger, kAnimAttack2, "Dash"},
                 {AnimatorRule::When::BoolTrue, kAnimAttack3, "Spin"},
@@ -195,6 +198,7 @@ void MakeController(engine::World& world, engine::GameObject& canvas, engine::Ga
     // The health bar and the action bar float over the farmer's head.
     engine::GameObject& bars =
         MakeWorldCanvas(world, farmer, "PlayerBars", {0.0f, 2.45f, 0.0f}, {200.0f, 60.0f}, 0.01f);
+    ScaleWithZoom(bars);
     engine::Slider& health =
         MakeProgressSlider(world, bars, "PlayerHealthBar", Top(0, 10, 130, 16), UiStyle::kHealthFill);
     pc.healthbar = &health;

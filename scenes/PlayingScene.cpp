@@ -11,6 +11,7 @@
 #include "scenes/SahneDegistir.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsDatalari.h"
 
 namespace ff {
 
@@ -22,6 +23,7 @@ PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress) {
     if (keepsProgress) {
         SaveSystem& saves = *scene.scripts->GetComponent<SaveSystem>();
         saves.DataBlogu = PlayerDataBlockTemplate(Content().items);
+        saves.SettingsDataBlogu = SettingsDataBlockTemplate();
         GiveFieldTemplates(saves);
     }
     scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");

@@ -21,6 +21,7 @@
 #include "engine/core/RunStatics.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayerRecord.h"
+#include "scenes/SettingsRecord.h"
 #include "zombies/ZombieSpawner.h"
 
 namespace ff {
@@ -51,19 +52,19 @@ constexpr std::array<std::string_view, kListKindCount> kKindWords = {
     "buildings", "crops", "saplings", "fruit trees", "decorations", "zombies", "tilled land", "trees"};
 constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place",
                                                           "time away", "last scene", "settings"};
-constexpr std::string_view kRepaired = "A damaged save was repaired from the last good save: ";
-constexpr std::string_view kPartly = "A damaged save was partly recovered: ";
-constexpr std::string_view kUnreadable = "A damaged save could not be read: ";
+constexpr std::string_view kRepaired = "A damaged save was repaired from the last good save: {0}.";
+constexpr std::string_view kPartly = "A damaged save was partly recovered: {0}.";
+constexpr std::string_view kUnreadable = "A damaged save could not be read: {0}.";
 
-// "<opening>crops, trees." in the language of the moment; empty for no words.
-std::string Sentence(std::string_view opening, const std::vector<std::string_view>& words) {
+// The sentence with its words ("crops, trees") in the language of the moment; empty for no words.
+std::string Sentence(std::string_view sentence, const std::vector<std::string_view>& words) {
     if (words.empty()) return {};
-    std::string text(Tr(opening));
+    std::string listed;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += Tr(words[i]);
+        if (i > 0) listed += ", ";
+        listed += Tr(words[i]);
     }
-    return text + ".";
+    return FillIn(Tr(sentence), std::span(&listed, 1));
 }
 const std::string& Folder() { return engine::Engine::Get().DataFolder(); }
 bool LoadsAndSavesNothing(int scene) { return scene == kTutorialScene || scene == kFirstRunScene; }
@@ -96,15 +97,6 @@ int SecondsSince(const DateTime& exit) {
     std::int64_t seconds = (now.ticks - exit.ticks) / DateTime::kTicksPerSecond;
     return static_cast<int>(
         std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// The settings fields whose managers are not in every scene keep what the file
-// already holds, so a save from a scene without them never resets the player's choices.
-SettingsData SettingsOnDisk(const std::string& folder) {
-    SettingsData kept{1.0f, 1.0f, 1.0f, 1.0f, true, true, 0};
-    if (!engine::FileExists(SingleFilePath(folder, SingleKind::Settings))) return kept;
-    SingleLoad<SettingsData> loaded = LoadSingle<SettingsData>(folder);
-    return loaded.record.value_or(kept);
 }
 
 // The seconds to the next wave: the running countdown's; a scene without a
@@ -163,8 +155,8 @@ void SaveSystem::LoadSceneBegin() {
 // from the last good save, which came back in part, and which could not.
 void SaveSystem::TellOfDamage() {
     std::string text = Sentence(kRepaired, repaired_);
-    for (const auto& [opening, words] : {std::pair{kPartly, &partly_}, std::pair{kUnreadable, &unreadable_}})
-        if (std::string more = Sentence(opening, *words); !more.empty())
+    for (const auto& [sentence, words] : {std::pair{kPartly, &partly_}, std::pair{kUnreadable, &unreadable_}})
+        if (std::string more = Sentence(sentence, *words); !more.empty())
             text += (text.empty() ? "" : " ") + more;
     if (!text.empty()) Toast::Show(text);
 }
@@ -265,7 +257,9 @@ void SaveSystem::TellIfSavesFailed() {
     }
     if (toldSaveFailure) return;
     toldSaveFailure = true;
-    Toast::Show(std::string(Tr("Progress can't be saved: ")) + reason);  // the reason in the system's words
+    // The system's reason is told in the player's language where the texts know it.
+    const std::string reasonShown(Tr(reason));
+    Toast::Show(FillIn(Tr("Progress can't be saved: {0}"), std::span(&reasonShown, 1)));
 }
 
 void SaveSystem::QuitGame() { engine::Engine::Get().RequestQuit(); }
@@ -393,9 +387,9 @@ void SaveSystem::SavePlayerPos() {
     if (!Report("SavePlayerPos") || HoldsPlayerBack(SingleKind::PlayerPos)) return;
     const engine::Transform* player = PlayerPlace();
     if (!player) return;
-    SaveSingle<PlayerPosData>(
-        Folder(), PlayerPosData{RecordPosition(player->Position()), RecordRotation(player->Rotation()),
-                                ZombieTimerToSave(Folder())});
+    SaveSingle<PlayerPosData>(Folder(),
+                              PlayerPosData{RecordPosition(SavedPlayerPosition(*player)),
+                                            RecordRotation(player->Rotation()), ZombieTimerToSave(Folder())});
 }
 
 bool SaveSystem::HoldsPlayerBack(SingleKind kind) const {
@@ -418,9 +412,7 @@ void SaveSystem::SaveOfflineTime() {
 
 void SaveSystem::SaveSettings() {
     if (!Report("SaveSettings")) return;
-    SettingsData settings = SettingsOnDisk(Folder());
-    settings.Language = Diller::DIL;
-    SaveSingle<SettingsData>(Folder(), settings);
+    SaveSingle<SettingsData>(Folder(), DescribeSettings(Folder()));
 }
 
 // A missing or damaged record still leaves a scene to open: the farm.
@@ -515,9 +507,40 @@ void SaveSystem::LoadOfflineTime() {
 // The language takes effect at once so that every text created in this scene
 // begin already shows it; the volumes and switches wait for the settings block.
 void SaveSystem::LoadSettings() {
+    settingsBlogu = nullptr;
     if (!Report("LoadSettings")) return;
-    loadedSettings = LoadSingle<SettingsData>(Folder()).record;
-    if (loadedSettings) Diller::DIL = loadedSettings->Language;
+    SingleLoad<SettingsData> read = LoadSingle<SettingsData>(Folder());
+    NoteDamage(read.recovery, read.state, kSingleWords[static_cast<std::size_t>(SingleKind::Settings)]);
+    std::optional<SettingsData> loaded = std::move(read.record);
+    if (!loaded) return;
+    Diller::DIL = loaded->Language;
+    settingsBlogu = MakeSettingsBlock(*loaded);
+}
+
+SettingsDatalari* SaveSystem::MakeSettingsBlock(const SettingsData& record) const {
+    if (!SettingsDataBlogu) {
+        engine::Log::Error(
+            "SaveSystem: this scene has no settings data block, so the saved settings are not applied");
+        return nullptr;
+    }
+    engine::World& world = engine::Engine::Get().world;
+    engine::GameObject& object =
+        world.Instantiate(SettingsDataBlogu, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* block = object.GetComponent<SettingsDatalari>();
+    if (!block) {
+        engine::Log::Error("SaveSystem: the settings data block '" + SettingsDataBlogu.name +
+                           "' has no SettingsDatalari, so the saved settings are not applied");
+        world.Destroy(object);
+        return nullptr;
+    }
+    block->mainSlider = record.mainSlider;
+    block->musicSlider = record.musicSlider;
+    block->ambientSlider = record.ambientSlider;
+    block->effectSlider = record.effectSlider;
+    block->ON = record.ON;
+    block->HON = record.HON;
+    block->Dil = record.Language;
+    return block;
 }
 
 }  // namespace ff

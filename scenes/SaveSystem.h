@@ -33,6 +33,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "scenes/OyuncuDatalari.h"
+#include "scenes/SettingsDatalari.h"
 #include "scenes/save/SaveFiles.h"
 
 namespace ff {
@@ -72,8 +73,11 @@ class SaveSystem : public engine::Component {
     engine::Template DataBlogu;
     engine::Ref<OyuncuDatalari> dataBlogu;  // the block of the last LoadPlayer; none once it has gone
 
-    // What this scene's begin read from the settings file, kept for the settings block.
-    std::optional<SettingsData> loadedSettings;
+    // The settings data block: LoadSettings makes one from the template (scene
+    // data: the farm and the town set it) and fills it; it hands the settings to
+    // the settings panel before its first frame and stays in the scene.
+    engine::Template SettingsDataBlogu;
+    engine::Ref<SettingsDatalari> settingsBlogu;  // the block of the last LoadSettings; none without a file
 
     // Every save and load step reports its name here before it runs; empty: nobody listens.
     static inline std::function<void(std::string_view step)> stepJournal;
@@ -134,6 +138,7 @@ class SaveSystem : public engine::Component {
     FileState LoadKind(const std::vector<engine::Template>& templates);  // the count file's state
     OyuncuDatalari* MakeDataBlock(const OyuncuData& record);
     OyuncuDatalari* InstantiateDataBlock() const;
+    SettingsDatalari* MakeSettingsBlock(const SettingsData& record) const;
     bool HoldsPlayerBack(SingleKind kind) const;
 
     FileState tilesFound_ = FileState::Missing, treesFound_ = FileState::Missing;

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "player/Clamper.h"
 #include "scenes/GameContent.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/SceneLayout.h"
@@ -46,8 +47,9 @@ engine::GameObject& MakeSun(engine::World& world) {
     return object;
 }
 
-engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string model) {
+engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string model, glm::vec3 centre) {
     engine::GameObject& ground = world.CreateObject("Ground");
+    ground.transform().SetPosition({centre.x, 0.0f, centre.z});
     ground.SetTag(kTagZemin);
     ground.AddComponent<engine::Collider>().shape =
         engine::Collider::Box({size.x, kGroundThickness, size.y}, {0.0f, -kGroundThickness * 0.5f, 0.0f});
@@ -59,16 +61,23 @@ engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string
     tile.castShadow = false;
 
     engine::NavSettings nav;
-    nav.boundsMin = {-size.x * 0.5f, -1.0f, -size.y * 0.5f};
-    nav.boundsMax = {size.x * 0.5f, 4.0f, size.y * 0.5f};
+    nav.boundsMin = {centre.x - size.x * 0.5f, -1.0f, centre.z - size.y * 0.5f};
+    nav.boundsMax = {centre.x + size.x * 0.5f, 4.0f, centre.z + size.y * 0.5f};
     engine::Engine::Get().navigation.Build(nav);
     return ground;
 }
 
-void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt) {
-    MakeGround(world, groundSize, "ground_farm");
-    layout.Build(world);
-    MakeMainCamera(world, cameraAt, 45.0f, 40.0f);
+void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt,
+                      glm::vec3 centre) {
+    MakeGround(world, groundSize, "ground_farm", centre);
+    if (centre == glm::vec3(0.0f)) {
+        layout.Build(world);
+    } else {
+        engine::GameObject& place = world.CreateObject("Scenery");
+        place.transform().SetPosition({centre.x, 0.0f, centre.z});
+        layout.Build(world, &place.transform());
+    }
+    MakeMainCamera(world, cameraAt, 45.0f, Clamper::kOpeningFieldOfView);
     MakeSun(world);
 }
 

@@ -16,17 +16,20 @@ namespace ff {
 // pitched down by `pitch` degrees.
 engine::GameObject& MakeMainCamera(engine::World& world, glm::vec3 position, float pitch, float fieldOfView);
 engine::GameObject& MakeSun(engine::World& world);
-// Flat ground tagged "Zemin" whose top is y = 0, centred on the origin, with a
-// box collider; the navigation mesh is built over it.
-engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string model);
+// Flat ground tagged "Zemin" whose top is y = 0, centred on `centre` (on the
+// ground plane), with a box collider; the navigation mesh is built over it.
+engine::GameObject& MakeGround(engine::World& world, glm::vec2 size, std::string model,
+                               glm::vec3 centre = glm::vec3(0.0f));
 
 class SceneLayout;
 // The scenery of the layout file `layoutName` (GameContent.h), one layout per
 // name for the whole run: its preparation steps and its build share it.
 SceneLayout& Scenery(std::string_view layoutName);
 // An outdoor place: the ground, the laid-out scenery, the sun and the main
-// camera at `cameraAt` looking down at 45 degrees.
-void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt);
+// camera at `cameraAt` looking down at 45 degrees. The ground and the layout
+// are centred on `centre`: a layout's positions are taken from there.
+void MakeOutdoorPlace(engine::World& world, glm::vec2 groundSize, SceneLayout& layout, glm::vec3 cameraAt,
+                      glm::vec3 centre = glm::vec3(0.0f));
 // The scene's script object ("Scripts" tag) holding its SaveSystem.
 engine::GameObject& MakeScripts(engine::World& world);
 // The toast "Toast" near the top of `canvas` (upright, over the bottom tray): a

@@ -12,6 +12,7 @@
 #include "scenes/PlayingScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLayout.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/ShopkeeperScene.h"
 
 namespace ff {
@@ -34,6 +35,7 @@ void BuildTownScene(engine::World& world) {
     AddFarmWork(world, scene, farmer);
     AddBuildings(world, scene, false);
     AddShopkeepers(world, scene, Content().shopkeepers);
+    BuildSettings(world, scene);
     // Last, so that an open panel lies over the rest of the canvas.
     BuildCashPanel(world, *scene.canvas);
     BuildShops(world, *scene.canvas);

@@ -53,11 +53,14 @@ engine::GameObject* FindCamera(engine::World& world) {
 
 bool InTutorial() { return engine::Engine::Get().scenes.ActiveSceneIndex() == kTutorialScene; }
 
-void AddSpawnPoints(engine::World& world, ZombieSpawner& spawner) {
+void AddSpawnPoints(engine::World& world, ZombieSpawner& spawner, const std::vector<glm::vec3>& given) {
     const float scale = InTutorial() ? kTutorialSpawnScale : 1.0f;
-    for (std::size_t i = 0; i < kFarmSpawnPoints.size(); ++i) {
+    std::vector<glm::vec3> points = given;
+    if (points.empty())
+        for (glm::vec3 farm : kFarmSpawnPoints) points.push_back(farm * scale);
+    for (std::size_t i = 0; i < points.size(); ++i) {
         engine::GameObject& point = world.CreateObject("ZombieSpawn" + std::to_string(i));
-        point.transform().SetPosition(kFarmSpawnPoints[i] * scale);
+        point.transform().SetPosition(points[i]);
         spawner.Spawnerlar.push_back(point.Handle());
     }
 }
@@ -122,14 +125,14 @@ void GiveWaveHealth(engine::GameObject& zombie, float health) {
     if (auto* script = zombie.GetComponent<ZombieScript>()) script->ApplyWaveHealth(health);
 }
 
-void AddWaves(engine::World& world, PlayingScene& scene) {
+void AddWaves(engine::World& world, PlayingScene& scene, const std::vector<glm::vec3>& spawnPoints) {
     engine::GameObject& object = world.CreateObject("ZombieSpawner", &scene.scripts->transform());
     auto& spawner = object.AddComponent<ZombieSpawner>();
     auto& selector = object.AddComponent<ZombiSesKontrolcusu>();
     spawner.ZombieTemplate = ZombieTemplate();
     spawner.giveWaveHealth = GiveWaveHealth;
     if (engine::GameObject* camera = FindCamera(world)) spawner.a = camera->GetComponent<CameraFollow>();
-    AddSpawnPoints(world, spawner);
+    AddSpawnPoints(world, spawner, spawnPoints);
     engine::GameObject& area = SafeAreaOf(world, *scene.canvas);
     MakeCountdown(world, area, spawner);
     MakeWavePanel(world, area, spawner);

@@ -3,13 +3,18 @@
 // the nearest zombie and the zombie camera button; and their part of the state dump.
 #pragma once
 
+#include <glm/glm.hpp>
+#include <vector>
+
 #include "engine/scene/World.h"
 #include "scenes/PlayingScene.h"
 
 namespace ff {
 
 // In the farm the countdown sends the waves; in the tutorial the quest does.
-void AddWaves(engine::World& world, PlayingScene& scene);
+// `spawnPoints`: where the zombies come from, when the scene has points of its
+// own; none: the farm's, outside its fence.
+void AddWaves(engine::World& world, PlayingScene& scene, const std::vector<glm::vec3>& spawnPoints = {});
 
 // A zombie's wave health: its maximum and current health, and a full bar.
 void GiveWaveHealth(engine::GameObject& zombie, float health);

@@ -6,6 +6,7 @@
 
 #include "common/AnimatorParams.h"
 #include "common/EnemyTargets.h"
+#include "common/SettingsFace.h"
 #include "common/Sounds.h"
 #include "common/Tags.h"
 #include "common/WorldEvents.h"
@@ -92,6 +93,17 @@ void ZombieScript::Start() {
     }
     // 3.
     TargetHesapla();
+    // 4. Its voice takes the effects volume, and its bar the bars' switch, once it is under way.
+    StartSequence(LateSetUp());
+    // 5.
+    if (!SettingsFace::HON) SettingsFace::ShowBar(HealthBar, false);
+}
+
+engine::Sequence ZombieScript::LateSetUp() {
+    co_await engine::WaitSeconds{kLateSeconds};
+    if (engine::AudioSource* source = ZombieSource.Get())
+        source->SetVolume(SettingsFace::EffectsVolume(source->Volume()));
+    if (!SettingsFace::HON) SettingsFace::ShowBar(HealthBar, false);
 }
 
 void ZombieScript::OnDestroy() {

@@ -29,6 +29,7 @@ class ZombieScript : public engine::Component {
     static constexpr float kHurtSeconds = 1.0f;   // the flinch, in which sword hits do nothing
     static constexpr float kFadeSeconds = 2.0f;   // a dead zombie fades away over this
     static constexpr float kKnockSeconds = 0.5f;  // a sword hit throws it back over this
+    static constexpr float kLateSeconds = 0.5f;   // then its sound and bar follow the settings
     static constexpr float kSwordDamage = 10.0f;  // per hit, times the sword's multiplier
     static constexpr int kFarmerBite = 10;
     static constexpr int kCropBite = 35;
@@ -91,6 +92,7 @@ class ZombieScript : public engine::Component {
     void StopKnockBackOn(engine::GameObject& other);
     void Die();
     engine::Sequence ZombieEat();
+    engine::Sequence LateSetUp();
     engine::Sequence Animasyon(const char* name, float seconds, bool revert);
     engine::Sequence Flash(float seconds);
     engine::Sequence FadeOut(float seconds);

@@ -16,6 +16,7 @@
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/UiFonts.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiControls.h"
 
@@ -26,10 +27,6 @@ namespace {
 constexpr float kFieldInset = 10.0f;        // canvas pixels between a text field's border and its text
 constexpr double kCaretBlinkSeconds = 1.0;  // one on-and-off cycle of the caret
 constexpr glm::vec4 kSelectionColor{0.55f, 0.75f, 1.0f, 0.8f};  // behind selected text
-
-// Latin, Latin-1 (ü ö ç ñ) and Latin Extended-A (ş ğ ı İ), punctuation and arrows.
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027,
-                                0x2030, 0x205E, 0x2190, 0x21FF, 0};
 
 ImU32 ToColor(glm::vec4 c) {
     c = glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
@@ -77,15 +74,6 @@ void PaintTurnedImage(const Image& image, const ScreenRect& r, float degrees, Im
 
 }  // namespace
 
-std::string FindDefaultFont() {
-    const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                "/usr/share/fonts/TTF/DejaVuSans.ttf",
-                                "/usr/local/share/fonts/DejaVuSans.ttf"};
-    for (const char* path : candidates)
-        if (FileExists(path)) return path;
-    return {};
-}
-
 UiPainter::UiPainter() = default;
 
 UiPainter::~UiPainter() {
@@ -106,13 +94,9 @@ bool UiPainter::Init(const std::string& fontPath, gl::ShaderDialect dialect, std
     context_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    const float sizes[3] = {24.0f, 48.0f, 96.0f};
-    for (int i = 0; i < 3; ++i) {
-        fonts_[i] = io.Fonts->AddFontFromFileTTF(font.c_str(), sizes[i], nullptr, kGlyphRanges);
-        if (!fonts_[i]) {
-            error = "cannot read the UI font " + font;
-            return false;
-        }
+    if (!AddUiFonts(*io.Fonts, font, fonts_)) {
+        error = "cannot read the UI font " + font;
+        return false;
     }
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
@@ -146,11 +130,7 @@ bool UiPainter::Init(const std::string& fontPath, gl::ShaderDialect dialect, std
 
 void UiPainter::AddSprite(const std::string& name, unsigned texture) { sprites_[name] = texture; }
 
-ImFont* UiPainter::FontFor(float pixels) const {
-    if (pixels <= 26.0f) return fonts_[0];
-    if (pixels <= 52.0f) return fonts_[1];
-    return fonts_[2];
-}
+ImFont* UiPainter::FontFor(float pixels) const { return fonts_[static_cast<std::size_t>(UiFontFor(pixels))]; }
 
 void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list, float pixelScale,
                             float alpha) {
@@ -228,7 +208,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             ImFont* font = FontFor(pixels);
             float inset = text ? 0.0f : kFieldInset * r.scale;  // a field's own text keeps off its border
             float width = r.max.x - r.min.x - 2.0f * inset;
-            ImVec2 size = font->CalcTextSizeA(pixels, width, width, shown->c_str());
+            glm::vec2 size = WrappedTextSize(*font, pixels, width, *shown);
             TextAlign align = text ? text->align : TextAlign::Left;
             float x =
                 align == TextAlign::Left

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/GlShaders.h"
+#include "engine/platform/UiFonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -48,7 +49,7 @@ private:
     RenderStats Submit(int width, int height);
 
     void* context_ = nullptr;  // ImGuiContext
-    ImFont* fonts_[3] = {};     // 24, 48 and 96 px masters
+    UiFonts fonts_{};           // the masters of kUiFontSizes
     unsigned fontTexture_ = 0;
     unsigned program_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
@@ -57,7 +58,5 @@ private:
     InputField* editingField_ = nullptr;              // the field being typed into, this frame
     bool caretShown_ = false;                         // the blinking caret's phase
 };
-
-std::string FindDefaultFont();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/Animator.h"
@@ -33,6 +34,16 @@ float DoorTurn(std::string_view clip, float through) {
     if (clip == "DoorOpened") return kDoorOpenDegrees;
     if (clip == "DoorClose") return kDoorOpenDegrees * (1.0f - through);
     return 0.0f;
+}
+
+// Asleep, the whole figure lies on its back, face up, along its own z: the
+// head toward -z, its middle over its origin and its back at a bed's height.
+constexpr float kSleepHeight = 0.75f;  // metres over the origin
+constexpr float kSleepLength = 1.8f;   // a character's height, from its feet at the origin
+glm::mat4 WholeBodyPose(const PoseClock& clock) {
+    if (!Has(clock.clip, "sleep")) return glm::mat4(1.0f);
+    glm::mat4 lift = glm::translate(glm::mat4(1.0f), {0.0f, kSleepHeight, kSleepLength * 0.5f});
+    return glm::rotate(lift, glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
 glm::mat4 PosedLocal(const ModelPart& part, const PoseClock& clock) {
@@ -83,7 +94,7 @@ glm::vec3 LimbPose(std::string_view role, const PoseClock& clock) {
     }
     if (Has(clip, "death") || Has(clip, "die"))
         return role == "body" ? glm::vec3(-85.0f * std::min(u * 2.0f, 1.0f), 0, 0) : glm::vec3(0);
-    if (Has(clip, "sleep")) return role == "body" ? glm::vec3(-90.0f, 0, 0) : glm::vec3(0);
+    if (Has(clip, "sleep")) return {};  // the whole figure lies down (WholeBodyPose), limbs at rest
     if (Has(clip, "hurt"))
         return role == "body" ? glm::vec3(12.0f * std::sin(u * 3.14159f), 0, 0) : glm::vec3(0);
     if (Has(clip, "wave"))
@@ -130,10 +141,10 @@ bool HasLimbs(const ModelData& model) {
 void PoseParts(const ModelData& model, const PoseClock& clock, const glm::mat4& objectMatrix,
                std::vector<glm::mat4>& out) {
     out.resize(model.parts.size());
+    const glm::mat4 body = objectMatrix * WholeBodyPose(clock);
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         const ModelPart& part = model.parts[i];
-        const glm::mat4& parent =
-            part.parent >= 0 ? out[static_cast<std::size_t>(part.parent)] : objectMatrix;
+        const glm::mat4& parent = part.parent >= 0 ? out[static_cast<std::size_t>(part.parent)] : body;
         out[i] = parent * PosedLocal(part, clock);
     }
 }
@@ -142,7 +153,7 @@ glm::mat4 PosedPartTransform(const ModelData& model, int partIndex, const PoseCl
     if (partIndex < 0 || partIndex >= static_cast<int>(model.parts.size())) return glm::mat4(1.0f);
     const ModelPart& part = model.parts[static_cast<std::size_t>(partIndex)];
     glm::mat4 local = PosedLocal(part, clock);
-    return part.parent >= 0 ? PosedPartTransform(model, part.parent, clock) * local : local;
+    return (part.parent >= 0 ? PosedPartTransform(model, part.parent, clock) : WholeBodyPose(clock)) * local;
 }
 
 int FindPartWithRole(const ModelData& model, std::string_view role) {

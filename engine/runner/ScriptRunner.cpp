@@ -85,6 +85,10 @@ ScriptRunner::ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out
 
 ScriptRunner::~ScriptRunner() = default;
 
+void ScriptRunner::AddCommand(std::string name, int numbers, CommandAction action) {
+    gameCommands_[std::move(name)] = {numbers, std::move(action)};
+}
+
 bool ScriptRunner::Load(std::string_view text, std::string& error) {
     commands_.clear();
     int number = 0;
@@ -100,6 +104,21 @@ bool ScriptRunner::Load(std::string_view text, std::string& error) {
         if (words.empty()) continue;
         ScriptCommand c{number, words[0], {words.begin() + 1, words.end()}, {}};
         auto shape = Shapes().find(c.name);
+        if (auto own = gameCommands_.find(c.name); shape == Shapes().end() && own != gameCommands_.end()) {
+            if (static_cast<int>(c.args.size()) != own->second.numbers)
+                return error = LineError(
+                           number, c.name + " takes " + std::to_string(own->second.numbers) + " argument(s)"),
+                       false;
+            for (const std::string& arg : c.args) {
+                double value;
+                if (!ParseNumber(arg, value))
+                    return error = LineError(number, "'" + arg + "' is not a number"), false;
+                c.numbers.push_back(value);
+            }
+            commands_.push_back(std::move(c));
+            if (end == text.size()) break;
+            continue;
+        }
         if (shape == Shapes().end())
             return error = LineError(number, "unknown command '" + c.name + "'"), false;
         if (static_cast<int>(c.args.size()) != shape->second.words)
@@ -168,6 +187,10 @@ bool ScriptRunner::Press(GameObject& object) {
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     const std::string& name = c.name;
+    if (auto own = gameCommands_.find(name); own != gameCommands_.end() && !Shapes().count(name)) {
+        own->second.action(c.numbers);
+        return true;
+    }
     auto secondsToFrames = [&](double s) { return std::lround(std::ceil(s / frameSeconds_ - 1e-6)); };
     if (name == "frames")
         RunFrames(std::lround(c.numbers[0]));
@@ -211,13 +234,22 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
             if (!Press(*object))
                 return error = "'" + c.args[0] + "' is not a button or an input field", false;
         } else {
-            if (!object->GetComponent<Slider>()) return error = "'" + c.args[0] + "' is not a slider", false;
+            if (!object->GetComponent<Slider>() && !object->GetComponent<Scrollbar>())
+                return error = "'" + c.args[0] + "' is not a slider or a scrollbar", false;
             float value = static_cast<float>(c.numbers[0]);
             engine_.mainThread.Post([handle, value] {
                 GameObject* o = handle.Get();
                 if (!o) return;
-                Slider* slider = o->GetComponent<Slider>();
-                if (slider->IsInteractable()) slider->SetValue(value);
+                if (Slider* slider = o->GetComponent<Slider>()) {
+                    if (slider->IsInteractable()) slider->SetValue(value);
+                    return;
+                }
+                // A scrollbar is dragged there: the drag begins, moves it and ends, as a finger's would.
+                Scrollbar* bar = o->GetComponent<Scrollbar>();
+                if (!bar->IsInteractable()) return;
+                if (bar->onBeginDrag) bar->onBeginDrag();
+                bar->SetValue(value);
+                if (bar->onEndDrag) bar->onEndDrag();
             });
         }
         RunFrames(1);

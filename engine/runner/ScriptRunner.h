@@ -14,7 +14,8 @@
 //                       for typing, as a tap would (one frame)
 //   type TEXT           text typed on the keyboard (one word, UTF-8), reaching the input field
 //                       being edited in the next frame; like `key`, it runs no frame itself
-//   slide NAME VALUE    set the slider of that name, as a drag would (one frame)
+//   slide NAME VALUE    set the slider of that name, or drag the scrollbar of that name there,
+//                       as a finger would (one frame)
 //   pause on|off        the app goes to the background / comes back (one frame)
 //   focus on|off        the app gains / loses focus (one frame)
 //   quit                the player closes the app; the run ends
@@ -22,10 +23,13 @@
 //   pref KEY VALUE      set an integer preference
 //   dump                print the game's state as one JSON line
 //   log                 print {"log": [...]}: the diagnostic lines since the last `log`
+// and the game's own commands (AddCommand), which run no frame themselves.
 // When the script ends, the app is closed as by `quit`.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +53,11 @@ class ScriptRunner {
     ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
+    // A command the game adds (the engine knows no game): its name and how many numbers follow it. Added
+    // before Load, which checks its lines like the others'.
+    using CommandAction = std::function<void(const std::vector<double>& numbers)>;
+    void AddCommand(std::string name, int numbers, CommandAction action);
+
     // Parses and checks every line; false with `error` naming the first bad one.
     bool Load(std::string_view scriptText, std::string& error);
     // Runs the loaded script; returns the exit status (0, or 2 on a failing line).
@@ -65,6 +74,11 @@ class ScriptRunner {
     std::ostream& out_;
     std::ostream& err_;
     std::vector<ScriptCommand> commands_;
+    struct GameCommand {
+        int numbers;
+        CommandAction action;
+    };
+    std::map<std::string, GameCommand, std::less<>> gameCommands_;
     std::unique_ptr<LogCapture> log_;
 };
 

@@ -78,16 +78,9 @@ const char* const kCrops[] = {"wheat", "carrot",   "corn",   "cabbage", "cucumbe
                               "pea",   "eggplant", "pepper", "potato",  "tomato"};
 const char* const kFruits[] = {"apple", "orange", "pear", "peach"};
 const char* const kTools[] = {"hoe", "axe", "sickle", "sword", "mallet"};
-const char* const kCharacters[] = {"farmer",
-                                   "farmer_green",
-                                   "farmer_gold",
-                                   "farmer_violet",
-                                   "zombie",
-                                   "old_farmer",
-                                   "shopkeeper_seeds",
-                                   "shopkeeper_saplings",
-                                   "shopkeeper_buildings",
-                                   "shopkeeper_animals"};
+const char* const kCharacters[] = {
+    "farmer",     "farmer_green",     "farmer_gold",         "farmer_violet",        "zombie",
+    "old_farmer", "shopkeeper_seeds", "shopkeeper_saplings", "shopkeeper_buildings", "shopkeeper_animals"};
 const char* const kBuildings[] = {"cannery",      "popcorner", "juicer",   "loom",         "fermenter",
                                   "chicken_coop", "sheep_pen", "cow_barn", "storage_shed", "windmill"};
 const char* const kDecor[] = {"scarecrow", "well", "bench", "lamp_post"};
@@ -199,9 +192,11 @@ TEST_F(ArtKit, TheFarmhouseAndTheGateHaveADoorThatSwings) {
 }
 
 // Scenes put a model's origin on the ground, so nothing may float above it or
-// sink far into it; tools are the exception, their origin is the grip.
+// sink far into it; tools are the exception, their origin is the grip, and so is
+// the tutorial's guide arrow, which turns about its middle over the farmer's head.
 TEST_F(ArtKit, EveryModelButTheToolsStandsOnTheGround) {
     std::set<std::string> tools(std::begin(kTools), std::end(kTools));
+    tools.insert("guide_arrow");
     for (const ModelData& model : library_->All()) {
         if (tools.count(model.name)) continue;
         EXPECT_LE(model.boundsMin.y, 0.02f) << model.name << " floats";
@@ -213,6 +208,14 @@ TEST_F(ArtKit, EveryModelButTheToolsStandsOnTheGround) {
 // The backdrop is scattered by the hundred around every scene and drawn in
 // every frame that looks at the horizon, so each copy must stay cheap: no
 // sphere (a hundred triangles each), a handful of cones and boxes.
+// The guide arrow turns its forward axis away from what it points at, so its tip is at -Z.
+TEST_F(ArtKit, TheGuideArrowsTipPointsBackAlongItsForwardAxis) {
+    const ModelData& arrow = Model("guide_arrow");
+    EXPECT_LT(arrow.boundsMin.z, -0.5f);
+    EXPECT_LT(arrow.boundsMax.z, -arrow.boundsMin.z) << "the tip reaches further back than the tail forward";
+    EXPECT_NEAR(arrow.boundsMin.y + arrow.boundsMax.y, 0.0f, 1e-3f) << "about its middle";
+}
+
 TEST_F(ArtKit, TheBackdropIsBuiltOfCheapShapes) {
     for (const char* name : {"meadow", "treeline", "hills", "mountains"}) {
         const ModelData& model = Model(name);
@@ -235,8 +238,9 @@ struct TriangleBudget {
 
 TEST_F(ArtKit, WhatTheFieldsShowByTheDozenStaysWithinItsTriangles) {
     const TriangleBudget budgets[] = {
-        {"crop stages", std::regex(R"((potato|tomato|wheat|corn|cabbage|pea|cucumber|eggplant|pepper|carrot)_[0-3])"),
-         150, 0.45f},
+        {"crop stages",
+         std::regex(R"((potato|tomato|wheat|corn|cabbage|pea|cucumber|eggplant|pepper|carrot)_[0-3])"), 150,
+         0.45f},
         {"sapling stages", std::regex(R"(sapling_(apple|orange|pear|peach)_[0-2])"), 150, 0.5f},
         {"fruit tree stages", std::regex(R"(fruittree_(apple|orange|pear|peach)_[0-2])"), 600, 0.0f},
         {"wild trees", std::regex(R"(tree_(oak|pine))"), 600, 0.0f},
@@ -247,10 +251,12 @@ TEST_F(ArtKit, WhatTheFieldsShowByTheDozenStaysWithinItsTriangles) {
         for (const ModelData& model : library_->All()) {
             if (!std::regex_match(model.name, budget.names)) continue;
             ++seen;
-            EXPECT_LE(BakeModel(model).TriangleCount(), budget.triangles) << budget.kinds << ": " << model.name;
+            EXPECT_LE(BakeModel(model).TriangleCount(), budget.triangles)
+                << budget.kinds << ": " << model.name;
             if (budget.halfWidth <= 0.0f) continue;
             for (float reach : {-model.boundsMin.x, model.boundsMax.x, -model.boundsMin.z, model.boundsMax.z})
-                EXPECT_LE(reach, budget.halfWidth + 1e-3f) << budget.kinds << ": " << model.name << " leaves its tile";
+                EXPECT_LE(reach, budget.halfWidth + 1e-3f)
+                    << budget.kinds << ": " << model.name << " leaves its tile";
         }
         EXPECT_GT(seen, 0) << "no " << budget.kinds;
     }

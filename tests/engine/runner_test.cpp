@@ -218,6 +218,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NoCamera", "tap-object ball0\n", "script line 1: no camera"}),
     [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 
+// A command the game adds runs in its place in the script with its numbers; its lines are checked
+// before the first frame like the engine's own, and it takes no frame itself.
+TEST(RunnerTest, AGameCommandRunsInItsPlaceWithItsNumbersAndItsLinesAreChecked) {
+    Log::SetConsoleEcho(false);
+    Engine engine;
+    engine.scenes.Register(1, {"toy", BuildToyScene, {}});
+    std::ostringstream out, err;
+    ScriptRunner runner(engine, fftest::kFrame, out, err);
+    std::vector<std::pair<long, double>> calls;  // the frame it ran in, its number
+    runner.AddCommand("language", 1, [&](const std::vector<double>& numbers) {
+        calls.emplace_back(engine.time.frameCount, numbers.at(0));
+    });
+    std::string error;
+    EXPECT_FALSE(runner.Load("frames 1\nlanguage\n", error));
+    EXPECT_NE(error.find("script line 2: language takes 1 argument"), std::string::npos) << error;
+    EXPECT_FALSE(runner.Load("language tr\n", error));
+    EXPECT_NE(error.find("script line 1: 'tr' is not a number"), std::string::npos) << error;
+    EXPECT_TRUE(calls.empty()) << "nothing runs from a script that does not check";
+    ASSERT_TRUE(runner.Load("frames 2\nlanguage 1\nlanguage 2\nframes 1\n", error)) << error;
+    engine.Start(1);
+    EXPECT_EQ(runner.Run(), 0) << err.str();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].second, 1.0);
+    EXPECT_EQ(calls[1].second, 2.0);
+    EXPECT_EQ(calls[0].first, calls[1].first) << "no frame between the two";
+    Log::SetConsoleEcho(true);
+}
+
 TEST(RunnerTest, TheGameExecutableChecksItsArgumentsAndScripts) {
     std::string game = std::string(FF_BINARY_DIR) + "/furrowfield";
     auto status = [&](const std::string& args) {

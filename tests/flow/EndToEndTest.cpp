@@ -39,7 +39,7 @@ TEST_F(EndToEndTest, ANewPlayerGoesFromTheFirstRunSceneThroughTheTutorialToTheFa
     GameRun run = Play(
         "frames 40\ndump\n"
         "press Lang1\npress Skin2\npress Start\nframes 2\ndump\n"
-        "press FinishTutorial\nframes 40\ndump\n");
+        "press FinishTutorial\nwait 0.5\npress Yes\nframes 40\ndump\n");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[0]["scene"], kFirstRunScene);

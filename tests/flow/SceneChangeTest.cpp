@@ -10,7 +10,10 @@ using SceneChangeTest = FlowTest;
 TEST_F(SceneChangeTest, FinishingTheTutorialSavesNothingAndGoesThroughTheLoaderToTheFarm) {
     Start(kTutorialScene);
     Frames(1);
-    Press("FinishTutorial");
+    Press("FinishTutorial");  // asks first
+    Frames(1);
+    EXPECT_EQ(Active(), kTutorialScene);
+    Press("Yes");
     EXPECT_TRUE(TakeSteps().empty());
     Frames(1);
     EXPECT_EQ(Active(), kLoaderScene);
@@ -23,11 +26,10 @@ TEST_F(SceneChangeTest, LoadThatSceneFromTheFarmSavesTheWholeFarmThenTheSettings
     SceneLoader& loader = engine->world.CreateObject("Loader").AddComponent<SceneLoader>();
     TakeSteps();
     loader.LoadThatScene(kTownScene);
-    EXPECT_EQ(TakeSteps(),
-              Join({{"SavePlayer", "SaveBuilding", "SaveTiles", "SaveCrops", "SaveSaplings", "SaveFruits",
-                     "SaveTrees", "SaveDecors"},
-                    kFarmOnlySaves,
-                    {"SaveSettings", "SaveSettings"}}));
+    EXPECT_EQ(TakeSteps(), Join({{"SavePlayer", "SaveBuilding", "SaveTiles", "SaveCrops", "SaveSaplings",
+                                  "SaveFruits", "SaveTrees", "SaveDecors"},
+                                 kFarmOnlySaves,
+                                 {"SaveSettings", "SaveSettings"}}));
     EXPECT_EQ(SaveFiles().count("LastScene.lastscene"), 0u) << "a scene change never writes the last scene";
     EXPECT_EQ(SceneLoader::toLoad, kTownScene);
 }
@@ -96,7 +98,8 @@ namespace {
 // start of the app goes to the farm, not to the first-run screen again.
 struct DoneCase {
     const char* name;
-    std::vector<std::string> presses;  // from the first-run screen, each in the scene it opens
+    // From the first-run screen: the presses in each scene it opens; the last of each leaves it.
+    std::vector<std::vector<std::string>> presses;
     friend void PrintTo(const DoneCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -106,13 +109,15 @@ TEST_P(TutorialDoneTest, TheNextStartOpensTheFarmNotTheFirstRunScreen) {
     NewRun();
     Start(kLoaderScene);
     ASSERT_TRUE(RunUntilScene(kFirstRunScene)) << "a first start shows the first-run screen";
-    for (const std::string& control : GetParam().presses) {
+    for (const std::vector<std::string>& scene : GetParam().presses) {
+        for (const std::string& control : scene) {
+            Frames(1);
+            Press(control);
+        }
         Frames(1);
-        Press(control);
-        Frames(1);
-        ASSERT_TRUE(fftest::StepUntil(*engine, 240, [&] { return engine->world.Find(control) == nullptr; }) >=
-                    0)
-            << control << " left its scene";
+        const std::string& last = scene.back();
+        ASSERT_TRUE(fftest::StepUntil(*engine, 240, [&] { return engine->world.Find(last) == nullptr; }) >= 0)
+            << last << " left its scene";
     }
     ASSERT_TRUE(RunUntilScene(kFarmScene));
     EXPECT_EQ(engine->preferences.GetInt(kPrefTutorBitti), 1);
@@ -131,8 +136,8 @@ TEST_P(TutorialDoneTest, TheNextStartOpensTheFarmNotTheFirstRunScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TutorialDoneTest,
-                         ::testing::Values(DoneCase{"Skipped", {"SkipTutorial"}},
-                                           DoneCase{"Finished", {"Start", "FinishTutorial"}}),
+                         ::testing::Values(DoneCase{"Skipped", {{"SkipTutorial"}}},
+                                           DoneCase{"Finished", {{"Start"}, {"FinishTutorial", "Yes"}}}),
                          [](const ::testing::TestParamInfo<DoneCase>& p) {
                              return std::string(p.param.name);
                          });

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "player/PlayerController.h"
+#include "scenes/GameContent.h"
 
 namespace ff::test {
 namespace {
@@ -51,7 +52,9 @@ TEST_P(SceneContentTest, TheSceneHoldsItsManagersControlsAndModels) {
     ASSERT_NE(engine::Camera::Main(), nullptr);
     EXPECT_NE(engine->world.FindObjectOfType<engine::Light>(), nullptr);
     if (c.hasGround) {
-        auto hit = engine->physics.Raycast({3.0f, 5.0f, 3.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
+        // The tutorial's farm is laid about the middle its content gives, away from the origin.
+        const glm::vec3 middle = c.scene == kTutorialScene ? Content().tutorialFarm.centre : glm::vec3(0.0f);
+        auto hit = engine->physics.Raycast(middle + glm::vec3(3.0f, 5.0f, 3.0f), {0.0f, -1.0f, 0.0f}, 10.0f);
         ASSERT_TRUE(hit.has_value());
         EXPECT_TRUE(hit->object->CompareTag("Zemin"));
         EXPECT_NEAR(hit->point.y, 0.0f, 1e-4f);
@@ -73,8 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"stall_seeds", "stall_saplings", "stall_buildings", "stall_animals", "ground_farm"},
                     {"ToFarm"},
                     true},
-        ContentCase{
-            "Tutorial", kTutorialScene, {"farmhouse", "fence", "ground_farm"}, {"FinishTutorial"}, true},
+        ContentCase{"Tutorial",
+                    kTutorialScene,
+                    {"farmhouse", "fence", "ground_farm", "old_farmer", "guide_arrow", "quest_ring",
+                     "cow_barn", "tomato_3", "fruittree_orange_2"},
+                    {"FinishTutorial", "SoundButton"},
+                    true},
         ContentCase{
             "FirstRun",
             kFirstRunScene,

@@ -370,6 +370,11 @@ Placement Solidly(Placement p, Solid solid, glm::vec3 collider = glm::vec3(0.0f)
     return p;
 }
 
+Placement Shadowless(Placement p) {
+    p.shadow = false;
+    return p;
+}
+
 auto Single(Placement p) {
     return [p](std::vector<Placement>& out) { out.push_back(p); };
 }
@@ -422,9 +427,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShippedLayout{
             kFarmLayout,
-            {Single(Solidly(
-                 {"Farmhouse", "farmhouse", {0.0f, 0.0f, 16.0f}, 180.0f, glm::vec3(1.0f), kHouseFootprint},
-                 Solid::Building, kHouseWalls)),
+            {Part(Single(Solidly({"Farmhouse",
+                                  "farmhouse",
+                                  {0.0f, 0.0f, 16.0f},
+                                  180.0f,
+                                  glm::vec3(1.0f),
+                                  kHouseFootprint},
+                                 Solid::Building, kHouseWalls)),
+                  Single(Shadowless({"Porch", "porch", {-5.9f, 0.0f, 17.0f}})),
+                  Single(Solidly({"Bed", "bed", {-5.6f, 0.0f, 16.0f}, 180.0f}, Solid::Prop)),
+                  Single(Solidly({"Wardrobe", "wardrobe", {-5.6f, 0.0f, 18.6f}, -90.0f}, Solid::Prop))),
              Fence(24.0f), Ring("tree_oak", 22, 25.5f, 29.0f, 101u, 0.8f, 1.4f, Solid::Tree),
              Part(Ring("rock", 12, 25.0f, 29.5f, 202u, 0.6f, 1.2f, Solid::Prop),
                   Ring("grass", 40, 24.8f, 29.8f, 303u, 0.8f, 1.2f)),
@@ -502,7 +514,7 @@ TEST(LayoutPreparation, StepByStepBuildsWhatABuildAtOnceDoes) {
     std::vector<std::string> stepped = names(true);
     EXPECT_EQ(stepped, names(false));
     EXPECT_EQ(stepped.front(), "Farmhouse");
-    EXPECT_EQ(stepped.size(), 1u + 4u * 48u + 22u + 12u + 40u + (1u + 48u + 22u + 14u));
+    EXPECT_EQ(stepped.size(), 4u + 4u * 48u + 22u + 12u + 40u + (1u + 48u + 22u + 14u));
 }
 
 // ---- the game refuses a bad layout ------------------------------------------------------------

@@ -191,8 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 0, 0}, {0, 0, -27}, false},       // out through the shut gate
                     {{0, 0, 0}, {27, 0, 0}, false},        // out through the fence
                     {{-27, 0, -27}, {27, 0, 27}, true}}},  // outside, among the trees and rocks
-        SceneWalks{
-            "Tutorial", kTutorialScene, {{{0, 0, 0}, {0, 0, 13}, true}, {{0, 0, 0}, {0, 0, 20}, false}}},
+        // The tutorial's farm is laid about (48, 48): from where the player starts.
+        SceneWalks{"Tutorial",
+                   kTutorialScene,
+                   {{{44, 0, 44}, {48, 0, 61}, true},     // round the farmhouse to its back
+                    {{44, 0, 44}, {48, 0, 68}, false}}},  // out through the fence
         SceneWalks{
             "Town",
             kTownScene,

@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/runner/StateDump.h"
+#include "engine/ui/UiControls.h"
+#include "player/ButtonController.h"
 #include "scenes/GameScenes.h"
 #include "tests/FrameStepper.h"
 #include "tests/ScratchFolder.h"
@@ -35,6 +37,16 @@ class HudGame {
         engine::Screen::SetPixelSize(pixels);
         ASSERT_TRUE(engine->Start(scene));
         fftest::StepFrames(*engine, 5);
+        FreeTheTutorialsTools();
+    }
+    // The tutorial lets one tool at a time be taken; the HUD's looks are tried with all of them.
+    void FreeTheTutorialsTools() {
+        ButtonController* buttons = ButtonController::instance;
+        if (!buttons || engine->scenes.ActiveSceneIndex() != kTutorialScene) return;
+        for (engine::ObjectHandle tool :
+             {buttons->Hoe, buttons->Axe, buttons->Orak, buttons->Sword, buttons->Mallet})
+            if (engine::GameObject* button = tool.Get())
+                button->GetComponent<engine::Button>()->interactable = true;
     }
 
     ~HudGame() {

@@ -168,6 +168,7 @@ class HudContrast : public ::testing::Test, protected test::HudGame {
     void Open(int scene) {
         ASSERT_TRUE(engine->Start(scene));
         fftest::StepFrames(*engine, 5);
+        FreeTheTutorialsTools();
     }
     void Click(const char* name) {
         engine::GameObject* control = engine->world.Find(name);

@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"AFence", 1, kEast + "wait 6\n", 0, kFenceFace - kRadius},
         WalkCase{"AFenceAtTwentyFourTimesTheSpeed", 1, kFastFarmer + kEast + "wait 1\n", 0,
                  kFenceFace - kRadius},
-        WalkCase{"TheTutorialFarmhouse", 4, kNorth + "wait 3\n", 2, 9.0 - 2.1 - kRadius},
+        // The tutorial's farmhouse stands 9 m north of its farm's middle (48, 48); the farmer
+        // starts at (44, 44) before the old farmer and goes round him to the east first.
+        WalkCase{"TheTutorialFarmhouse", 4, kEast + "wait 0.8\n" + kNorth + "wait 3\n", 2,
+                 57.0 - 2.1 - kRadius},
         // The sapling stall stands turned about at (-4, 6), its counter toward the farmer; its
         // shopkeeper stands at the middle of the counter, so the walk goes up a metre beside her.
         WalkCase{"AStall", 2, "stick -0.7071 -0.7071\nwait 1\nstick 0 0\nframes 20\n" + kNorth + "wait 2\n",

@@ -1,0 +1,46 @@
+// The settings' switches and the bars and sources they reach.
+#include "common/SettingsFace.h"
+
+#include <algorithm>
+
+#include "common/EnemyTargets.h"
+#include "engine/core/RunStatics.h"
+#include "engine/scene/GameObject.h"
+
+namespace ff {
+
+bool SettingsFace::ON = true;
+bool SettingsFace::HON = true;
+std::vector<engine::Ref<engine::AudioSource>> SettingsFace::others;
+engine::Ref<engine::Slider> SettingsFace::SliderEffects;
+
+namespace {
+[[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
+    SettingsFace::ON = true;
+    SettingsFace::HON = true;
+    SettingsFace::others.clear();
+    SettingsFace::SliderEffects = nullptr;
+});
+}  // namespace
+
+float SettingsFace::EffectsVolume(float unchanged) {
+    if (!ON) return 0.0f;
+    const engine::Slider* effects = SliderEffects.Get();
+    return effects ? effects->Value() : unchanged;
+}
+
+void SettingsFace::ShowBar(const engine::Ref<engine::Slider>& bar, bool shown) {
+    engine::Slider* slider = bar.Get();
+    if (slider && slider->gameObject().ActiveSelf() != shown) slider->gameObject().SetActive(shown);
+}
+
+void SettingsFace::ShowEveryBar(bool shown) {
+    for (const engine::Ref<engine::Slider>& bar : HealthBars::healthBars) ShowBar(bar, shown);
+}
+
+void SettingsFace::ListBar(const engine::Ref<engine::Slider>& bar) {
+    std::vector<engine::Ref<engine::Slider>>& bars = HealthBars::healthBars;
+    if (bar && std::find(bars.begin(), bars.end(), bar) == bars.end()) bars.push_back(bar);
+}
+
+}  // namespace ff

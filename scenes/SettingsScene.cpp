@@ -1,0 +1,202 @@
+// Building the settings panel, its heads-up button, and its part of the dump.
+#include "scenes/SettingsScene.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common/Diller.h"
+#include "common/ShowSound.h"
+#include "common/Sounds.h"
+#include "common/UiKit.h"
+#include "engine/runner/StateDump.h"
+#include "guidance/Settings.h"
+#include "guidance/ShowPop.h"
+#include "scenes/PlayingScene.h"
+
+namespace ff {
+
+namespace {
+
+constexpr int kSettingsLayer = 5;  // above the heads-up display, below the death screen
+// Under the currency bars (and the developer panel's button beside the cash bar),
+// above the developer panel itself, on every screen shape.
+constexpr glm::vec2 kButtonSize{180.0f, 56.0f};
+constexpr float kButtonTop = 188.0f;
+
+// The card, in the pixels it shows at: rows of sliders, the two toggles, the languages.
+constexpr glm::vec2 kCard{640.0f, 600.0f};
+constexpr float kTitleTop = 22.0f;
+constexpr float kClose = 56.0f;
+constexpr float kFirstSliderTop = 100.0f, kSliderStep = 70.0f;
+constexpr float kSideGap = 36.0f;
+constexpr glm::vec2 kSliderCaption{170.0f, 48.0f};
+constexpr glm::vec2 kSliderTrack{370.0f, 32.0f};
+constexpr float kTrackLeft = 230.0f;
+constexpr float kTogglesTop = 392.0f;
+constexpr glm::vec2 kToggle{284.0f, 76.0f};
+constexpr float kTogglePicture = 68.0f;
+constexpr float kLanguagesTop = 500.0f;
+constexpr glm::vec2 kLanguage{176.0f, 60.0f};
+constexpr float kLanguageStep = 192.0f;
+
+// The pictures of the toggles: a speaker, and a heart for the bars.
+constexpr const char* kSoundOn = "hud_sound_on";
+constexpr const char* kSoundOff = "hud_sound_off";
+constexpr const char* kBarsOn = "hud_bars_on";
+constexpr const char* kBarsOff = "hud_bars_off";
+
+// Each language's button reads in that language, whatever the current one
+// (the text table has no entries for them, so they stay as they are).
+constexpr const char* kLanguageNames[] = {"English", "Türkçe", "Filipino"};
+
+// The language buttons show the current language as the chosen one.
+class LanguageButtons : public engine::Component {
+   public:
+    std::vector<engine::Ref<engine::Image>> buttons;
+
+    void Awake() override {
+        Diller::languageChanged.Connect(this, [this](int) { Show(); });
+    }
+    void OnEnable() override { Show(); }
+    void OnDestroy() override { Diller::languageChanged.Disconnect(this); }
+
+   private:
+    void Show() {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (engine::Image* button = buttons[i].Get())
+                ShowChosen(*button, static_cast<int>(i) == Diller::DIL);
+    }
+};
+
+void Show(engine::ObjectHandle handle, bool shown) {
+    if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
+}
+
+void AddSliderRow(engine::World& world, engine::GameObject& card, int row, const char* name,
+                  const char* caption, engine::Ref<engine::Slider>& slider,
+                  std::function<void(Settings&)> handler, engine::Ref<Settings> settings) {
+    const float top = kFirstSliderTop + kSliderStep * static_cast<float>(row);
+    MakeLabel(world, card, std::string(name) + "Caption", caption,
+              TopLeft(kSideGap, top, kSliderCaption.x, kSliderCaption.y), UiStyle::kCaptionFont)
+        .align = engine::TextAlign::Left;
+    engine::Slider& track = MakeSlider(
+        world, card, name,
+        TopLeft(kTrackLeft, top + (kSliderCaption.y - kSliderTrack.y) / 2.0f, kSliderTrack.x, kSliderTrack.y),
+        0.0f, 1.0f, false);
+    track.SetValueWithoutNotify(Settings::kStartVolume);
+    track.onValueChanged = [settings, handler = std::move(handler)](float) {
+        if (Settings* s = settings.Get()) handler(*s);
+    };
+    slider = &track;
+}
+
+// A toggle: its picture at the left, its caption beside it.
+engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& card, const char* name,
+                                     const char* pictureName, float left, std::function<void()> onPress) {
+    engine::Button& button =
+        MakePanelButton(world, card, name, TopLeft(left, kTogglesTop, kToggle.x, kToggle.y), UiStyle::kButton,
+                        UiStyle::kButtonCorner, std::move(onPress));
+    engine::Image& picture =
+        MakePanel(world, button.gameObject(), pictureName, Left(8, 0, kTogglePicture, kTogglePicture),
+                  UiStyle::kPicture, 0.0f, false);
+    MakeLabel(world, button.gameObject(), std::string(name) + "Caption", "ON/OFF",
+              Right(8, 0, kToggle.x - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
+              UiStyle::kCaptionFont);
+    return &picture;
+}
+
+void AddLanguages(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
+    auto& row = panel.AddComponent<LanguageButtons>();
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& button = MakeButton(world, card, "Lang" + std::to_string(i), kLanguageNames[i],
+                                            TopLeft(kSideGap + 4 + kLanguageStep * static_cast<float>(i),
+                                                    kLanguagesTop, kLanguage.x, kLanguage.y),
+                                            [i] { Diller::ChangeLanguage(i); });
+        row.buttons.emplace_back(button.GetComponent<engine::Image>());
+    }
+}
+
+// The panel pops up to half size (ShowPop), so the card inside it is drawn at twice its size.
+engine::GameObject& MakeCard(engine::World& world, engine::GameObject& layer, engine::GameObject*& panel) {
+    panel = &world.CreateObject("SettingsPanel", &layer.transform());
+    Place(*panel, Centre(0, 0, kCard.x, kCard.y));
+    panel->transform().SetLocalScale(glm::vec3(0.0f));
+    panel->AddComponent<ShowPop>();
+    MarkAsPanel(*panel);
+    engine::GameObject& card =
+        MakePanel(world, *panel, "SettingsCard", Fill(), UiStyle::kLevelCard, UiStyle::kLevelCardCorner)
+            .gameObject();
+    card.transform().SetLocalScale(glm::vec3(1.0f / ShowPop::kPoppedScale));
+    return card;
+}
+
+}  // namespace
+
+void BuildSettings(engine::World& world, PlayingScene& scene) {
+    engine::GameObject& holder = world.CreateObject("Settings");
+    Settings& settings = holder.AddComponent<Settings>();
+    engine::Ref<Settings> self = &settings;
+    if (Sounds::instance) settings.TakeSources(*Sounds::instance);
+    settings.ONs = kSoundOn;
+    settings.OFFs = kSoundOff;
+    settings.HONs = kBarsOn;
+    settings.HOFFs = kBarsOff;
+
+    // A tap beside the panel closes it.
+    auto panelHandle = std::make_shared<engine::ObjectHandle>();
+    ModalLayer& layer =
+        MakeModalLayer(world, "SettingsCanvas", kSettingsLayer, [panelHandle] { Show(*panelHandle, false); });
+    engine::GameObject* panel = nullptr;
+    engine::GameObject& card = MakeCard(world, layer.gameObject(), panel);
+    const engine::ObjectHandle shown = panel->Handle();
+    *panelHandle = shown;
+    layer.panels.push_back(shown);
+    if (Sounds::instance) {
+        auto& sound = panel->AddComponent<ShowSound>();
+        sound.ac = Sounds::instance->Ac;
+        sound.kapa = Sounds::instance->Kapa;
+    }
+
+    MakeLabel(world, card, "SettingsTitle", "Settings",
+              Top(0, kTitleTop, 400, LineHeight(UiStyle::kPanelTitleFont)), UiStyle::kPanelTitleFont);
+    MakeIconButton(world, card, "SettingsClose", TopRight(16, 16, kClose, kClose), "hud_close", kClose / 2.0f,
+                   [shown] { Show(shown, false); });
+    AddSliderRow(world, card, 0, "SliderALL", "All", settings.SliderALL, &Settings::ChangeAll, self);
+    AddSliderRow(world, card, 1, "SliderMusic", "Music", settings.SliderMusic, &Settings::ChangeMusicVolume,
+                 self);
+    AddSliderRow(world, card, 2, "SliderAmbient", "Ambient", settings.SliderAmbient,
+                 &Settings::ChangeAmbientVolume, self);
+    AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects,
+                 &Settings::ChangeEffectsVolume, self);
+    settings.Hop = AddToggle(world, card, "ON", "Hop", kCard.x / 2.0f - 12 - kToggle.x, [self] {
+        if (self) self->OnOff();
+    });
+    settings.Hearth = AddToggle(world, card, "HON", "Hearth", kCard.x / 2.0f + 12, [self] {
+        if (self) self->OnOffHealths();
+    });
+    AddLanguages(world, card, *panel);
+    panel->SetActive(false);
+
+    MakeButton(world, SafeAreaOf(world, *scene.canvas), "SettingsButton", "Settings",
+               TopLeft(0, kButtonTop, kButtonSize.x, kButtonSize.y), [shown] { Show(shown, true); });
+}
+
+void RegisterSettingsDump() {
+    engine::StateDump::Register("Settings", [](nlohmann::json& root) {
+        Settings* s = Settings::instance;
+        if (!s) return;
+        auto value = [](const engine::Ref<engine::Slider>& slider) {
+            return slider ? nlohmann::json(slider->Value()) : nlohmann::json(nullptr);
+        };
+        root["Settings"] = {{"SliderALL", value(s->SliderALL)},
+                            {"SliderMusic", value(s->SliderMusic)},
+                            {"SliderAmbient", value(s->SliderAmbient)},
+                            {"SliderEffects", value(s->SliderEffects)},
+                            {"ON", Settings::ON},
+                            {"HON", Settings::HON}};
+    });
+}
+
+}  // namespace ff

@@ -1,0 +1,21 @@
+// The settings in the farm and the town: the heads-up button "SettingsButton"
+// under the currency bars opens the settings panel "SettingsPanel" over a dim
+// backdrop (a tap beside it, or its cross "SettingsClose", closes it). The
+// panel holds the sliders "SliderALL", "SliderMusic", "SliderAmbient" and
+// "SliderEffects", the sound toggle "ON" (picture "Hop") and the health-bar
+// toggle "HON" (picture "Hearth"), and the language buttons "Lang0".."Lang2".
+// The dump's "Settings" reads the four sliders and the two switches.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace ff {
+
+struct PlayingScene;
+
+void BuildSettings(engine::World& world, PlayingScene& scene);
+void RegisterSettingsDump();
+
+}  // namespace ff
