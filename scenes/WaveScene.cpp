@@ -22,16 +22,16 @@ namespace ff {
 
 namespace {
 
-// The farm's fence stands 24 m out from the middle; the zombies come out of
-// the strip of trees beyond it, one from the middle of each side and one more
-// from the front, where the gate is, so that the wave meets the farmer from
-// every side. The tutorial's fence is smaller, so its zombies come from nearer.
-constexpr std::array<glm::vec3, ZombieSpawner::kWaveSize> kFarmSpawnPoints{{{0.0f, 0.0f, -27.0f},
-                                                                            {27.0f, 0.0f, 0.0f},
-                                                                            {0.0f, 0.0f, 27.0f},
-                                                                            {-27.0f, 0.0f, 0.0f},
-                                                                            {-14.0f, 0.0f, -27.0f}}};
-constexpr float kTutorialSpawnScale = 17.0f / 27.0f;
+// The farm's fence stands 24 m out from the middle and its gate is shut, so
+// the zombies rise out of the ground just inside it: one by the middle of each
+// side (behind the farmhouse, off to the side of its porch) and one more at the
+// front, so that the wave meets the farmer from every side. Ones that came out
+// of the trees beyond the fence would stand at it for the whole wave.
+constexpr std::array<glm::vec3, ZombieSpawner::kWaveSize> kFarmSpawnPoints{{{0.0f, 0.0f, -21.0f},
+                                                                            {21.0f, 0.0f, 0.0f},
+                                                                            {10.0f, 0.0f, 21.0f},
+                                                                            {-21.0f, 0.0f, 0.0f},
+                                                                            {-14.0f, 0.0f, -21.0f}}};
 
 // Layout in the safe area, about the top middle: under the top tray when it
 // is open (and the message strip), right of the developer panel and over the
@@ -51,13 +51,9 @@ engine::GameObject* FindCamera(engine::World& world) {
     return found;
 }
 
-bool InTutorial() { return engine::Engine::Get().scenes.ActiveSceneIndex() == kTutorialScene; }
-
 void AddSpawnPoints(engine::World& world, ZombieSpawner& spawner, const std::vector<glm::vec3>& given) {
-    const float scale = InTutorial() ? kTutorialSpawnScale : 1.0f;
     std::vector<glm::vec3> points = given;
-    if (points.empty())
-        for (glm::vec3 farm : kFarmSpawnPoints) points.push_back(farm * scale);
+    if (points.empty()) points.assign(kFarmSpawnPoints.begin(), kFarmSpawnPoints.end());
     for (std::size_t i = 0; i < points.size(); ++i) {
         engine::GameObject& point = world.CreateObject("ZombieSpawn" + std::to_string(i));
         point.transform().SetPosition(points[i]);

@@ -34,6 +34,15 @@ KnownTexts::KnownTexts() {
             add(language, keeper.greeting[static_cast<std::size_t>(language)]);
             add(language, keeper.name);
         }
+    for (int language = 0; language < 3; ++language) {
+        const TutorialLanguage& tutorial = content.tutorial.byLanguage[static_cast<std::size_t>(language)];
+        for (const std::string* label :
+             {&tutorial.QuestCompletedText, &tutorial.Borvik, &tutorial.finish, &tutorial.yes, &tutorial.no})
+            add(language, *label);
+        for (const std::string& instruction : tutorial.ShortInstructions) add(language, instruction);
+        for (const std::vector<std::string>& lines : tutorial.quotes)
+            for (const std::string& line : lines) add(language, line);
+    }
     for (int language = 0; language < 3; ++language)
         for (const char* name : kNames) add(language, name);
 }

@@ -22,6 +22,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/EventSystem.h"
+#include "guidance/TutorialController.h"
 #include "player/PlayerController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -215,6 +216,7 @@ void TextsRun::Tour(const std::function<void(const Stop&)>& visit) {
     BackpackTour();
     if (scene_ == kFarmScene) FarmTour();
     if (scene_ == kTownScene) TownTour();
+    if (scene_ == kTutorialScene) TutorialTour();
     EndTour();
 }
 
@@ -227,12 +229,17 @@ void TextsRun::HudTour() {
     }
     Click("ToolsAc");
     Visit("the tool bar");
-    Click("Sword");
-    Visit("the sword bar");
-    Click("Attack2");
-    Seconds(0.3f);
-    Visit("the sword bar with the dash cooling down");
-    Click("Sword");
+    // The tutorial hands out the sword only for its last quest.
+    engine::GameObject* sword = engine_->world.Find("Sword");
+    engine::Button* swordButton = sword ? sword->GetComponent<engine::Button>() : nullptr;
+    if (swordButton && swordButton->IsInteractable()) {
+        Click("Sword");
+        Visit("the sword bar");
+        Click("Attack2");
+        Seconds(0.3f);
+        Visit("the sword bar with the dash cooling down");
+        Click("Sword");
+    }
     Click("ToolsKapa");
     Click("TrayButton2");
     Seconds(0.5f);
@@ -251,6 +258,21 @@ void TextsRun::HudTour() {
         Click("SettingsClose");
         Seconds(0.5f);
     }
+}
+
+// The old farmer's first conversation line by line, then the finish-or-continue question.
+void TextsRun::TutorialTour() {
+    auto* tutorial = static_cast<TutorialController*>(Tutorial::instance);
+    ASSERT_NE(tutorial, nullptr);
+    for (std::size_t line = 0; line <= tutorial->QuotesAll[0]->size(); ++line) {
+        tutorial->QuoteSayisiArtir();
+        Seconds(3.0f);  // the whole line typed
+        Visit("the old farmer's line " + std::to_string(line + 1));
+    }
+    Click("FinishTutorial");
+    Seconds(0.5f);
+    Visit("the finish-or-continue question");
+    Click("No");
 }
 
 // The farmer walks (is put) into the zone of that name; false where the scene has none.

@@ -79,6 +79,7 @@ class TextsRun {
     void BackpackTour();
     void FarmTour();
     void TownTour();
+    void TutorialTour();
     void EndTour();
 
     bool StepInto(const std::string& zoneName);

@@ -73,9 +73,9 @@ TEST_P(TutorialLanguageTest, EveryTextOfTheTutorialIsInTheLanguageChosenOnTheFir
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialLanguageTest,
-                         ::testing::Values(LanguageCase{"English", "English", 0, "Borvik Candy"},
-                                           LanguageCase{"Turkish", "Türkçe", 1, "Borvik Şeker"},
-                                           LanguageCase{"Filipino", "Filipino", 2, "Borvik Candy"}),
+                         ::testing::Values(LanguageCase{"English", "Lang0", 0, "Borvik Candy"},
+                                           LanguageCase{"Turkish", "Lang1", 1, "Borvik Şeker"},
+                                           LanguageCase{"Filipino", "Lang2", 2, "Borvik Candy"}),
                          [](const ::testing::TestParamInfo<LanguageCase>& param) {
                              return param.param.name;
                          });

@@ -2,6 +2,8 @@
 // come back with it, so the countdown goes on where it was left.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "scenes/SaveSystem.h"
 #include "scenes/save/SaveFiles.h"
 #include "tests/GameScript.h"
@@ -71,6 +73,29 @@ TEST(WaveEndToEnd, AFarmSavedFiveSecondsBeforeAWaveMeetsItsWave) {
     EXPECT_EQ(after["maxZombies"], 5);
     EXPECT_EQ(after["ZombieText"], "5/5");
     EXPECT_GE(after["zombieCooldown"].get<int>(), 595);
+}
+
+// The farm's gate is shut: a wave must rise inside the fence and reach the
+// farmer in the middle, not stand at the fence for the whole wave.
+TEST(WaveEndToEnd, TheFarmsWaveGetsToTheFarmer) {
+    fftest::ScratchFolder scratch;
+    const std::string data = scratch / "data";
+    fftest::RunGameScriptIn(data, "frames 5\n", "wave-reach-first", "--start-scene 1");
+    std::optional<PlayerPosData> pos = LoadSingle<PlayerPosData>(data).record;
+    ASSERT_TRUE(pos);
+    pos->zombieTimer = 2;
+    ASSERT_TRUE(SaveSingle<PlayerPosData>(data, pos));
+    std::vector<nlohmann::json> dumps =
+        fftest::RunGameScriptIn(data, "wait 25\ndump\n", "wave-reach-second", "--start-scene 1");
+    ASSERT_EQ(dumps.size(), 1u);
+    const nlohmann::json& zombies = dumps[0]["zombies"];
+    ASSERT_EQ(zombies.size(), 5u);
+    const nlohmann::json& farmer = dumps[0]["player"]["position"];
+    for (const nlohmann::json& zombie : zombies) {
+        const float dx = zombie["position"][0].get<float>() - farmer[0].get<float>();
+        const float dz = zombie["position"][2].get<float>() - farmer[2].get<float>();
+        EXPECT_LT(std::hypot(dx, dz), 6.0f) << zombie.dump();
+    }
 }
 
 }  // namespace

@@ -42,13 +42,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, WaveHealth,
                                            LevelHealth{25, 750.0f}),
                          [](const auto& c) { return "Level" + std::to_string(c.param.level); });
 
-TEST_F(WaveTest, TheSpawnPointsStandOutsideTheFarmsFence) {
+// The gate is shut, so a zombie that rose beyond the fence (24 m out) would
+// stand at it for the whole wave.
+TEST_F(WaveTest, TheSpawnPointsStandInsideTheFarmsFence) {
     Begin();
     ASSERT_GE(Spawner().Spawnerlar.size(), 5u);
     for (engine::ObjectHandle point : Spawner().Spawnerlar) {
         glm::vec3 at = point.Get()->transform().Position();
-        EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), 24.0f);
-        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 30.0f);  // still on the farm's ground
+        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 23.0f);
+        EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), 15.0f);  // still away from the farmer's field
     }
 }
 
