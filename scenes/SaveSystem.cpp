@@ -52,9 +52,9 @@ constexpr std::array<std::string_view, kListKindCount> kKindWords = {
     "buildings", "crops", "saplings", "fruit trees", "decorations", "zombies", "tilled land", "trees"};
 constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place",
                                                           "time away", "last scene", "settings"};
-constexpr std::string_view kRepaired = "A damaged save was repaired from the last good save: {0}.";
-constexpr std::string_view kPartly = "A damaged save was partly recovered: {0}.";
-constexpr std::string_view kUnreadable = "A damaged save could not be read: {0}.";
+constexpr std::string_view kRepaired = "Damaged save repaired from the last good one: {0}.";
+constexpr std::string_view kPartly = "Damaged save partly recovered: {0}.";
+constexpr std::string_view kUnreadable = "Damaged save could not be read: {0}.";
 
 // The sentence with its words ("crops, trees") in the language of the moment; empty for no words.
 std::string Sentence(std::string_view sentence, const std::vector<std::string_view>& words) {
@@ -152,13 +152,12 @@ void SaveSystem::LoadSceneBegin() {
 }
 
 // Once per scene begin, without stopping play: which damaged files came back
-// from the last good save, which came back in part, and which could not.
+// from the last good save, which came back in part, and which could not; one
+// message after the other, so each has the whole strip.
 void SaveSystem::TellOfDamage() {
-    std::string text = Sentence(kRepaired, repaired_);
-    for (const auto& [sentence, words] : {std::pair{kPartly, &partly_}, std::pair{kUnreadable, &unreadable_}})
-        if (std::string more = Sentence(sentence, *words); !more.empty())
-            text += (text.empty() ? "" : " ") + more;
-    if (!text.empty()) Toast::Show(text);
+    for (const auto& [sentence, words] : {std::pair{kRepaired, &repaired_}, std::pair{kPartly, &partly_},
+                                          std::pair{kUnreadable, &unreadable_}})
+        if (std::string text = Sentence(sentence, *words); !text.empty()) Toast::ShowInTurn(std::move(text));
 }
 
 void SaveSystem::NoteDamage(Recovery recovery, FileState state, std::string_view word) {

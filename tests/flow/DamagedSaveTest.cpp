@@ -106,16 +106,15 @@ TEST_P(DamagedFileTest, TheFarmIsWholeAfterTheDamageAndTwoMoreRestartsWithSavesB
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(DamageCase{"CountFile", "Crops.cropcount1", 2,
-                                 "A damaged save was repaired from the last good save: crops."},
+                                 "Damaged save repaired from the last good one: crops."},
                       DamageCase{"CountFileWithoutAGoodCopy", "Crops.cropcount1", 1,
-                                 "A damaged save was partly recovered: crops."},
+                                 "Damaged save partly recovered: crops."},
                       DamageCase{"RecordFile", "Crops.crop10", 2,
-                                 "A damaged save was repaired from the last good save: crops."},
+                                 "Damaged save repaired from the last good one: crops."},
                       DamageCase{"TileRecordFile", "Tiles.tile13", 2,
-                                 "A damaged save was repaired from the last good save: tilled land."},
-                      DamageCase{
-                          "PlayerFile", "Player.player", 2,
-                          "A damaged save was repaired from the last good save: backpack and progress."}),
+                                 "Damaged save repaired from the last good one: tilled land."},
+                      DamageCase{"PlayerFile", "Player.player", 2,
+                                 "Damaged save repaired from the last good one: backpack and progress."}),
     [](const ::testing::TestParamInfo<DamageCase>& p) { return std::string(p.param.name); });
 
 // Before, a count file set aside as damaged was missing at the next start, the
@@ -136,13 +135,29 @@ TEST_F(DamagedSaveTest, APlayerFileWithoutAGoodCopyIsKeptAsideAndThePlayerIsTold
     StartFarm();
     EXPECT_NE(GOLD::instance->currentGOLD, 37) << "the scene's own player";
     ASSERT_NE(Toast::Current(), nullptr);
-    EXPECT_EQ(*Toast::Current(), "A damaged save could not be read: backpack and progress.");
+    EXPECT_EQ(*Toast::Current(), "Damaged save could not be read: backpack and progress.");
     Send(engine::AppEvent::Pause);
     EXPECT_EQ(fftest::ReadBytes(Path("Player.player.damaged")), fftest::Bytes{'x'});
     fftest::WriteBytes(Path("Player.player"), {'y'});  // damaged again: the first copy stays
     StartFarm();
     EXPECT_EQ(fftest::ReadBytes(Path("Player.player.damaged")), fftest::Bytes{'x'});
     EXPECT_EQ(fftest::ReadBytes(Path("Player.player.damaged2")), fftest::Bytes{'y'});
+}
+
+TEST_F(DamagedSaveTest, EachSortOfDamageIsToldInAMessageOfItsOwnOneAfterTheOther) {
+    SaveAFarm(2);
+    for (const char* name : {"Crops.cropcount1", "Trees.treecount1", "Tiles.tilecount1", "Player.player"})
+        fftest::WriteBytes(Path(name), {0x01});
+    for (const char* name : {"Tiles.tilecount1", "Player.player"}) fs::remove(Path("previous/") + name);
+    StartFarm();
+    std::vector<std::string> told;
+    for (int shown = 0; shown < 4 && Toast::Current(); ++shown) {
+        told.push_back(*Toast::Current());
+        fftest::StepSeconds(*engine, Toast::kSeconds + 0.1f);  // past the message's time
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"Damaged save repaired from the last good one: crops, trees.",
+                                              "Damaged save partly recovered: tilled land.",
+                                              "Damaged save could not be read: backpack and progress."}));
 }
 
 TEST_F(DamagedSaveTest, TheMessageIsInThePlayersLanguage) {
@@ -153,7 +168,7 @@ TEST_F(DamagedSaveTest, TheMessageIsInThePlayersLanguage) {
     Toast::Clear();
     StartFarm();
     ASSERT_NE(Toast::Current(), nullptr);
-    EXPECT_EQ(*Toast::Current(), "Hasarlı bir kayıt son sağlam kayıttan onarıldı: ekinler.");
+    EXPECT_EQ(*Toast::Current(), "Hasarlı kayıt son sağlam kayıttan onarıldı: ekinler.");
 }
 
 }  // namespace
