@@ -26,13 +26,17 @@
 //                              same files.
 //   FarmSceneBegin             the whole farm scene begin: the 1,000 objects
 //                              made again from the files, for scale.
-// At the end the medians are compared: each through the game / plain POSIX.
+// At the end the medians are compared, each through the game / plain POSIX, and
+// so are the fastest repetitions: on a disk shared with other work a flush
+// waits for whatever else is being written, and the fastest run is the one
+// that waited least.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -350,31 +354,38 @@ void FarmSceneBegin(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(farm.Objects());
 }
 
-// Prints as usual, then each game / plain POSIX ratio of the medians.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+// Prints as usual, then each game / plain POSIX ratio of the medians and of the fastest runs.
 class RatioReporter : public benchmark::ConsoleReporter {
    public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate)
+                times_[run.aggregate_name][run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedRealTime();
     }
 
     void PrintRatios() const {
-        Print("LifecycleSave/everything:0", "PosixSave/everything:0");
-        Print("LifecycleSave/everything:1", "PosixSave/everything:1");
-        Print("LifecycleSave/everything:1", "PerFileFsync/");
-        Print("FarmFilesLoad/", "PosixLoad/");
+        for (const char* aggregate : {"median", "fastest"}) {
+            Print(aggregate, "LifecycleSave/everything:0", "PosixSave/everything:0");
+            Print(aggregate, "LifecycleSave/everything:1", "PosixSave/everything:1");
+            Print(aggregate, "LifecycleSave/everything:1", "PerFileFsync/");
+            Print(aggregate, "FarmFilesLoad/", "PosixLoad/");
+        }
     }
 
    private:
-    void Print(const std::string& game, const std::string& plain) const {
-        auto a = medians_.find(game), b = medians_.find(plain);
-        if (a == medians_.end() || b == medians_.end()) return;
-        std::printf("%-28s %9.3f ms   %-24s %9.3f ms   ratio %.3f\n", game.c_str(), a->second, plain.c_str(),
-                    b->second, a->second / b->second);
+    void Print(const std::string& aggregate, const std::string& game, const std::string& plain) const {
+        auto times = times_.find(aggregate);
+        if (times == times_.end()) return;
+        auto a = times->second.find(game), b = times->second.find(plain);
+        if (a == times->second.end() || b == times->second.end()) return;
+        std::printf("%-8s %-28s %9.3f ms   %-24s %9.3f ms   ratio %.3f\n", aggregate.c_str(), game.c_str(),
+                    a->second, plain.c_str(), b->second, a->second / b->second);
     }
-    std::map<std::string, double> medians_;
+    std::map<std::string, std::map<std::string, double>> times_;  // by aggregate, then benchmark
 };
 
 }  // namespace
@@ -385,17 +396,26 @@ BENCHMARK(LifecycleSave)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
-    ->Iterations(3);
+    ->Iterations(3)
+    ->ComputeStatistics("fastest", Fastest);
 BENCHMARK(PosixSave)
     ->ArgName("everything")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
-    ->Iterations(3);
-BENCHMARK(PerFileFsync)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(1);
-BENCHMARK(FarmFilesLoad)->Unit(benchmark::kMillisecond)->Repetitions(9);
-BENCHMARK(PosixLoad)->Unit(benchmark::kMillisecond)->Repetitions(9);
+    ->Iterations(3)
+    ->ComputeStatistics("fastest", Fastest);
+BENCHMARK(PerFileFsync)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(1)
+    ->ComputeStatistics("fastest", Fastest);
+BENCHMARK(FarmFilesLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("fastest", Fastest);
+BENCHMARK(PosixLoad)->Unit(benchmark::kMillisecond)->Repetitions(9)->ComputeStatistics("fastest", Fastest);
 BENCHMARK(FarmSceneBegin)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(2);
 
 // Repetitions of the game and the baselines run interleaved in random order, so
