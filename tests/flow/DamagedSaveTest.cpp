@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Damaged save repaired from the last good one: crops."},
                       DamageCase{"TileRecordFile", "Tiles.tile13", 2,
                                  "Damaged save repaired from the last good one: tilled land."},
+                      DamageCase{"SettingsFile", "Settings.settings", 2,
+                                 "Damaged save repaired from the last good one: settings."},
                       DamageCase{"PlayerFile", "Player.player", 2,
                                  "Damaged save repaired from the last good one: backpack and progress."}),
     [](const ::testing::TestParamInfo<DamageCase>& p) { return std::string(p.param.name); });
