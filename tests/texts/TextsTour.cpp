@@ -423,6 +423,31 @@ void TextsRun::FarmTour() {
         Seconds(8.0f);  // past the camera's tour of the zombies
         Visit("a wave on");
     }
+    DamageTheSaveAndBeginAgain();
+}
+
+// The farm begun again on a save damaged in each way the player is told of: kinds
+// with a last good copy, one without, and the player's file without one.
+void TextsRun::DamageTheSaveAndBeginAgain() {
+    for (int save = 0; save < 2; ++save) {  // the second save leaves last good copies
+        engine_->QueueAppEvent(engine::AppEvent::Pause);
+        Frames(1);
+        engine_->QueueAppEvent(engine::AppEvent::Resume);
+        Frames(1);
+    }
+    const std::filesystem::path folder(folder_);
+    for (const char* name : {"Crops.cropcount1", "Trees.treecount1", "Tiles.tilecount1", "Player.player"})
+        std::ofstream(folder / name) << "not a save";
+    for (const char* name : {"Tiles.tilecount1", "Player.player"})
+        std::filesystem::remove(folder / "previous" / name);
+    Toast::Clear();
+    EXPECT_TRUE(engine_->Start(kFarmScene));
+    Frames(2);
+    EXPECT_NE(Toast::Current(), nullptr) << "the damage is told";
+    for (int told = 1; Toast::Current() && told <= 3; ++told) {
+        Visit("message " + std::to_string(told) + " of a damaged save");
+        Seconds(Toast::kSeconds + 0.1f);
+    }
 }
 
 void TextsRun::TownTour() {

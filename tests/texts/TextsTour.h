@@ -81,6 +81,7 @@ class TextsRun {
     void TownTour();
     void TutorialTour();
     void EndTour();
+    void DamageTheSaveAndBeginAgain();
 
     bool StepInto(const std::string& zoneName);
     void Visit(const std::string& state);
