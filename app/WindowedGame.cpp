@@ -2,17 +2,17 @@
 // of frames at a fixed step (or a script) and a screenshot (also under Xvfb with Mesa).
 #include "app/WindowedGame.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <sys/resource.h>
 
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
@@ -39,8 +39,9 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
         if (!drawn.insert(name).second) return;
         if (unsigned texture = renderer.RenderIcon(name)) ui.AddSprite(name, texture);
     };
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on",
-                            "hud_sound_off", "hud_bars_on", "hud_bars_off", "hud_battery_on", "hud_battery_off"})
+    for (const char* hud :
+         {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on", "hud_sound_off",
+          "hud_bars_on", "hud_bars_off", "hud_battery_on", "hud_battery_off"})
         render(hud);
     for (const Item* item : Content().items.items)
         if (item && !item->Icon.empty()) render(item->Icon);
@@ -154,9 +155,12 @@ class CpuReport {
         double wall = std::chrono::duration<double>(now - measuredFrom_).count();
         if (wall < seconds_) return false;
         double cpu = ProcessCpuSeconds() - cpuFrom_;
-        std::cout << nlohmann::json{{"cpuSecondsPerSecond", cpu / wall}, {"cpuSeconds", cpu},
-                                    {"wallSeconds", wall}, {"framesPerSecond", (frames_ - 1) / wall},
-                                    {"walking", walk_}, {"paced", paced_}}
+        std::cout << nlohmann::json{{"cpuSecondsPerSecond", cpu / wall},
+                                    {"cpuSeconds", cpu},
+                                    {"wallSeconds", wall},
+                                    {"framesPerSecond", (frames_ - 1) / wall},
+                                    {"walking", walk_},
+                                    {"paced", paced_}}
                          .dump()
                   << std::endl;
         return true;

@@ -10,6 +10,7 @@
 //   7. animation      — animators and particles advance; clip events fire
 //   8. late updates   — LateUpdate (cameras follow what moved)
 //   9. draw           — the renderer draws; audio voices advance
+//      (then the frame's liveliness goes to the frame pacer: did anything move?)
 //  10. end of frame   — deferred destruction, then a pending scene change
 #pragma once
 

@@ -139,7 +139,8 @@ std::shared_ptr<const engine::AnimatorController> GateClips() {
     using engine::AnimatorRule;
     static const auto clips = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->clips = {{"Shut", 1.0f, true, {}, true}, {GateSwing::kSwingClip, GateSwing::kSwingSeconds, false, {}}};
+        c->clips = {{"Shut", 1.0f, true, {}, true},
+                    {GateSwing::kSwingClip, GateSwing::kSwingSeconds, false, {}}};
         c->rules = {{AnimatorRule::When::Trigger, kAnimGateOpen, GateSwing::kSwingClip}};
         c->defaultClip = "Shut";
         return std::shared_ptr<const engine::AnimatorController>(std::move(c));

@@ -54,8 +54,8 @@ class Settings : public engine::Component {
     void ChangeMusicVolume();
     void ChangeAmbientVolume();
     void ChangeEffectsVolume();
-    void OnOff();         // the sound toggle
-    void OnOffHealths();  // the health-bar toggle
+    void OnOff();          // the sound toggle
+    void OnOffHealths();   // the health-bar toggle
     void OnOffFrameCap();  // the long-play toggle
     // After the saved ON, HON and slider values are back: the pictures and volumes follow them.
     void Guncelle();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/Diller.h"
-#include "common/ShowSound.h"
 #include "common/SettingsFace.h"
+#include "common/ShowSound.h"
 #include "common/Sounds.h"
 #include "common/UiKit.h"
 #include "engine/runner/StateDump.h"
@@ -104,7 +104,8 @@ struct TogglePlace {
     const char* caption;
 };
 engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& card, const char* name,
-                                     const char* pictureName, TogglePlace place, std::function<void()> onPress) {
+                                     const char* pictureName, TogglePlace place,
+                                     std::function<void()> onPress) {
     engine::Button& button =
         MakePanelButton(world, card, name, TopLeft(place.left, place.top, place.width, kToggle.y),
                         UiStyle::kButton, UiStyle::kButtonCorner, std::move(onPress));
@@ -182,12 +183,12 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
                  &Settings::ChangeAmbientVolume, self);
     AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects,
                  &Settings::ChangeEffectsVolume, self);
-    settings.Hop = AddToggle(world, card, "ON", "Hop", {kCard.x / 2.0f - 12 - kToggle.x, kTogglesTop, kToggle.x, "ON/OFF"},
-                             [self] {
+    settings.Hop = AddToggle(world, card, "ON", "Hop",
+                             {kCard.x / 2.0f - 12 - kToggle.x, kTogglesTop, kToggle.x, "ON/OFF"}, [self] {
                                  if (self) self->OnOff();
                              });
-    settings.Hearth = AddToggle(world, card, "HON", "Hearth", {kCard.x / 2.0f + 12, kTogglesTop, kToggle.x, "ON/OFF"},
-                                [self] {
+    settings.Hearth = AddToggle(world, card, "HON", "Hearth",
+                                {kCard.x / 2.0f + 12, kTogglesTop, kToggle.x, "ON/OFF"}, [self] {
                                     if (self) self->OnOffHealths();
                                 });
     settings.Cap = AddToggle(world, card, "FrameCap", "Battery",

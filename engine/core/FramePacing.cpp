@@ -7,9 +7,12 @@ namespace engine {
 
 const char* LivelinessName(Liveliness liveliness) {
     switch (liveliness) {
-        case Liveliness::Still: return "still";
-        case Liveliness::Ticking: return "ticking";
-        case Liveliness::Moving: return "moving";
+        case Liveliness::Still:
+            return "still";
+        case Liveliness::Ticking:
+            return "ticking";
+        case Liveliness::Moving:
+            return "moving";
     }
     return "still";
 }
@@ -35,9 +38,12 @@ Liveliness FramePacer::Level() const {
 float FramePacer::Rate() const {
     const float full = FullRate();
     switch (Level()) {
-        case Liveliness::Moving: return full;
-        case Liveliness::Ticking: return std::min(full, kTickingRate);
-        case Liveliness::Still: return std::min(full, kStillRate);
+        case Liveliness::Moving:
+            return full;
+        case Liveliness::Ticking:
+            return std::min(full, kTickingRate);
+        case Liveliness::Still:
+            return std::min(full, kStillRate);
     }
     return full;
 }

@@ -68,7 +68,8 @@ class ParticleSystem : public RegisteredList<ParticleEmitter> {
     // A live particle, or an emitter that keeps making them.
     bool AnyAlive() {
         bool alive = false;
-        ForEach([&](ParticleEmitter& e) { alive = alive || e.Count() > 0 || (e.IsPlaying() && e.rate > 0.0f); });
+        ForEach(
+            [&](ParticleEmitter& e) { alive = alive || e.Count() > 0 || (e.IsPlaying() && e.rate > 0.0f); });
         return alive;
     }
 };

@@ -133,7 +133,7 @@ class PhysicsScene {
     std::vector<Collider*> colliders_;  // with a body
     std::vector<Collider*> pending_;    // enabled, body not made yet
     bool moved_ = false;
-    std::vector<Pair> touching_;        // pairs whose Enter went out and whose Exit has not
+    std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not
 };
 
 }  // namespace engine

@@ -50,10 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         PacerCase{"TheCapHoldsMovingAtThirty", 60, 30, {{kMoving, 1}}, 30},
         PacerCase{"ACapAboveTheDisplayLeavesItsRate", 24, 30, {{kMoving, 1}}, 24},
         PacerCase{"AShortPauseKeepsTheRate", 60, 0, {{kMoving, 1}, {kStill, 0.4f}}, 60},
-        PacerCase{"StillnessDropsToTheLowRate", 60, 0, {{kMoving, 1}, {kStill, 0.6f}}, FramePacer::kStillRate},
-        PacerCase{"ACountdownInViewKeepsTheTickingRate", 60, 0, {{kMoving, 1}, {kTicking, 5}},
+        PacerCase{
+            "StillnessDropsToTheLowRate", 60, 0, {{kMoving, 1}, {kStill, 0.6f}}, FramePacer::kStillRate},
+        PacerCase{"ACountdownInViewKeepsTheTickingRate",
+                  60,
+                  0,
+                  {{kMoving, 1}, {kTicking, 5}},
                   FramePacer::kTickingRate},
-        PacerCase{"TheCountdownGoneItDropsFurther", 60, 0, {{kTicking, 5}, {kStill, 0.6f}}, FramePacer::kStillRate},
+        PacerCase{
+            "TheCountdownGoneItDropsFurther", 60, 0, {{kTicking, 5}, {kStill, 0.6f}}, FramePacer::kStillRate},
         PacerCase{"OneMovingFrameBringsTheRateBackAtOnce", 60, 0, {{kStill, 5}, {kMoving, 0.02f}}, 60},
         PacerCase{"ACappedStillScreenStillDrops", 60, 30, {{kStill, 1}}, FramePacer::kStillRate}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -108,7 +113,9 @@ class LivelyScene : public testkit::EngineTest {
         text.text = "09:59";
         return text;
     }
-    void CountdownOn(Text& label) { engine.world.CreateObject("Wave").AddComponent<Countdown>().label = &label; }
+    void CountdownOn(Text& label) {
+        engine.world.CreateObject("Wave").AddComponent<Countdown>().label = &label;
+    }
     Animator& AnimatorPlaying(AnimationClipDef clip) {
         auto controller = std::make_shared<AnimatorController>();
         controller->clips = {std::move(clip)};
@@ -150,22 +157,46 @@ std::vector<SceneCase> SceneCases() {
          },
          kStill},
         {"ACountdownOverACropInFrontOfTheCameraTicks",
-         [](L& t) { t.CountdownOn(t.Label(t.MakeCanvas("Panel", CanvasMode::WorldSpace, {0, 0, 10}))); }, kTicking},
+         [](L& t) {
+             t.CountdownOn(t.Label(t.MakeCanvas("Panel", CanvasMode::WorldSpace, {0, 0, 10})));
+         },
+         kTicking},
         {"ACountdownBehindTheCameraIsStill",
-         [](L& t) { t.CountdownOn(t.Label(t.MakeCanvas("Panel", CanvasMode::WorldSpace, {0, 0, -10}))); }, kStill},
+         [](L& t) {
+             t.CountdownOn(t.Label(t.MakeCanvas("Panel", CanvasMode::WorldSpace, {0, 0, -10})));
+         },
+         kStill},
         {"ACountdownFarOffToTheSideIsStill",
-         [](L& t) { t.CountdownOn(t.Label(t.MakeCanvas("Panel", CanvasMode::WorldSpace, {200, 0, 10}))); }, kStill},
+         [](L& t) {
+             t.CountdownOn(t.Label(t.MakeCanvas("Panel", CanvasMode::WorldSpace, {200, 0, 10})));
+         },
+         kStill},
         {"ATweenMoves",
-         [](L& t) { t.engine.tweens.Move(t.engine.world.CreateObject("Orb").transform(), {5, 0, 0}, 10.0f); },
+         [](L& t) {
+             t.engine.tweens.Move(t.engine.world.CreateObject("Orb").transform(), {5, 0, 0}, 10.0f);
+         },
          kMoving},
         {"ATweenWaitingOutALongDelayIsStill",
          [](L& t) {
-             t.engine.tweens.Move(t.engine.world.CreateObject("Orb").transform(), {5, 0, 0}, 1.0f).SetDelay(30.0f);
+             t.engine.tweens.Move(t.engine.world.CreateObject("Orb").transform(), {5, 0, 0}, 1.0f)
+                 .SetDelay(30.0f);
          },
          kStill},
-        {"ARunningClipMoves", [](L& t) { t.AnimatorPlaying({"Run", 0.6f, true, {}}); }, kMoving},
-        {"AnIdleClipRests", [](L& t) { t.AnimatorPlaying({"Idle", 2.0f, true, {}, true}); }, kStill},
-        {"AOneOffClipAtItsEndIsStill", [](L& t) { t.AnimatorPlaying({"Death", 0.5f, false, {}}); }, kStill},
+        {"ARunningClipMoves",
+         [](L& t) {
+             t.AnimatorPlaying({"Run", 0.6f, true, {}});
+         },
+         kMoving},
+        {"AnIdleClipRests",
+         [](L& t) {
+             t.AnimatorPlaying({"Idle", 2.0f, true, {}, true});
+         },
+         kStill},
+        {"AOneOffClipAtItsEndIsStill",
+         [](L& t) {
+             t.AnimatorPlaying({"Death", 0.5f, false, {}});
+         },
+         kStill},
         {"LiveParticlesMove",
          [](L& t) {
              auto& emitter = t.engine.world.CreateObject("Sparks").AddComponent<ParticleEmitter>();
@@ -174,7 +205,11 @@ std::vector<SceneCase> SceneCases() {
          },
          kMoving},
         {"AHeldKeyMoves", [](L& t) { t.engine.input.QueueKey("w", true); }, kMoving},
-        {"TheControllerStickMoves", [](L& t) { t.engine.input.SetVirtualStick({0.5f, 0.0f}); }, kMoving},
+        {"TheControllerStickMoves",
+         [](L& t) {
+             t.engine.input.SetVirtualStick({0.5f, 0.0f});
+         },
+         kMoving},
         {"ATurningCameraMoves", [](L& t) { t.camera.AddComponent<Turner>(); }, kMoving},
         {"WhatTheGameSaysMovesMoves",
          [](L& t) { t.engine.world.CreateObject("Wheel").AddComponent<Turner>().says = true; }, kMoving},

@@ -40,7 +40,8 @@ TEST_F(LongPlayTest, TheCapChosenOnThePanelHoldsInTheNextRunUntilItIsTurnedOff) 
     EXPECT_FLOAT_EQ(engine->pacing.Cap(), SettingsFace::kLongPlayRate) << "from the first frame of the run";
     Start(kLoaderScene);
     Frames(1);
-    EXPECT_FLOAT_EQ(engine->pacing.Rate(), SettingsFace::kLongPlayRate) << "the loader's bar is drawn capped too";
+    EXPECT_FLOAT_EQ(engine->pacing.Rate(), SettingsFace::kLongPlayRate)
+        << "the loader's bar is drawn capped too";
 
     NewRun();
     Start(kTownScene);
@@ -104,7 +105,9 @@ TEST_P(RealTime, AMinuteOfFramesAtTheRateIsAMinuteOnTheCropsAndTheWavesCountdown
 INSTANTIATE_TEST_SUITE_P(Rates, RealTime,
                          ::testing::Values(engine::FramePacer::kStillRate, engine::FramePacer::kTickingRate,
                                            SettingsFace::kLongPlayRate, 60.0f),
-                         [](const auto& param) { return std::to_string(static_cast<int>(param.param)) + "fps"; });
+                         [](const auto& param) {
+                             return std::to_string(static_cast<int>(param.param)) + "fps";
+                         });
 
 }  // namespace
 }  // namespace ff::test
