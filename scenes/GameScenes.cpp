@@ -4,6 +4,7 @@
 
 #include "buildings/RaycastController.h"
 #include "common/Diller.h"
+#include "common/SettingsFace.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
@@ -58,6 +59,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.scenes.Register(kTownScene, TownScene());
     engine.scenes.Register(kTutorialScene, TutorialScene());
     engine.scenes.Register(kFirstRunScene, FirstRunScene());
+    SettingsFace::ApplyFrameCap();  // the long-play cap holds from the first frame, the loader's too
     RegisterFlowDump();
     RegisterEconomyDump();
     RegisterMarketDump();

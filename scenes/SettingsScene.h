@@ -3,8 +3,9 @@
 // backdrop (a tap beside it, or its cross "SettingsClose", closes it). The
 // panel holds the sliders "SliderALL", "SliderMusic", "SliderAmbient" and
 // "SliderEffects", the sound toggle "ON" (picture "Hop") and the health-bar
-// toggle "HON" (picture "Hearth"), and the language buttons "Lang0".."Lang2".
-// The dump's "Settings" reads the four sliders and the two switches.
+// toggle "HON" (picture "Hearth"), the long-play toggle "FrameCap" (picture
+// "Battery": the frame rate capped at 30), and the language buttons "Lang0".."Lang2".
+// The dump's "Settings" reads the four sliders, the two switches and the cap ("frameCap").
 #pragma once
 
 namespace engine {

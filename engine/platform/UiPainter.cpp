@@ -256,6 +256,7 @@ RenderStats UiPainter::Draw(World& world, int width, int height) {
         ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
         ImGui::Text("%.0f fps  %.2f ms", frameSeconds > 0 ? 1.0f / frameSeconds : 0.0f,
                     frameSeconds * 1000.0f);
+        ImGui::Text("paced to %.0f fps %s", pacedRate, pacedReason);
         ImGui::Text("draw calls %lld", static_cast<long long>(lastFrame.drawCalls));
         ImGui::Text("triangles %lld", static_cast<long long>(lastFrame.triangles));
         ImGui::Text("objects %zu", world.ObjectCount());

@@ -81,7 +81,10 @@ ScriptRunner::ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out
       frameSeconds_(frameSeconds),
       out_(out),
       err_(err),
-      log_(std::make_unique<LogCapture>()) {}
+      log_(std::make_unique<LogCapture>()) {
+    // A scripted run's display shows one frame per fixed step.
+    engine_.pacing.SetDisplayRate(frameSeconds > 0.0f ? 1.0f / frameSeconds : 0.0f);
+}
 
 ScriptRunner::~ScriptRunner() = default;
 

@@ -125,6 +125,18 @@ bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float&
     return true;
 }
 
+bool ShownOnScreen(GameObject& object) {
+    if (!object.ActiveInHierarchy() || EffectiveAlpha(object) <= 0.0f) return false;
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->OwningCanvas() : nullptr;
+    if (!canvas || !canvas->IsActiveAndEnabled()) return false;
+    glm::vec2 screen;
+    float scale = 1.0f;
+    if (!CanvasToScreen(*canvas, rect->CanvasRect().Center(), screen, scale)) return false;
+    const glm::vec2 size = Screen::Size();
+    return screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x && screen.y <= size.y;
+}
+
 float EffectiveAlpha(GameObject& object) {
     float alpha = 1.0f;
     for (Transform* t = &object.transform(); t; t = t->Parent())

@@ -65,6 +65,11 @@ class CanvasGroup : public Component {
 // the camera are drawn upright at their projected centre, sized by distance.
 bool CanvasToScreen(const Canvas& canvas, glm::vec2 canvasPoint, glm::vec2& screen, float& scale);
 
+// Whether a UI object can be seen now: shown, not faded out, and its middle on
+// the screen (a world canvas in front of the main camera). What covers it is
+// not looked at.
+bool ShownOnScreen(GameObject& object);
+
 // Product of the canvas groups' alphas above a UI object (and its own).
 float EffectiveAlpha(GameObject& object);
 bool GroupsAllowInteraction(GameObject& object);
