@@ -6,6 +6,7 @@
 // the safe area of the narrowest screens: 4:3 landscape and an upright phone.
 #include "buildings/ProcessorPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "buildings/Processor.h"
@@ -153,8 +154,12 @@ void BuildRepeat(engine::World& world, engine::GameObject& card, Processor& proc
                                     [](Processor& p) { p.Repeat(); });
     engine::GameObject& button = repeat.gameObject();
     processor.RepeatButton = button.Handle();
+    constexpr float kIconRoom = 56.0f, kCountRoom = 88.0f;
+    for (engine::Transform* child : button.transform().Children())
+        if (child->gameObject().GetComponent<engine::Text>())
+            Place(child->gameObject(), Centre(0, 0, kGrid - 2 * std::max(kIconRoom, kCountRoom), kButtonHeight - 8));
     processor.RepeatIcon = &Picture(world, button, "RepeatIcon", Left(8, 0, 40, 40), processor.BosSlot);
-    engine::Text& count = MakeLabel(world, button, "RepeatCount", "", Right(12, 0, 72, 36), UiStyle::kCountFont,
+    engine::Text& count = MakeLabel(world, button, "RepeatCount", "", Right(12, 0, kCountRoom - 16, 36), UiStyle::kCountFont,
                                     UiStyle::kSlotCount);
     count.align = engine::TextAlign::Right;
     processor.RepeatCount = &count;
