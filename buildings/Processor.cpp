@@ -398,10 +398,8 @@ void Processor::Repeat() {
 void Processor::ShowRepeat() {
     ShowPicture(RepeatIcon, lastInput);
     if (engine::Text* count = RepeatCount.Get()) {
-        if (lastInput)
-            WriteNumber(*count, lastAmount);
-        else
-            count->text.clear();
+        count->text.clear();
+        if (lastInput) count->text.append("×").append(std::to_string(lastAmount));
     }
     if (engine::GameObject* button = RepeatButton.Get())
         if (auto* control = button->GetComponent<engine::Button>()) control->interactable = RepeatSlot() >= 0;

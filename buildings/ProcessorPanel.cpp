@@ -160,7 +160,7 @@ void BuildRepeat(engine::World& world, engine::GameObject& card, Processor& proc
             Place(child->gameObject(), Centre(0, 0, kGrid - 2 * std::max(kIconRoom, kCountRoom), kButtonHeight - 8));
     processor.RepeatIcon = &Picture(world, button, "RepeatIcon", Left(8, 0, 40, 40), processor.BosSlot);
     engine::Text& count = MakeLabel(world, button, "RepeatCount", "", Right(12, 0, kCountRoom - 16, 36), UiStyle::kCountFont,
-                                    UiStyle::kSlotCount);
+                                    UiStyle::kNumber);
     count.align = engine::TextAlign::Right;
     processor.RepeatCount = &count;
     processor.ShowRepeat();

@@ -91,7 +91,7 @@ TEST_F(RepeatTest, OnePressPutsTheLastAmountOfTheLastItemInAgainAndStarts) {
     ASSERT_EQ(machine->INPUTCOUNT, 2);
     EXPECT_TRUE(RepeatButton().interactable);
     EXPECT_EQ(machine->RepeatIcon->sprite, "icon19") << "it shows what it repeats";
-    EXPECT_EQ(machine->RepeatCount->text, "3");
+    EXPECT_EQ(machine->RepeatCount->text, "×3");
     Seconds(30.5f);
     ASSERT_FALSE(machine->UnitInProcess());
     Press("Collect");
