@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "common/Selection.h"
-#include "economy/Envanter.h"
-#include "economy/Item.h"
 #include "engine/core/RunStatics.h"
 #include "engine/scene/GameObject.h"
 #include "farming/PlantSeed.h"
@@ -26,13 +24,7 @@ PlantSeed* TileOf(engine::ObjectHandle handle) {
 
 }  // namespace
 
-bool PlantingRow::SeedInHand() {
-    if (!Envanter::staticInventory) return false;
-    const auto& slots = Envanter::staticInventory->Slots;
-    if (Envanter::secilenItem < 0 || Envanter::secilenItem >= static_cast<int>(slots.size())) return false;
-    const Slot& slot = slots[static_cast<std::size_t>(Envanter::secilenItem)];
-    return slot.ItemCount > 0 && dynamic_cast<const Tohum*>(slot.item) != nullptr;
-}
+bool PlantingRow::SeedInHand() { return PlantSeed::SelectedSeed() != nullptr; }
 
 void PlantingRow::Awake() {
     instance = this;

@@ -145,7 +145,7 @@ void EventSystem::Reset() {
     selected_ = {};
     editing_ = {};
     overControl_ = false;
-    worldPress_ = worldDrag_ = worldDragEnded_ = false;
+    worldPress_ = worldDrag_ = false;
 }
 
 void EventSystem::Process(Input& input) {
@@ -164,7 +164,6 @@ void EventSystem::TypeIntoField(const Input& input) {
 }
 
 void EventSystem::ProcessPointer(const Input& input) {
-    worldDragEnded_ = false;
     if (!input.PointerDown() && !input.PointerHeld() && !input.PointerUp()) {
         overControl_ = false;
         return;
@@ -213,7 +212,6 @@ void EventSystem::PointerHeld(glm::vec2 screen) {
 void EventSystem::PointerUp(glm::vec2 screen) {
     GameObject* pressedObject = pressed_.Get();
     pressed_ = {};
-    worldDragEnded_ = worldDrag_;
     worldPress_ = worldDrag_ = false;
     Graphic* hit = HitTest(screen);
     overControl_ = hit != nullptr || pressedObject != nullptr;

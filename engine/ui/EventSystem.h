@@ -43,7 +43,6 @@ class EventSystem {
 
     bool IsPointerOverControl() const { return overControl_; }
     bool IsDraggingWorld() const { return worldDrag_; }
-    bool WorldDragEnded() const { return worldDragEnded_; }  // its pointer came up this frame
     bool HasSelection() const { return selected_.Alive(); }
     GameObject* Selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object);  // ends the edit of a field that loses the selection
@@ -78,7 +77,6 @@ class EventSystem {
     bool overControl_ = false;
     bool worldPress_ = false;  // the pointer is held and went down on no graphic
     bool worldDrag_ = false;
-    bool worldDragEnded_ = false;
     glm::vec2 pressedAt_{0.0f};
 };
 

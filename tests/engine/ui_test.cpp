@@ -124,7 +124,7 @@ TEST_F(UiTest, ACoverOverAButtonEvenItsOwnChildKeepsTheTapAndItsCaptionDoesNot) 
 }
 
 // A press on the world and one on a control, each moved in steps of `step`
-// pixels: whether it reads as a world drag after each step, and once it is up.
+// pixels: whether it reads as a world drag after each step; once up, it is none.
 struct DragCase {
     const char* name;
     glm::vec2 pressedAt;
@@ -148,13 +148,12 @@ TEST_P(WorldDragTest, APressOnTheWorldIsATapUntilItMovesFurtherThanTheSlopThenAD
         Frames(1);
         EXPECT_EQ(engine.events.IsDraggingWorld(), c.draggingAfterEachStep[i]) << "step " << i;
     }
-    const bool wasDragging = engine.events.IsDraggingWorld();
     engine.input.QueuePointer(false, at);
     Frames(1);
     EXPECT_FALSE(engine.events.IsDraggingWorld());
-    EXPECT_EQ(engine.events.WorldDragEnded(), wasDragging) << "the frame it comes up says so";
+    engine.input.QueuePointer(true, c.pressedAt);
     Frames(1);
-    EXPECT_FALSE(engine.events.WorldDragEnded()) << "for that frame only";
+    EXPECT_FALSE(engine.events.IsDraggingWorld()) << "the next press starts as a tap again";
 }
 
 const float kHalfSlop = EventSystem::kDragSlop / 2 + 0.5f;
