@@ -2,6 +2,7 @@
 // typing into text fields.
 #include "EngineTestKit.h"
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,7 @@ struct DragCase {
     glm::vec2 pressedAt;
     float step;
     std::vector<bool> draggingAfterEachStep;
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WorldDragTest : public UiTest, public ::testing::WithParamInterface<DragCase> {};

@@ -5,6 +5,7 @@
 // the moves that cancel it, as they cancel the single action.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,7 @@ struct MidRow {
     int harvested;              // potatoes brought in after it happened
     std::vector<bool> standing;  // which of the four crops are left
     bool warned;                 // the backpack's warning came up
+    friend void PrintTo(const MidRow& c, std::ostream* os) { *os << c.name; }
 };
 
 class HarvestMidRowTest : public HarvestRowTest, public ::testing::WithParamInterface<MidRow> {};
@@ -223,6 +225,7 @@ TEST_F(HoeRowTest, ADragLaysARowAndOnePlaceTillsItInTurnPassingOverABlockedCell)
 struct HoeCancel {
     const char* name;
     void (*cancel)(HoeRowTest&);
+    friend void PrintTo(const HoeCancel& c, std::ostream* os) { *os << c.name; }
 };
 
 class HoeCancelTest : public HoeRowTest, public ::testing::WithParamInterface<HoeCancel> {};
@@ -286,6 +289,7 @@ struct SeedCancel {
     const char* name;
     void (*cancel)(SeedRowTest&);
     bool firstPlanted;  // a tap elsewhere leaves the planting under way alone, as it does a single one
+    friend void PrintTo(const SeedCancel& c, std::ostream* os) { *os << c.name; }
 };
 
 class SeedCancelTest : public SeedRowTest, public ::testing::WithParamInterface<SeedCancel> {};
