@@ -101,7 +101,7 @@ class Processor : public engine::Component {
     // The last put-in, which Repeat does again; none before the first.
     const Item* lastInput = nullptr;
     int lastAmount = 0;
-    engine::ObjectHandle RepeatButton;     // the panel's "Repeat"
+    engine::ObjectHandle RepeatButton;      // the panel's "Repeat"
     engine::Ref<engine::Image> RepeatIcon;  // on it: the item it puts in
     engine::Ref<engine::Text> RepeatCount;  // and how many
 

@@ -149,18 +149,19 @@ void BuildAmountChooser(engine::World& world, engine::GameObject& card, Processo
 // The whole width under the work buttons: the remembered item's picture and
 // amount on either side of the caption, so the player sees what it repeats.
 void BuildRepeat(engine::World& world, engine::GameObject& card, Processor& processor) {
-    engine::Button& repeat = Action(world, card, "Repeat", ProcessorTexts::kRepeat,
-                                    Top(0, kRepeatTop, kGrid, kButtonHeight), processor,
-                                    [](Processor& p) { p.Repeat(); });
+    engine::Button& repeat =
+        Action(world, card, "Repeat", ProcessorTexts::kRepeat, Top(0, kRepeatTop, kGrid, kButtonHeight),
+               processor, [](Processor& p) { p.Repeat(); });
     engine::GameObject& button = repeat.gameObject();
     processor.RepeatButton = button.Handle();
     constexpr float kIconRoom = 56.0f, kCountRoom = 88.0f;
     for (engine::Transform* child : button.transform().Children())
         if (child->gameObject().GetComponent<engine::Text>())
-            Place(child->gameObject(), Centre(0, 0, kGrid - 2 * std::max(kIconRoom, kCountRoom), kButtonHeight - 8));
+            Place(child->gameObject(),
+                  Centre(0, 0, kGrid - 2 * std::max(kIconRoom, kCountRoom), kButtonHeight - 8));
     processor.RepeatIcon = &Picture(world, button, "RepeatIcon", Left(8, 0, 40, 40), processor.BosSlot);
-    engine::Text& count = MakeLabel(world, button, "RepeatCount", "", Right(12, 0, kCountRoom - 16, 36), UiStyle::kCountFont,
-                                    UiStyle::kNumber);
+    engine::Text& count = MakeLabel(world, button, "RepeatCount", "", Right(12, 0, kCountRoom - 16, 36),
+                                    UiStyle::kCountFont, UiStyle::kNumber);
     count.align = engine::TextAlign::Right;
     processor.RepeatCount = &count;
     processor.ShowRepeat();

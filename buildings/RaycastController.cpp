@@ -65,6 +65,7 @@ glm::vec3 RaycastController::RoundToWholeUnits(glm::vec3 point) {
 
 void RaycastController::Update() {
     engine::Engine& engine = engine::Engine::Get();
+    // 1. A finger held down (held, not only just pressed).
     if (!engine.input.PointerHeld()) {
         dragging_ = false;
         return;
@@ -78,7 +79,7 @@ void RaycastController::Update() {
         Drag(ray, under ? under->object : nullptr);
         return;
     }
-    // 1, 2. A finger held on the world, not on a control nor while a control holds the selection.
+    // 2. On the world, not on a control nor while a control holds the selection.
     if (engine.events.IsPointerOverControl() || engine.events.HasSelection()) return;
     if (engine.input.PointerDown()) ++WorldPresses;
     // 3. What is under it, triggers included, as far as the ray goes.
@@ -176,7 +177,8 @@ void RaycastController::DragOverCell(glm::vec3 cell) {
         if (TilledLandKoy* hoe = TilledLandKoy::Instance) hoe->AddToRow(cell);
         return;
     }
-    if (engine::GameObject* here = StandingAt(Harvest::HarvestMode ? WorldRegistry::crops : WorldRegistry::tiles, cell))
+    if (engine::GameObject* here =
+            StandingAt(Harvest::HarvestMode ? WorldRegistry::crops : WorldRegistry::tiles, cell))
         DragOverObject(*here);
 }
 
@@ -185,7 +187,8 @@ void RaycastController::DragOverObject(const engine::GameObject& object) {
         if (RipeCrop(object) && Harvest::instance) Harvest::instance->Queue(object.Handle());
         return;
     }
-    if (object.GetComponent<PlantSeed>() && PlantingRow::instance) PlantingRow::instance->Queue(object.Handle());
+    if (object.GetComponent<PlantSeed>() && PlantingRow::instance)
+        PlantingRow::instance->Queue(object.Handle());
 }
 
 void RaycastController::CloseOpenPanel(const engine::GameObject& touched) {

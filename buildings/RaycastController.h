@@ -44,7 +44,7 @@ class RaycastController : public engine::Component {
     void Update() override;
 
    private:
-    bool dragging_ = false;    // this press has become a drag with work to queue
+    bool dragging_ = false;     // this press has become a drag with work to queue
     glm::vec3 lastCell_{0.0f};  // the ground cell the drag was over last frame
 
     static bool DragQueuesWork();

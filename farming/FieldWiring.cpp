@@ -64,7 +64,8 @@ void DumpRows(nlohmann::json& root) {
         for (engine::ObjectHandle handle : hoe->Row())
             if (engine::GameObject* ghost = handle.Get()) {
                 const RowGhost* look = ghost->GetComponent<RowGhost>();
-                row.push_back({{"position", Vec(ghost->transform().Position())}, {"free", look && look->Free()}});
+                row.push_back(
+                    {{"position", Vec(ghost->transform().Position())}, {"free", look && look->Free()}});
             }
         root["TilledLandKoy"] = {{"row", std::move(row)}};
     }

@@ -84,7 +84,8 @@ void TilledLandKoy::AddToRow(glm::vec3 cell) {
     if (buildI != kFarmScene || !ghost || !RowGhost || !world) return;
     if (!Differs(cell, ghost->transform().Position())) return;
     for (engine::ObjectHandle handle : row_)
-        if (engine::GameObject* laid = handle.Get(); laid && !Differs(cell, laid->transform().Position())) return;
+        if (engine::GameObject* laid = handle.Get(); laid && !Differs(cell, laid->transform().Position()))
+            return;
     row_.push_back(world->Instantiate(RowGhost, cell, ghost->transform().Rotation()).Handle());
 }
 

@@ -29,11 +29,13 @@ struct Shape {
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"frames", {1, 0, 0}}, {"wait", {1, 0, 0}},       {"stick", {2, 0, 1}},        {"key", {2, -1, -1}},
-        {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},       {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
-        {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}},    {"focus", {1, -1, -1}},      {"quit", {0, -1, -1}},
-        {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},       {"dump", {0, -1, -1}},       {"log", {0, -1, -1}},
-        {"type", {1, -1, -1}}, {"tap-ground", {2, 0, 1}}, {"drag", {5, 0, 4}},       {"drag-ground", {5, 0, 4}},
+        {"frames", {1, 0, 0}},       {"wait", {1, 0, 0}},        {"stick", {2, 0, 1}},
+        {"key", {2, -1, -1}},        {"tap", {2, 0, 1}},         {"hold", {3, 0, 2}},
+        {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},     {"slide", {2, 1, 1}},
+        {"pause", {1, -1, -1}},      {"focus", {1, -1, -1}},     {"quit", {0, -1, -1}},
+        {"clock", {1, 0, 0}},        {"pref", {2, 1, 1}},        {"dump", {0, -1, -1}},
+        {"log", {0, -1, -1}},        {"type", {1, -1, -1}},      {"tap-ground", {2, 0, 1}},
+        {"drag", {5, 0, 4}},         {"drag-ground", {5, 0, 4}},
     };
     return shapes;
 }
@@ -66,8 +68,7 @@ bool CheckWords(const ScriptCommand& c, std::string& problem) {
     if (c.name == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
         problem = "frames needs a whole number >= 0";
     bool timed = c.name == "wait" || c.name == "hold" || c.name == "drag" || c.name == "drag-ground";
-    if (timed && c.numbers.back() < 0)
-        problem = "seconds must not be negative";
+    if (timed && c.numbers.back() < 0) problem = "seconds must not be negative";
     if (c.name == "stick" && (std::abs(c.numbers[0]) > 1 || std::abs(c.numbers[1]) > 1))
         problem = "stick axes must be within -1..1";
     if (c.name == "pref" && c.numbers[0] != std::floor(c.numbers[0]))
@@ -85,7 +86,8 @@ bool GroundOnScreen(const ScriptCommand& c, std::size_t first, glm::vec2& at, st
         {static_cast<float>(c.numbers[first]), 0.0f, static_cast<float>(c.numbers[first + 1])});
     glm::vec2 size = Screen::Size();
     if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
-        return error = "the ground point (" + c.args[first] + ", 0, " + c.args[first + 1] + ") is off the screen",
+        return error =
+                   "the ground point (" + c.args[first] + ", 0, " + c.args[first + 1] + ") is off the screen",
                false;
     at = {screen.x, screen.y};
     return true;
@@ -249,8 +251,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
         if (!GroundOnScreen(c, 0, at, error)) return false;
         Tap(at.x, at.y, 0.0f);
     } else if (name == "drag") {
-        glm::vec2 from = Screen::FromPixels({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
-        glm::vec2 to = Screen::FromPixels({static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3])});
+        glm::vec2 from =
+            Screen::FromPixels({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        glm::vec2 to =
+            Screen::FromPixels({static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3])});
         Drag(static_cast<float>(c.numbers[4]), [&](float t) { return glm::mix(from, to, t); });
     } else if (name == "drag-ground") {
         glm::vec2 unused;

@@ -1,11 +1,11 @@
 // The retained UI: layout, hit testing, buttons, sliders, the joystick and
 // typing into text fields.
-#include "EngineTestKit.h"
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "EngineTestKit.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiControls.h"

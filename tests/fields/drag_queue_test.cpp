@@ -57,7 +57,8 @@ class DragTest : public test::FieldTest {
         return crop.Handle();
     }
     engine::ObjectHandle Tile(glm::vec3 at) {
-        return engine.world.Instantiate(TileTemplate(TilledLandSettings{}), at, glm::quat(1, 0, 0, 0)).Handle();
+        return engine.world.Instantiate(TileTemplate(TilledLandSettings{}), at, glm::quat(1, 0, 0, 0))
+            .Handle();
     }
     bool Working() const { return PlayerController::ProgressBar.Get()->ActiveSelf(); }
     bool TileAt(glm::vec3 at) const {
@@ -103,7 +104,8 @@ TEST_F(HarvestRowTest, ADragOverARowBringsInEveryRipeCropInTurnWalkingFromOneToT
     engine::ObjectHandle green = Crop(Cell(2.0f), 60);
     Frames(2);
     DragWorld(Cell(-2.0f), Cell(2.0f), 0.5f);
-    EXPECT_EQ(Harvest::instance->Queued().size(), 3u) << "the first is under way, three wait, the green one not";
+    EXPECT_EQ(Harvest::instance->Queued().size(), 3u)
+        << "the first is under way, three wait, the green one not";
     float furthestEast = FarmerAt().x;
     ASSERT_TRUE(Until([&] {
         furthestEast = std::max(furthestEast, FarmerAt().x);
@@ -138,7 +140,7 @@ TEST_F(HarvestRowTest, ADragThatStartsOnTheJoystickStaysTheJoysticksAndHarvestsN
 struct MidRow {
     const char* name;
     void (*happen)(HarvestRowTest&);
-    int harvested;              // potatoes brought in after it happened
+    int harvested;               // potatoes brought in after it happened
     std::vector<bool> standing;  // which of the four crops are left
     bool warned;                 // the backpack's warning came up
     friend void PrintTo(const MidRow& c, std::ostream* os) { *os << c.name; }
@@ -165,21 +167,41 @@ TEST_P(HarvestMidRowTest, TheRowPassesOverWhatWentStopsWhenFullAndIsCancelledLik
 
 INSTANTIATE_TEST_SUITE_P(
     Happenings, HarvestMidRowTest,
-    ::testing::Values(
-        MidRow{"ACropAheadIsEaten", [](HarvestRowTest& fixture) { fixture.Eat(fixture.crops[2]); }, 3,
-               {false, false, false, false}, false},
-        MidRow{"ACropAheadIsNoLongerRipe",
-               [](HarvestRowTest& fixture) { fixture.crops[2].Get()->GetComponent<CropScript>()->currentStage = 2; },
-               3, {false, false, true, false}, false},
-        MidRow{"TheCropBeingWorkedIsEaten", [](HarvestRowTest& fixture) { fixture.Eat(fixture.crops[0]); }, 3,
-               {false, false, false, false}, false},
-        // Room for the first potato only: the rest stay in the field.
-        MidRow{"TheBackpackFills", [](HarvestRowTest& fixture) { fixture.FillBackpackLeavingRoomForOne(kPotato); }, 1,
-               {false, true, true, true}, true},
-        MidRow{"TheStickMoves", [](HarvestRowTest& fixture) { fixture.Stick({1.0f, 0.0f}); }, 0, {true, true, true, true},
-               false},
-        MidRow{"ATapElsewhere", [](HarvestRowTest& fixture) { fixture.TapElsewhere(); }, 0,
-               {true, true, true, true}, false}),
+    ::testing::Values(MidRow{"ACropAheadIsEaten",
+                             [](HarvestRowTest& fixture) { fixture.Eat(fixture.crops[2]); },
+                             3,
+                             {false, false, false, false},
+                             false},
+                      MidRow{"ACropAheadIsNoLongerRipe",
+                             [](HarvestRowTest& fixture) {
+                                 fixture.crops[2].Get()->GetComponent<CropScript>()->currentStage = 2;
+                             },
+                             3,
+                             {false, false, true, false},
+                             false},
+                      MidRow{"TheCropBeingWorkedIsEaten",
+                             [](HarvestRowTest& fixture) { fixture.Eat(fixture.crops[0]); },
+                             3,
+                             {false, false, false, false},
+                             false},
+                      // Room for the first potato only: the rest stay in the field.
+                      MidRow{"TheBackpackFills",
+                             [](HarvestRowTest& fixture) { fixture.FillBackpackLeavingRoomForOne(kPotato); },
+                             1,
+                             {false, true, true, true},
+                             true},
+                      MidRow{"TheStickMoves",
+                             [](HarvestRowTest& fixture) {
+                                 fixture.Stick({1.0f, 0.0f});
+                             },
+                             0,
+                             {true, true, true, true},
+                             false},
+                      MidRow{"ATapElsewhere",
+                             [](HarvestRowTest& fixture) { fixture.TapElsewhere(); },
+                             0,
+                             {true, true, true, true},
+                             false}),
     [](const ::testing::TestParamInfo<MidRow>& p) { return std::string(p.param.name); });
 
 // ---- the hoe ----------------------------------------------------------------------------
@@ -246,7 +268,10 @@ TEST_P(HoeCancelTest, WhatCancelsOneTillingDropsTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, HoeCancelTest,
-    ::testing::Values(HoeCancel{"TheStick", [](HoeRowTest& fixture) { fixture.Stick({0.0f, 1.0f}); }},
+    ::testing::Values(HoeCancel{"TheStick",
+                                [](HoeRowTest& fixture) {
+                                    fixture.Stick({0.0f, 1.0f});
+                                }},
                       HoeCancel{"ATapElsewhere", [](HoeRowTest& fixture) { fixture.TapElsewhere(); }},
                       HoeCancel{"ANudge", [](HoeRowTest& fixture) { fixture.Ghost().Move(3); }}),
     [](const ::testing::TestParamInfo<HoeCancel>& p) { return std::string(p.param.name); });
@@ -276,7 +301,8 @@ TEST_F(SeedRowTest, ASeedDragPlantsEachFreeTileInTurnWhileSeedsLast) {
     ASSERT_TRUE(Until([&] { return Planted(1); }));
     ASSERT_EQ(CountOf(kPotatoSeeds), 2);
     DragWorld(Cell(-2.0f), Cell(1.0f), 0.4f);
-    ASSERT_TRUE(Until([&] { return !PlantingRow::instance->Planting() && PlantingRow::instance->Queued().empty(); }));
+    ASSERT_TRUE(
+        Until([&] { return !PlantingRow::instance->Planting() && PlantingRow::instance->Queued().empty(); }));
     Seconds(2.0f);
     EXPECT_TRUE(Planted(0));
     EXPECT_TRUE(Planted(2));
@@ -309,8 +335,13 @@ TEST_P(SeedCancelTest, TheStickOrATapElsewhereDropsTheRestOfTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, SeedCancelTest,
-    ::testing::Values(SeedCancel{"TheStick", [](SeedRowTest& fixture) { fixture.Stick({0.0f, 1.0f}); }, false},
-                      SeedCancel{"ATapElsewhere", [](SeedRowTest& fixture) { fixture.TapElsewhere(); }, true}),
+    ::testing::Values(SeedCancel{"TheStick",
+                                 [](SeedRowTest& fixture) {
+                                     fixture.Stick({0.0f, 1.0f});
+                                 },
+                                 false},
+                      SeedCancel{"ATapElsewhere", [](SeedRowTest& fixture) { fixture.TapElsewhere(); },
+                                 true}),
     [](const ::testing::TestParamInfo<SeedCancel>& p) { return std::string(p.param.name); });
 
 }  // namespace

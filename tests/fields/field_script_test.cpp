@@ -83,15 +83,17 @@ TEST(FieldScriptTest, TillARowPlantWaitAndHarvestIntoTheBackpack) {
 // the drags, so both its ends are on the screen.
 TEST(FieldScriptTest, ADragOverARowOfTenRipeCropsHarvestsAllTen) {
     const std::string row = "drag-ground 0 -2 9 -2 1\nframes 3\n";
-    std::string script = "frames 10\ndump\npress ToolsAc\npress Hoe\ntap-ground 0 -2\nframes 2\n" + row +
-                         "press Place\nwait 100\ndump\n"                                // 1: tilled
-                         "stick -0.68 -0.74\nwait 0.5\nstick 0 0\nframes 5\n"        // to the middle
-                         "press Hoe\nframes 2\npress ToolsKapa\nframes 2\n"
-                         "press InventoryButton\nframes 2\npress Slot0\nframes 2\npress EnvanterKapat\nframes 2\n" +
-                         row + "wait 40\ndump\n"                                           // 2: planted
-                         "wait 65\nstick -0.707 -0.707\nwait 0.78\nstick 0 0\nframes 5\n"  // ripe; the middle
-                         "press ToolsAc\npress Orak\nframes 2\n" +
-                         row + "wait 60\ndump\n";  // 3: harvested
+    std::string script =
+        "frames 10\ndump\npress ToolsAc\npress Hoe\ntap-ground 0 -2\nframes 2\n" + row +
+        "press Place\nwait 100\ndump\n"                       // 1: tilled
+        "stick -0.68 -0.74\nwait 0.5\nstick 0 0\nframes 5\n"  // to the middle
+        "press Hoe\nframes 2\npress ToolsKapa\nframes 2\n"
+        "press InventoryButton\nframes 2\npress Slot0\nframes 2\npress EnvanterKapat\nframes 2\n" +
+        row +
+        "wait 40\ndump\n"                                                 // 2: planted
+        "wait 65\nstick -0.707 -0.707\nwait 0.78\nstick 0 0\nframes 5\n"  // ripe; the middle
+        "press ToolsAc\npress Orak\nframes 2\n" +
+        row + "wait 60\ndump\n";  // 3: harvested
     auto lines = fftest::RunGameScript(script, "ten-in-a-row");
     ASSERT_EQ(lines.size(), 4u);
     auto rowCrops = [](const json& dump) {
