@@ -10,6 +10,7 @@
 #include "farming/PlantSeed.h"
 #include "farming/RegisteredIn.h"
 #include "farming/TilledCanPlaceable.h"
+#include "farming/TilledLandKoy.h"
 
 namespace ff {
 
@@ -66,6 +67,13 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
     MakeGhostButtonsFor(world, ghost, placeable);
 }
 
+void BuildRowGhost(engine::GameObject& ghost, const TilledLandSettings& settings) {
+    AddModel(ghost, settings.ghostModel);
+    AddTrigger(ghost, kGhostSide);
+    ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);  // hears the tiles and crops that stand still
+    ghost.AddComponent<RowGhost>();
+}
+
 }  // namespace
 
 engine::GameObject& MakeFieldPanel(engine::World& world, engine::GameObject& holder, float height,
@@ -84,6 +92,10 @@ engine::Template TileTemplate(const TilledLandSettings& settings) {
 engine::Template TilledGhostTemplate(const TilledLandSettings& settings, engine::Template tile) {
     return {"TilledGhost",
             [settings, tile](engine::GameObject& ghost) { BuildGhost(ghost, settings, tile); }};
+}
+
+engine::Template TilledRowGhostTemplate(const TilledLandSettings& settings) {
+    return {"TilledRowGhost", [settings](engine::GameObject& ghost) { BuildRowGhost(ghost, settings); }};
 }
 
 }  // namespace ff

@@ -1,8 +1,11 @@
 // The retained UI: layout, hit testing, buttons, sliders, the joystick and
 // typing into text fields.
-#include "EngineTestKit.h"
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
+#include "EngineTestKit.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiControls.h"
@@ -120,6 +123,52 @@ TEST_F(UiTest, ACoverOverAButtonEvenItsOwnChildKeepsTheTapAndItsCaptionDoesNot) 
     Tap({150, 150});
     EXPECT_EQ(clicks, 1) << "through its caption once the lock is gone";
 }
+
+// A press on the world and one on a control, each moved in steps of `step`
+// pixels: whether it reads as a world drag after each step; once up, it is none.
+struct DragCase {
+    const char* name;
+    glm::vec2 pressedAt;
+    float step;
+    std::vector<bool> draggingAfterEachStep;
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WorldDragTest : public UiTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(WorldDragTest, APressOnTheWorldIsATapUntilItMovesFurtherThanTheSlopThenADragUntilItComesUp) {
+    const DragCase& c = GetParam();
+    Control("Joystick", {0, 500}, {200, 200});
+    Frames(1);
+    glm::vec2 at = c.pressedAt;
+    engine.input.QueuePointer(true, at);
+    Frames(1);
+    EXPECT_FALSE(engine.events.IsDraggingWorld()) << "a press is a tap at first";
+    for (std::size_t i = 0; i < c.draggingAfterEachStep.size(); ++i) {
+        at.x += c.step;  // out over the world, or over another control
+        engine.input.QueuePointerMove(at);
+        Frames(1);
+        EXPECT_EQ(engine.events.IsDraggingWorld(), c.draggingAfterEachStep[i]) << "step " << i;
+    }
+    engine.input.QueuePointer(false, at);
+    Frames(1);
+    EXPECT_FALSE(engine.events.IsDraggingWorld());
+    engine.input.QueuePointer(true, c.pressedAt);
+    Frames(1);
+    EXPECT_FALSE(engine.events.IsDraggingWorld()) << "the next press starts as a tap again";
+}
+
+const float kHalfSlop = EventSystem::kDragSlop / 2 + 0.5f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, WorldDragTest,
+    ::testing::Values(DragCase{"OnTheWorldAWobbleStaysATap", {500, 300}, 3.0f, {false, false, false, false}},
+                      DragCase{"OnTheWorldPastTheSlopIsADrag", {500, 300}, kHalfSlop, {false, true, true}},
+                      // From the world over the joystick: still the world's drag.
+                      DragCase{"OnTheWorldOverAControlStaysADrag", {240, 600}, -40.0f, {true, true, true}},
+                      // From the joystick out over the world: the joystick's.
+                      DragCase{"OnAControlNeverIsOne", {100, 600}, 60.0f, {false, false, false, false}}),
+    [](const ::testing::TestParamInfo<DragCase>& p) { return std::string(p.param.name); });
 
 TEST_F(UiTest, TheWorldIsTouchedOnlyWhereNoControlIs) {
     Control("hud", {0, 0}, {100, 100});
