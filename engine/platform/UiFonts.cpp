@@ -66,6 +66,7 @@ float WidestWordWidth(const ImFont& font, float pixels, std::string_view text) {
 namespace {
 constexpr float kRoundingSlack = 0.5f;  // screen pixels
 constexpr int kFitSteps = 7;            // halvings between the two heights: well under a pixel
+constexpr float kGrowthInset = 0.15f;   // of the label's own size, at either side
 }  // namespace
 
 bool TextFits(const UiFonts& fonts, float pixels, glm::vec2 box, std::string_view text) {
@@ -77,12 +78,15 @@ bool TextFits(const UiFonts& fonts, float pixels, glm::vec2 box, std::string_vie
 float FittedTextPixels(const UiFonts& fonts, float least, float wanted, glm::vec2 box,
                        std::string_view text) {
     if (wanted <= least || text.empty()) return least;
-    if (TextFits(fonts, wanted, box, text)) return wanted;
-    if (!TextFits(fonts, least, box, text)) return least;
+    // A label that grows keeps a little off its box's sides (a button's rim, a
+    // chosen button's ring), which the layout's own size may use to the full.
+    const glm::vec2 room = box - glm::vec2(2.0f * kGrowthInset * least, 0.0f);
+    if (TextFits(fonts, wanted, room, text)) return wanted;
+    if (!TextFits(fonts, least, room, text)) return least;
     float fits = least, fails = wanted;
     for (int step = 0; step < kFitSteps; ++step) {
         const float middle = (fits + fails) * 0.5f;
-        (TextFits(fonts, middle, box, text) ? fits : fails) = middle;
+        (TextFits(fonts, middle, room, text) ? fits : fails) = middle;
     }
     return fits;
 }

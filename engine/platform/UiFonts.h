@@ -42,8 +42,8 @@ bool TextFits(const UiFonts& fonts, float pixels, glm::vec2 box, std::string_vie
 // The height a label is drawn at: `wanted` when its box holds it there, and
 // otherwise the largest height down to `least` at which it fits; `least` when
 // it fits at none (the layout's own size, which the layout answers for). The
-// player's larger text grows every label as far as its box allows and never
-// cuts one off.
+// player's larger text grows every label as far as its box allows, a little
+// clear of the box's sides, and never cuts one off.
 float FittedTextPixels(const UiFonts& fonts, float least, float wanted, glm::vec2 box, std::string_view text);
 
 }  // namespace engine

@@ -106,12 +106,14 @@ TEST_F(TextMeasureTest, ALargerTextSizeGrowsALabelAsFarAsItsBoxHoldsIt) {
         glm::vec2 box;
         float drawnAtLeast, drawnAtMost;  // shares of the label's own 24 px
     };
+    // A label that grows keeps 15% of its own size clear of either side of its box.
+    const float kMargins = 2.0f * 0.15f * 24.0f;
     const Case cases[] = {
         {"room to spare", "Sell", {200, 60}, 1.5f, 1.5f},
         {"as tall as one line at 30 px", "Sell", {200, 30}, 1.2f, 1.28f},
         {"a word as wide as the box at 30 px",
          "Kanselahin",
-         {measure.WidestWord("Kanselahin", 30.0f) + 1.0f, 200},
+         {measure.WidestWord("Kanselahin", 30.0f) + 1.0f + kMargins, 200},
          1.2f,
          1.28f},
         {"no room even at its own size", "Save and quit", {60, 24}, 1.0f, 1.0f},
@@ -130,7 +132,7 @@ TEST_F(TextMeasureTest, ALargerTextSizeGrowsALabelAsFarAsItsBoxHoldsIt) {
         EXPECT_LE(laid.pixels, 24.0f * c.drawnAtMost + 0.01f) << c.name;
         if (c.drawnAtLeast > 1.0f) {
             EXPECT_LE(laid.wrapped.y, laid.box.y + 0.5f) << c.name << ": it fits at the size drawn";
-            EXPECT_LT(laid.widestWord, laid.box.x) << c.name;
+            EXPECT_LT(laid.widestWord, laid.box.x - kMargins) << c.name;
         }
     }
     Engine fresh;
