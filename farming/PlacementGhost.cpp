@@ -31,8 +31,10 @@ bool BlocksGhost(const engine::GameObject& other) { return !other.CompareTag(kTa
 namespace {
 
 constexpr const char* kEdgeModel = "ghost_edge";  // a unit box, stretched into each stroke
-constexpr float kEdgeWidth = 0.08f, kEdgeHeight = 0.05f;
-constexpr float kOutlineMargin = 0.08f;  // the outline lies just outside the ghost's volume
+constexpr float kEdgeWidth = 0.1f, kEdgeHeight = 0.06f;
+// The outline lies outside the ghost's volume, clear of its model, which stands
+// a little wider than the volume (so that a neighbour just touching does not block it).
+constexpr float kOutlineMargin = 0.15f;
 constexpr float kSignPixels = 56.0f;     // the sign's disc, in pixels of its little canvas
 constexpr float kSignUnitsPerPixel = 0.014f;
 constexpr float kSignAbove = 0.5f;  // metres over the ghost's top

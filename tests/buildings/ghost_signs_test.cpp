@@ -128,13 +128,13 @@ TEST(GhostOutline, DashesRunFromCornerToCornerWithGaps) {
     ASSERT_TRUE(engine.Start(0));
     engine::GameObject& ghost = engine.world.CreateObject("Ghost");
     auto& volume = ghost.AddComponent<engine::Collider>();
-    volume.shape = engine::Collider::Box({2.84f, 1.0f, 1.84f}, {0.0f, 0.5f, 0.0f});
+    volume.shape = engine::Collider::Box({2.7f, 1.0f, 1.7f}, {0.0f, 0.5f, 0.0f});
     volume.isTrigger = true;
     MakeGhostSigns(engine.world, ghost);
     ShowGhostFree(ghost, false, kGhostRed);
     engine::GameObject* dashed = ghost.FindChild("GhostOutline")->FindChild("Dashed");
     ASSERT_NE(dashed, nullptr);
-    // The outline stands 8 cm outside the 3 x 2 m box: its long sides run x from -1.5 to 1.5 at z = -1 and 1.
+    // The outline stands 15 cm outside the 2.7 x 1.7 m box: its long sides run x from -1.5 to 1.5 at z = -1 and 1.
     float lowest = 1e9f, highest = -1e9f, covered = 0.0f;
     int onOneSide = 0;
     for (engine::Transform* stroke : dashed->transform().Children()) {
