@@ -46,7 +46,7 @@ void AddStroke(engine::World& world, engine::GameObject& outline, glm::vec2 from
     const glm::vec2 middle = (from + to) * 0.5f, along = to - from;
     const bool alongX = std::fabs(along.x) > std::fabs(along.y);
     const float length = glm::length(along) + (alongX && closesCorners ? kEdgeWidth : 0.0f);
-    stroke.transform().SetLocalPosition({middle.x, kEdgeHeight * 0.5f, middle.y});
+    stroke.transform().SetLocalPosition({middle.x, 0.0f, middle.y});  // the model stands on its base
     stroke.transform().SetLocalScale(alongX ? glm::vec3(length, kEdgeHeight, kEdgeWidth)
                                             : glm::vec3(kEdgeWidth, kEdgeHeight, length));
     auto& look = stroke.AddComponent<engine::MeshRenderer>();
