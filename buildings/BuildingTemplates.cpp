@@ -150,6 +150,7 @@ void BuildGhost(engine::GameObject& ghost, const BuildingKind& kind, const Build
     volume.shape = engine::Collider::Box(look.size * kGhostShare, look.centre);
     volume.isTrigger = true;
     ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);  // a moving trigger hears what stands still
+    MakeGhostSigns(world, ghost);
     auto& placeable = ghost.AddComponent<CanPlaceable>();
     placeable.MainObject = building;
     placeable.Mesafe = std::max(look.size.x, look.size.z) * 0.5f + 1.0f;  // work from beside it, not inside

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kLayerAboveHud = 5;  // as high over the heads-up display as the backpack
 constexpr float kMargin = 16.0f;
-constexpr float kTitleHeight = 48.0f;
+constexpr float kTitleHeight = 56.0f;  // the title as big again as its font, for the larger text sizes
 constexpr float kCloseSize = 44.0f;
 
 // The backpack copy: five columns of slot buttons under the card's caption.

@@ -47,7 +47,7 @@ void TilledCanPlaceable::Awake() {
     ShowActionBar(false);
 }
 
-void TilledCanPlaceable::ShowColour(bool free) { TintGhost(gameObject(), free ? Cyan : Red); }
+void TilledCanPlaceable::ShowColour(bool free) { ShowGhostFree(gameObject(), free, free ? Cyan : Red); }
 
 // ---- what it overlaps -----------------------------------------------------------------
 

@@ -61,6 +61,7 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
     AddTrigger(ghost, kGhostSide);
     // A moving trigger: it must hear about the ground, tiles and crops that stand still.
     ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    MakeGhostSigns(world, ghost);
     auto& placeable = ghost.AddComponent<TilledCanPlaceable>();
     placeable.MainObject = tile;
     placeable.BuildTime = settings.BuildTime;

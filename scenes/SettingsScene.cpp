@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Diller.h"
+#include "common/PlayerChoices.h"
 #include "common/SettingsFace.h"
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
@@ -27,21 +28,26 @@ constexpr glm::vec2 kButtonSize{180.0f, 56.0f};
 constexpr float kButtonTop = 188.0f;
 
 // The card, in the pixels it shows at: rows of sliders, the two toggles, the
-// long-play toggle under them, the languages. It fits the 720 pixels of a landscape canvas.
-constexpr glm::vec2 kCard{640.0f, 640.0f};
+// long-play toggle under them, the text size, the hand, the languages. It
+// stays inside the safe area of a 720-pixel side.
+constexpr glm::vec2 kCard{640.0f, 700.0f};
 constexpr float kTitleTop = 22.0f;
 constexpr float kClose = 56.0f;
-constexpr float kFirstSliderTop = 100.0f, kSliderStep = 64.0f;
+constexpr float kFirstSliderTop = 88.0f, kSliderStep = 56.0f;
 constexpr float kSideGap = 36.0f;
 constexpr glm::vec2 kSliderCaption{170.0f, 48.0f};
 constexpr glm::vec2 kSliderTrack{370.0f, 32.0f};
 constexpr float kTrackLeft = 230.0f;
-constexpr float kTogglesTop = 360.0f;
+constexpr float kTogglesTop = 314.0f;
 constexpr glm::vec2 kToggle{284.0f, 76.0f};
-constexpr float kCapTop = 448.0f;
+constexpr float kCapTop = 400.0f;
 constexpr float kCapWidth = 420.0f;
 constexpr float kTogglePicture = 68.0f;
-constexpr float kLanguagesTop = 548.0f;
+// A row of choices: its caption at the left, the choices after it.
+constexpr float kTextSizeTop = 486.0f, kHandTop = 556.0f;
+constexpr glm::vec2 kChoice{112.0f, 60.0f}, kWideChoice{180.0f, 60.0f};
+constexpr float kChoiceGap = 12.0f;
+constexpr float kLanguagesTop = 626.0f;
 constexpr glm::vec2 kLanguage{176.0f, 60.0f};
 constexpr float kLanguageStep = 192.0f;
 
@@ -75,6 +81,69 @@ class LanguageButtons : public engine::Component {
                 ShowChosen(*button, static_cast<int>(i) == Diller::DIL);
     }
 };
+
+// A row of choices shows the current one as chosen, when it is shown and after every press.
+class ChoiceRow : public engine::Component {
+   public:
+    std::vector<engine::Ref<engine::Image>> buttons;
+    std::function<int()> current;  // the index of the chosen button
+
+    void OnEnable() override { Show(); }
+    void Show() {
+        const int chosen = current ? current() : -1;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (engine::Image* button = buttons[i].Get()) ShowChosen(*button, static_cast<int>(i) == chosen);
+    }
+};
+
+struct Choice {
+    std::string name, caption;
+    std::function<void()> choose;
+};
+
+void AddChoiceRow(engine::World& world, engine::GameObject& card, engine::GameObject& panel, float top,
+                  const char* captionName, const char* caption, glm::vec2 size, std::vector<Choice> choices,
+                  std::function<int()> current) {
+    MakeLabel(world, card, captionName, caption, TopLeft(kSideGap, top, kSliderCaption.x, kChoice.y),
+              UiStyle::kCaptionFont)
+        .align = engine::TextAlign::Left;
+    auto& row = panel.AddComponent<ChoiceRow>();
+    row.current = std::move(current);
+    engine::Ref<ChoiceRow> shows = &row;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        engine::Button& button = MakeButton(
+            world, card, choices[i].name, choices[i].caption,
+            TopLeft(kTrackLeft + (size.x + kChoiceGap) * static_cast<float>(i), top, size.x, size.y),
+            [shows, choose = choices[i].choose] {
+                choose();
+                if (shows) shows->Show();
+            });
+        row.buttons.emplace_back(button.GetComponent<engine::Image>());
+    }
+}
+
+// "TextSize100", "TextSize125", "TextSize150": how big every text is drawn.
+void AddTextSizeRow(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
+    std::vector<Choice> sizes;
+    for (int percent : kTextSizes)
+        sizes.push_back({"TextSize" + std::to_string(percent), std::to_string(percent) + "%",
+                         [percent] { ChooseTextSize(percent); }});
+    AddChoiceRow(world, card, panel, kTextSizeTop, "TextSizeCaption", "Text size", kChoice, std::move(sizes),
+                 [] {
+                     for (std::size_t i = 0; i < kTextSizes.size(); ++i)
+                         if (kTextSizes[i] == TextSize()) return static_cast<int>(i);
+                     return 0;
+                 });
+}
+
+// "HandRight", "HandLeft": left-handed puts the joystick under the right thumb and the sword bar under the
+// left.
+void AddHandRow(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
+    AddChoiceRow(world, card, panel, kHandTop, "HandCaption", "Hand", kWideChoice,
+                 {{"HandRight", "Right-handed", [] { ChooseHand(false); }},
+                  {"HandLeft", "Left-handed", [] { ChooseHand(true); }}},
+                 [] { return ChoseLeftHand() ? 1 : 0; });
+}
 
 void Show(engine::ObjectHandle handle, bool shown) {
     if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
@@ -195,6 +264,8 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
                              {(kCard.x - kCapWidth) / 2.0f, kCapTop, kCapWidth, "Cap at 30 fps"}, [self] {
                                  if (self) self->OnOffFrameCap();
                              });
+    AddTextSizeRow(world, card, *panel);
+    AddHandRow(world, card, *panel);
     AddLanguages(world, card, *panel);
     panel->SetActive(false);
 
@@ -215,7 +286,9 @@ void RegisterSettingsDump() {
                             {"SliderEffects", value(s->SliderEffects)},
                             {"ON", Settings::ON},
                             {"HON", Settings::HON},
-                            {"frameCap", SettingsFace::FrameCapOn()}};
+                            {"frameCap", SettingsFace::FrameCapOn()},
+                            {"TextSize", TextSize()},
+                            {"Hand", ChoseLeftHand() ? "left" : "right"}};
     });
 }
 
