@@ -28,7 +28,7 @@ const char* Usage() {
     return "usage: furrowfield [--headless] [--data-dir DIR] [--seed N] [--frame-dt S]\n"
            "                   [--pref KEY=VALUE]... [--script FILE] [--start-scene N] [--verbose]\n"
            "                   [--screenshot FILE.png] [--frames N] [--size WxH] [--font FILE.ttf]\n"
-           "                   [--assets DIR] [--overlay]\n";
+           "                   [--assets DIR] [--overlay] [--cpu-report SECONDS] [--walk] [--unpaced]\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -93,6 +93,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.assetFolder = v;
         } else if (arg == "--overlay") {
             out.overlay = true;
+        } else if (arg == "--cpu-report") {
+            if (!value(v)) return false;
+            if (!ParseSeconds(v, out.cpuReportSeconds) || out.cpuReportSeconds <= 0.0f)
+                return error = "--cpu-report needs seconds > 0, got '" + std::string(v) + "'", false;
+        } else if (arg == "--walk") {
+            out.walk = true;
+        } else if (arg == "--unpaced") {
+            out.unpaced = true;
         } else {
             return error = "unknown argument '" + std::string(arg) + "'", false;
         }

@@ -24,6 +24,10 @@ struct CommandLine {
     std::string assetFolder;     // empty: the game's own assets
     bool overlay = false;        // developer overlay from the start (F3 toggles it)
     int windowWidth = 1280, windowHeight = 720;  // the window, or the headless runner's screen (pixels)
+    // Measuring the window loop's use of the machine:
+    float cpuReportSeconds = 0.0f;  // > 0: run the window this long, print CPU seconds per wall second, quit
+    bool walk = false;              // the farmer walks in circles, as a held stick would drive him
+    bool unpaced = false;           // draw as fast as the loop goes, with no sleep between frames
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

@@ -2,8 +2,13 @@
 // of frames at a fixed step (or a script) and a screenshot (also under Xvfb with Mesa).
 #include "app/WindowedGame.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,8 +41,9 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
         if (!drawn.insert(name).second) return;
         if (unsigned texture = renderer.RenderIcon(name)) ui.AddSprite(name, texture);
     };
-    for (const char* hud : {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on",
-                            "hud_sound_off", "hud_bars_on", "hud_bars_off"})
+    for (const char* hud :
+         {"hud_gold", "hud_cash", "hud_backpack", "hud_close", "hud_lock", "hud_sound_on", "hud_sound_off",
+          "hud_bars_on", "hud_bars_off", "hud_battery_on", "hud_battery_off"})
         render(hud);
     for (const Item* item : Content().items.items)
         if (item && !item->Icon.empty()) render(item->Icon);
@@ -85,6 +91,97 @@ int RunScriptInWindow(const CommandLine& options, engine::Engine& engine, engine
     engine.SetRenderer(nullptr);
     return status;
 }
+
+}  // namespace
+
+namespace {
+
+// When the next frame begins. Deadlines follow one another a period apart, so
+// the rate holds without drifting by the few microseconds each wake-up is late;
+// a frame that ran long starts the count again rather than hurrying to catch up.
+// Each sleep ends a little early: where the display's vsync is honoured the swap
+// then waits out the rest, and a sleep that ran past the refresh it was meant
+// for would make the swap wait a whole refresh more (halving the rate).
+class FrameDeadlines {
+   public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr double kEarly = 0.97;  // share of a period slept
+    struct Wait {
+        Clock::time_point until, earliest;
+    };
+
+    // After a frame was shown at `now`: how long to sleep before the next.
+    Wait Next(Clock::time_point now, const engine::FramePacer& pacer) {
+        next_ = std::max(start_ + Period(kEarly / pacer.Rate()), now);
+        // Input may end a long sleep early, but no sooner than a full-rate frame after the last.
+        return {next_, start_ + Period(kEarly / pacer.FullRate())};
+    }
+    // The sleep is over at `now`: the frame begins (on its deadline, or sooner for input).
+    void Began(Clock::time_point now) { start_ = std::min(next_, now); }
+
+   private:
+    static Clock::duration Period(double seconds) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+    Clock::time_point start_ = Clock::now(), next_ = Clock::now();
+};
+
+// --cpu-report: the machine time the window loop takes, as CPU seconds (of every
+// thread of the process, the software renderer's too) per wall second, measured
+// after a settling time in which the first frames build their buffers; --walk
+// keeps the farmer walking in circles meanwhile, as a player's held stick would.
+class CpuReport {
+   public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr double kSettleSeconds = 2.0;
+    static constexpr float kTurnPerSecond = 0.6f;  // radians: a wide circle on the farm
+
+    explicit CpuReport(const CommandLine& options)
+        : seconds_(options.cpuReportSeconds), walk_(options.walk), paced_(!options.unpaced) {}
+
+    void Walk(engine::Engine& engine, Clock::time_point now) const {
+        float turn = kTurnPerSecond * std::chrono::duration<float>(now - begin_).count();
+        engine.input.SetVirtualStick({std::cos(turn), std::sin(turn)});
+    }
+
+    // True once the report is written.
+    bool Done(Clock::time_point now) {
+        if (seconds_ <= 0.0f) return false;
+        double since = std::chrono::duration<double>(now - begin_).count();
+        if (since < kSettleSeconds) return false;
+        if (frames_++ == 0) {
+            measuredFrom_ = now;
+            cpuFrom_ = ProcessCpuSeconds();
+            return false;
+        }
+        double wall = std::chrono::duration<double>(now - measuredFrom_).count();
+        if (wall < seconds_) return false;
+        double cpu = ProcessCpuSeconds() - cpuFrom_;
+        std::cout << nlohmann::json{{"cpuSecondsPerSecond", cpu / wall},
+                                    {"cpuSeconds", cpu},
+                                    {"wallSeconds", wall},
+                                    {"framesPerSecond", (frames_ - 1) / wall},
+                                    {"walking", walk_},
+                                    {"paced", paced_}}
+                         .dump()
+                  << std::endl;
+        return true;
+    }
+
+   private:
+    static double ProcessCpuSeconds() {
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+        return seconds(use.ru_utime) + seconds(use.ru_stime);
+    }
+
+    double seconds_;
+    bool walk_, paced_;
+    Clock::time_point begin_ = Clock::now(), measuredFrom_;
+    double cpuFrom_ = 0.0;
+    long frames_ = 0;
+};
 
 }  // namespace
 
@@ -140,42 +237,67 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         engine::KeepDataFolder();
     });
 
+    engine.pacing.SetDisplayRate(platform.DisplayRate());
+    FrameDeadlines deadlines;
+    FrameDeadlines::Wait wait{};
+    bool waiting = false;  // a paced frame's deadline is ahead
+    CpuReport report(options);
     auto last = std::chrono::steady_clock::now();
     int frame = 0;
-    bool failed = false;
-    // Returns false after the last frame, having closed the game.
-    auto step = [&]() -> bool {
-        bool open = platform.PumpEvents(engine) || screenshot;
-        if (open && !engine.QuitRequested()) {
-            if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
-            auto now = std::chrono::steady_clock::now();
-            float seconds = screenshot ? options.frameSeconds : std::chrono::duration<float>(now - last).count();
-            last = now;
-            glm::ivec2 size = platform.FramebufferSize();
-            renderer.SetViewport(size.x, size.y);
-            ui.frameSeconds = seconds;
-            engine.Frame(seconds);
-            ui.lastFrame = engine.LastRenderStats();
-            engine::KeepDataFolder();  // in a browser, what this frame saved goes to the page's storage
-            bool done = screenshot && ++frame >= options.frames;
-            if (done && !platform.WritePng(options.screenshotPath, error)) {
-                std::cerr << "furrowfield: " << error << "\n";
-                failed = true;
-            }
-            if (!done) {
-                platform.Present();
-                return true;
-            }
-        }
+    int status = 0;
+    // Closes the game after the last frame; false, for the main loop.
+    auto close = [&]() {
         engine.RequestQuit();
         engine.Frame(0.0f);  // deliver the quit event: the game saves
         engine::KeepDataFolder();
         engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
         return false;
     };
-    engine::RunMainLoop(step);  // in a browser this never returns: the page calls `step`
+    // One turn of the loop; false once the game is closed.
+    auto step = [&]() -> bool {
+        if (waiting) {
+            // The page calls this at the display's rate and cannot be made to sleep:
+            // the calls before a paced frame's deadline pass, the canvas keeping its picture.
+            if (!platform.FrameDue(wait.until, wait.earliest)) return true;
+            deadlines.Began(std::chrono::steady_clock::now());
+            waiting = false;
+        }
+        if (engine.QuitRequested() || (!platform.PumpEvents(engine) && !screenshot)) return close();
+        if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
+        auto now = std::chrono::steady_clock::now();
+        float seconds = screenshot ? options.frameSeconds : std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (options.walk) report.Walk(engine, now);
+        glm::ivec2 size = platform.FramebufferSize();
+        renderer.SetViewport(size.x, size.y);
+        ui.frameSeconds = seconds;
+        ui.pacedRate = engine.pacing.Rate();
+        ui.pacedReason = engine.LastLivelinessReason();
+        engine.Frame(seconds);
+        ui.lastFrame = engine.LastRenderStats();
+        engine::KeepDataFolder();  // in a browser, what this frame saved goes to the page's storage
+        if (screenshot && ++frame >= options.frames) {
+            if (!platform.WritePng(options.screenshotPath, error)) {
+                std::cerr << "furrowfield: " << error << "\n";
+                status = 1;
+            }
+            return close();
+        }
+        platform.Present();
+        if (report.Done(now)) return close();
+        if (screenshot || options.unpaced) return true;  // as fast as the frames go
+        wait = deadlines.Next(std::chrono::steady_clock::now(), engine.pacing);
+        if (engine::kMainLoopSleeps) {
+            platform.WaitForFrame(wait.until, wait.earliest);
+            deadlines.Began(std::chrono::steady_clock::now());
+        } else {
+            waiting = true;
+        }
+        return true;
+    };
+    engine::RunMainLoop(step);          // in a browser this never returns: the page calls `step`
     engine::OnPageVisibility(nullptr);  // it held this engine, which goes now
-    return failed ? 1 : 0;
+    return status;
 }
 
 }  // namespace ff

@@ -92,7 +92,7 @@ void AddStoreQuestion(engine::World& world, engine::GameObject& panel, const Bui
 engine::GameObject& BuildPanel(engine::World& world, engine::GameObject& building, const BuildingKind& kind,
                                const BuildingLook& look, BuildingScript& script) {
     engine::GameObject& panel =
-        MakeWorldCanvas(world, building, "Panel", {0.0f, look.height * 0.5f, 0.0f}, kPanelSize, kPanelScale);
+        MakeWorldPanel(world, building, "Panel", {0.0f, look.height * 0.5f, 0.0f}, kPanelSize, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
     TextsOf(panel, kChangeName).isim =
         &MakeLabel(world, panel, "Name", kind.name, Top(0, 10, 300, 36), UiStyle::kCaptionFont);
@@ -150,6 +150,7 @@ void BuildGhost(engine::GameObject& ghost, const BuildingKind& kind, const Build
     volume.shape = engine::Collider::Box(look.size * kGhostShare, look.centre);
     volume.isTrigger = true;
     ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);  // a moving trigger hears what stands still
+    MakeGhostSigns(world, ghost);
     auto& placeable = ghost.AddComponent<CanPlaceable>();
     placeable.MainObject = building;
     placeable.Mesafe = std::max(look.size.x, look.size.z) * 0.5f + 1.0f;  // work from beside it, not inside

@@ -92,7 +92,7 @@ void CanPlaceable::Awake() {
     canPlace = true;
 }
 
-void CanPlaceable::ShowColour(bool free) { TintGhost(gameObject(), free ? Cyan : Red); }
+void CanPlaceable::ShowColour(bool free) { ShowGhostFree(gameObject(), free, free ? Cyan : Red); }
 
 void CanPlaceable::OnTriggerEnter(engine::GameObject& other) {
     if (!BlocksGhost(other)) return;

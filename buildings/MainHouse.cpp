@@ -16,9 +16,9 @@ constexpr float kDoorSeconds = 0.5f;
 std::shared_ptr<const engine::AnimatorController> MainHouse::DoorClips() {
     using engine::AnimatorRule;
     auto c = std::make_shared<engine::AnimatorController>();
-    c->clips = {{"DoorShut", 1.0f, true, {}},
+    c->clips = {{"DoorShut", 1.0f, true, {}, true},
                 {"DoorOpen", kDoorSeconds, false, {}},
-                {"DoorOpened", 1.0f, true, {}},
+                {"DoorOpened", 1.0f, true, {}, true},
                 {"DoorClose", kDoorSeconds, false, {}}};
     // The swing plays to its end; after the opening swing the door stays open
     // for as long as the farmer is there.

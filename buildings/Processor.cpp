@@ -204,6 +204,8 @@ void Processor::ProcessoreItemYolla() {
     INPUT = slot->item;
     INPUTCOUNT += amount;
     ShowInput();
+    lastInput = INPUT;
+    lastAmount = amount;
     envanter->ItemEksilt(amount, secilenitem);
     ProcessorEnvanterYenile();
     AmountGuncelle();
@@ -355,6 +357,52 @@ void Processor::CollectOutput() {
 
 void Processor::ProcessorEnvanterYenile() {
     if (Envanter* envanter = Envanter::Instance) envanter->EnvanterYenile(EnvanterImages, Butonlar, BosSlot);
+    ShowRepeat();
+}
+
+// ---- repeating ---------------------------------------------------------------------------
+
+int Processor::RepeatSlot() const {
+    ff::Inventory* backpack = Inventory.get();
+    if (!backpack && Envanter::Instance) backpack = Envanter::Instance->inventory.get();
+    if (!backpack || !lastInput || lastAmount <= 0) return -1;
+    auto holds = [&](int i) {
+        const Slot& slot = backpack->Slots[static_cast<std::size_t>(i)];
+        return slot.item == lastInput && CanTakeIn(slot);
+    };
+    const int slots = static_cast<int>(backpack->Slots.size());
+    if (secilenitem >= 0 && secilenitem < slots && holds(secilenitem)) return secilenitem;
+    for (int i = 0; i < slots; ++i)
+        if (holds(i)) return i;
+    return -1;
+}
+
+// 1. The slot that holds the remembered item, chosen as a tap on it would.
+// 2. The remembered amount, or what is left of it, put in. 3. Started. The
+// machine keeps remembering the amount the player chose, not what was left.
+void Processor::Repeat() {
+    int slot = RepeatSlot();
+    if (slot < 0) {
+        Sounds::Play(&Sounds::Deny);
+        return;
+    }
+    const int remembered = lastAmount;
+    ItemSec(slot);
+    amount = remembered;
+    ProcessoreItemYolla();
+    lastAmount = remembered;
+    processBaslat();
+    ShowRepeat();
+}
+
+void Processor::ShowRepeat() {
+    ShowPicture(RepeatIcon, lastInput);
+    if (engine::Text* count = RepeatCount.Get()) {
+        count->text.clear();
+        if (lastInput) count->text.append("×").append(std::to_string(lastAmount));
+    }
+    if (engine::GameObject* button = RepeatButton.Get())
+        if (auto* control = button->GetComponent<engine::Button>()) control->interactable = RepeatSlot() >= 0;
 }
 
 // ---- storing ----------------------------------------------------------------------------
@@ -449,7 +497,9 @@ nlohmann::json DumpProcessor(const Processor& processor) {
             {"OUTPUTCOUNT", processor.OUTPUTCOUNT},
             {"processTime", processor.processTime},
             {"isWorking", processor.isWorking},
-            {"unitInProcess", processor.UnitInProcess()}};
+            {"unitInProcess", processor.UnitInProcess()},
+            {"lastInput", CodeOf(processor.lastInput)},
+            {"lastAmount", processor.lastAmount}};
 }
 
 }  // namespace ff

@@ -18,6 +18,10 @@
 // machine that is not a scene's own joins WorldRegistry::binaSlots when it
 // starts and leaves it when destroyed. Its panel (buildings/ProcessorPanel.h)
 // fills in the controls below; a machine without a panel still works.
+//
+// The machine remembers its last put-in, the item and the amount; Repeat puts
+// that amount of that item in again (as much of it as the backpack still
+// holds) and starts, with one press instead of choosing, sliding and pressing.
 #pragma once
 
 #include <functional>
@@ -94,6 +98,13 @@ class Processor : public engine::Component {
     bool isStarter = false;              // a scene's own building: never registered, never saved
     engine::ObjectHandle panel;          // the machine's panel, once one is built for it
 
+    // The last put-in, which Repeat does again; none before the first.
+    const Item* lastInput = nullptr;
+    int lastAmount = 0;
+    engine::ObjectHandle RepeatButton;      // the panel's "Repeat"
+    engine::Ref<engine::Image> RepeatIcon;  // on it: the item it puts in
+    engine::Ref<engine::Text> RepeatCount;  // and how many
+
     // Panel controls.
     void ItemSec(int a);
     void AmountGuncelle();
@@ -101,6 +112,11 @@ class Processor : public engine::Component {
     void processBaslat();
     void EnvantereItemYolla(bool input);
     void ProcessorEnvanterYenile();
+    void Repeat();
+    void ShowRepeat();  // the Repeat button's picture, amount and whether it can be pressed
+    // The backpack slot Repeat would take from, or -1: the chosen slot if it
+    // holds the item, else the first that does, while the input can take it.
+    int RepeatSlot() const;
     // Recomputes processTime from the building's level; the building's level-up calls it.
     void HizGuncelle();
 

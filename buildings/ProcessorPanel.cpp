@@ -2,10 +2,11 @@
 //
 // Two cards of the same size in one window: the backpack copy and the machine,
 // side by side on a landscape screen and one over the other on an upright one.
-// The window is at most 896 x 552 (456 x 1040 upright) canvas pixels, inside
+// The window is at most 896 x 612 (456 x 1160 upright) canvas pixels, inside
 // the safe area of the narrowest screens: 4:3 landscape and an upright phone.
 #include "buildings/ProcessorPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "buildings/Processor.h"
@@ -22,14 +23,14 @@ namespace {
 
 constexpr int kLayerAboveHud = 5;  // as high over the heads-up display as the backpack
 constexpr float kMargin = 16.0f;
-constexpr float kTitleHeight = 48.0f;
+constexpr float kTitleHeight = 56.0f;  // the title as big again as its font, for the larger text sizes
 constexpr float kCloseSize = 44.0f;
 
 // The backpack copy: five columns of slot buttons under the card's caption.
 constexpr int kColumns = 5;
 constexpr float kCell = 72.0f, kCellGap = 8.0f, kCaptionHeight = 40.0f;
 constexpr float kGrid = kColumns * kCell + (kColumns - 1) * kCellGap;
-constexpr glm::vec2 kCard{kGrid + 2 * kMargin, 472.0f};
+constexpr glm::vec2 kCard{kGrid + 2 * kMargin, 532.0f};
 
 // The window: a title band, then the two cards.
 constexpr float kCardsTop = kTitleHeight + kMargin;
@@ -47,7 +48,9 @@ constexpr float kSlotsTop = kInOutButtonsTop + kButtonHeight + 20.0f;
 constexpr float kSlotCaptionTop = kSlotsTop + kSlot + 4.0f;
 constexpr float kProgressTop = kSlotCaptionTop + 32.0f + 8.0f;
 constexpr float kWorkButtonsTop = kProgressTop + 20.0f + 16.0f;
-static_assert(kWorkButtonsTop + kButtonHeight + kMargin <= kCard.y, "the machine card holds its controls");
+constexpr float kRepeatTop = kWorkButtonsTop + kButtonHeight + 12.0f;
+static_assert(kRepeatTop + kButtonHeight + kMargin <= kCard.y, "the machine card holds its controls");
+static_assert(kWide.y <= 720.0f * 0.96f && kUpright.y <= 1280.0f * 0.96f, "the window fits the safe area");
 
 engine::Image& Picture(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const UiPlace& place, const std::string& sprite) {
@@ -143,6 +146,27 @@ void BuildAmountChooser(engine::World& world, engine::GameObject& card, Processo
            [](Processor& p) { p.EnvantereItemYolla(true); });
 }
 
+// The whole width under the work buttons: the remembered item's picture and
+// amount on either side of the caption, so the player sees what it repeats.
+void BuildRepeat(engine::World& world, engine::GameObject& card, Processor& processor) {
+    engine::Button& repeat =
+        Action(world, card, "Repeat", ProcessorTexts::kRepeat, Top(0, kRepeatTop, kGrid, kButtonHeight),
+               processor, [](Processor& p) { p.Repeat(); });
+    engine::GameObject& button = repeat.gameObject();
+    processor.RepeatButton = button.Handle();
+    constexpr float kIconRoom = 56.0f, kCountRoom = 88.0f;
+    for (engine::Transform* child : button.transform().Children())
+        if (child->gameObject().GetComponent<engine::Text>())
+            Place(child->gameObject(),
+                  Centre(0, 0, kGrid - 2 * std::max(kIconRoom, kCountRoom), kButtonHeight - 8));
+    processor.RepeatIcon = &Picture(world, button, "RepeatIcon", Left(8, 0, 40, 40), processor.BosSlot);
+    engine::Text& count = MakeLabel(world, button, "RepeatCount", "", Right(12, 0, kCountRoom - 16, 36),
+                                    UiStyle::kCountFont, UiStyle::kNumber);
+    count.align = engine::TextAlign::Right;
+    processor.RepeatCount = &count;
+    processor.ShowRepeat();
+}
+
 void BuildMachineCard(engine::World& world, engine::GameObject& window, Processor& processor) {
     engine::GameObject& card =
         Card(world, window, "PMachine", TopLeft(2 * kMargin + kCard.x, kCardsTop, kCard.x, kCard.y),
@@ -168,6 +192,7 @@ void BuildMachineCard(engine::World& world, engine::GameObject& window, Processo
     Action(world, card, "Collect", ProcessorTexts::kCollect,
            TopRight(kMargin, kWorkButtonsTop, kButtonWidth, kButtonHeight), processor,
            [](Processor& p) { p.EnvantereItemYolla(false); });
+    BuildRepeat(world, card, processor);
 }
 
 void Close(engine::ObjectHandle panel) {

@@ -6,7 +6,7 @@
 // It stands on a modal layer of its own: while it is open a dim backdrop
 // covers the rest of the screen, and a tap on it closes the panel. Controls
 // carry the names scripts press: "PSlot0".."PSlot24", "ProcessAmount",
-// "PutIn", "TakeBack", "processBaslat", "Collect" and "ProcessorClose".
+// "PutIn", "TakeBack", "processBaslat", "Collect", "Repeat" and "ProcessorClose".
 #pragma once
 
 #include "engine/scene/World.h"
@@ -26,6 +26,7 @@ struct ProcessorTexts {
     static constexpr const char* kTakeBack = "Take back";
     static constexpr const char* kStart = "Start";
     static constexpr const char* kCollect = "Collect";
+    static constexpr const char* kRepeat = "Repeat";
     static constexpr const char* kNoChoice = "Choose an item";
 };
 

@@ -5,12 +5,20 @@
 // A touch on an object with an info panel opens that panel and closes the one
 // open before; touches on crops, trees and buildings start harvesting,
 // chopping or the building's tap animation.
+//
+// A press on the world that moves on is a drag, not a tap (the event system
+// tells them apart). In a mode with work to queue, the drag hands the field it
+// passes over to that work instead of touching it: with the sickle every ripe
+// crop joins the harvest, with the hoe every ground cell joins the row of
+// ghosts, and with a seed chosen in the backpack every free tile joins the
+// planting. Any other drag goes on touching as a held finger always did.
 #pragma once
 
 #include <glm/glm.hpp>
 
 #include "common/Selection.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -26,6 +34,7 @@ class RaycastController : public engine::Component {
     static inline glm::vec3& SecilenYer = Selection::SecilenYer;
     static inline engine::ObjectHandle& SelectedObject = Selection::SelectedObject;
     static inline engine::ObjectHandle& geciciCanvas = Selection::geciciCanvas;
+    static inline std::uint32_t& WorldPresses = Selection::WorldPresses;
 
     engine::ObjectHandle gecici;  // the object whose panel is open
 
@@ -35,6 +44,13 @@ class RaycastController : public engine::Component {
     void Update() override;
 
    private:
+    bool dragging_ = false;     // this press has become a drag with work to queue
+    glm::vec3 lastCell_{0.0f};  // the ground cell the drag was over last frame
+
+    static bool DragQueuesWork();
+    void Drag(const engine::Ray& ray, const engine::GameObject* over);
+    void DragOverCell(glm::vec3 cell);
+    void DragOverObject(const engine::GameObject& object);
     void TouchGround(engine::GameObject& ground, glm::vec3 point);
     void TouchObject(engine::GameObject& object);
     void CloseOpenPanel(const engine::GameObject& touched);

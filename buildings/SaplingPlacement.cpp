@@ -34,6 +34,7 @@ void BuildGhost(engine::GameObject& ghost, const std::string& model, const engin
     volume.shape = engine::Collider::Box({0.8f, 1.2f, 0.8f}, {0.0f, 0.6f, 0.0f});
     volume.isTrigger = true;
     ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    MakeGhostSigns(world, ghost);
     auto& placeable = ghost.AddComponent<CanPlaceable>();
     placeable.MainObject = sapling;
     placeable.dustColour = {0.55f, 0.42f, 0.28f, 0.9f};  // soil thrown up

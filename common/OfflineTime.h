@@ -10,7 +10,7 @@
 namespace ff {
 
 struct OfflineTime {
-    // Negative when the player's clock was set back since the exit was saved.
+    // Never negative: a clock set back since the exit was saved counts as no time away.
     static int seconds;
 
     // What a timer takes off for the time away. A clock set back is no time

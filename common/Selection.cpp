@@ -9,6 +9,7 @@ glm::vec3 Selection::SecilenYer{0.0f};
 engine::ObjectHandle Selection::SelectedObject;
 engine::ObjectHandle Selection::geciciCanvas;
 engine::ObjectHandle Selection::TheGhost;
+std::uint32_t Selection::WorldPresses = 0;
 
 namespace {
 [[maybe_unused]] const bool kReset = engine::RunStatics::Add([] {
@@ -16,6 +17,7 @@ namespace {
     Selection::SelectedObject = {};
     Selection::geciciCanvas = {};
     Selection::TheGhost = {};
+    Selection::WorldPresses = 0;
 });
 }  // namespace
 

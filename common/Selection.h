@@ -5,6 +5,7 @@
 // and the farmer's buttons all read them, and none of those may include the others.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
@@ -16,6 +17,8 @@ struct Selection {
     static engine::ObjectHandle SelectedObject;  // the last touched object; none after a ground touch
     static engine::ObjectHandle geciciCanvas;    // the one open info panel, or none
     static engine::ObjectHandle TheGhost;        // the building ghost being placed, or none
+    // Presses that went down on the world so far: work a drag queued ends when a new one comes.
+    static std::uint32_t WorldPresses;
 };
 
 }  // namespace ff

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/EnemyTargets.h"
+#include "common/Tags.h"
+#include "engine/Engine.h"
 #include "engine/core/RunStatics.h"
 #include "engine/scene/GameObject.h"
 
@@ -27,6 +29,20 @@ float SettingsFace::EffectsVolume(float unchanged) {
     if (!ON) return 0.0f;
     const engine::Slider* effects = SliderEffects.Get();
     return effects ? effects->Value() : unchanged;
+}
+
+bool SettingsFace::FrameCapOn() {
+    return engine::Engine::Exists() && engine::Engine::Get().preferences.GetInt(kPrefFrameCap) == 1;
+}
+
+void SettingsFace::SetFrameCap(bool on) {
+    if (!engine::Engine::Exists()) return;
+    engine::Engine::Get().preferences.SetInt(kPrefFrameCap, on ? 1 : 0);
+    ApplyFrameCap();
+}
+
+void SettingsFace::ApplyFrameCap() {
+    if (engine::Engine::Exists()) engine::Engine::Get().pacing.SetCap(FrameCapOn() ? kLongPlayRate : 0.0f);
 }
 
 void SettingsFace::ShowBar(const engine::Ref<engine::Slider>& bar, bool shown) {

@@ -30,6 +30,15 @@ struct SettingsFace {
     // without a settings panel.
     static float EffectsVolume(float unchanged);
 
+    // The long-play cap: at most 30 frames a second, for hours of play on a
+    // phone. It is a preference of its own (the settings record's layout is
+    // fixed), so it lasts from one run to the next; it reaches the running
+    // engine's frame pacer at the start and whenever it is switched.
+    static constexpr float kLongPlayRate = 30.0f;
+    static bool FrameCapOn();
+    static void SetFrameCap(bool on);
+    static void ApplyFrameCap();
+
     // A health bar shows or hides by its own object, so that a bar its holder
     // keeps out of sight (a whole crop's) stays out of sight when the bars come back.
     static void ShowBar(const engine::Ref<engine::Slider>& bar, bool shown);

@@ -22,5 +22,8 @@ constexpr const char* kTagMainCamera = "MainCamera";  // the camera the world is
 constexpr const char* kPrefTutorBitti = "TutorBitti";          // 1 once the tutorial is finished
 constexpr const char* kPrefSkinCode = "SkinCode";              // the chosen character skin
 constexpr const char* kPrefDeveloperPanel = "DeveloperPanel";  // 1 shows the "Dev" button on a phone
+constexpr const char* kPrefFrameCap = "FrameCap30";            // 1 caps the frame rate at 30 for long play
+constexpr const char* kPrefTextSize = "TextSize";      // the player's text size in percent: 100, 125, 150
+constexpr const char* kPrefLeftHanded = "LeftHanded";  // 1 mirrors the heads-up layout for the left hand
 
 }  // namespace ff

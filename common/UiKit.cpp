@@ -6,6 +6,7 @@
 #include "common/Localized.h"
 #include "common/Texts.h"
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
@@ -123,11 +124,15 @@ engine::GameObject& SafeAreaOf(engine::World& world, engine::GameObject& canvas)
 }
 
 void ShapedPlace::Follow() {
-    int shape = engine::Screen::IsPortrait() ? 1 : 0;
+    const bool portraitNow = engine::Screen::IsPortrait();
+    const int shape = (portraitNow ? 1 : 0) + (mirrored ? 2 : 0);
     if (shape == shape_) return;
+    const bool flipped = shape_ >= 0 && (shape_ >= 2) != mirrored;
     shape_ = shape;
     glm::vec2 offset = OffsetOf(gameObject().Handle());
-    Place(gameObject(), shape == 1 ? portrait : landscape);
+    const UiPlace& place = portraitNow ? portrait : landscape;
+    Place(gameObject(), mirrored ? Mirrored(place) : place);
+    if (flipped) offset.x = -offset.x;
     if (keepsOffset) SetOffset(gameObject().Handle(), offset);
 }
 
@@ -147,6 +152,62 @@ void PlaceByShape(engine::GameObject& control, const UiPlace& landscape, const U
     auto* shaped = control.GetComponent<ShapedPlace>();
     if (!shaped) shaped = &control.AddComponent<ShapedPlace>();  // on a live object its OnEnable runs here
     shaped->SetPlaces(landscape, portrait, keepsOffset);
+}
+
+// ---- the hand -----------------------------------------------------------------------------
+
+namespace {
+
+bool g_leftHanded = false;
+[[maybe_unused]] const bool kHandReset = engine::RunStatics::Add([] { g_leftHanded = false; });
+
+// Which side a control of a mirrored area stands on now.
+class HandSide : public engine::Component {
+   public:
+    bool mirrored = false;
+};
+
+void Mirror(engine::RectTransform& rect) {
+    const float min = rect.anchorMin.x;
+    rect.anchorMin.x = 1.0f - rect.anchorMax.x;
+    rect.anchorMax.x = 1.0f - min;
+    rect.pivot.x = 1.0f - rect.pivot.x;
+    rect.anchoredPosition.x = -rect.anchoredPosition.x;
+}
+
+}  // namespace
+
+UiPlace Mirrored(const UiPlace& place) {
+    UiPlace mirrored = place;
+    mirrored.anchorMin.x = 1.0f - place.anchorMax.x;
+    mirrored.anchorMax.x = 1.0f - place.anchorMin.x;
+    mirrored.pivot.x = 1.0f - place.pivot.x;
+    mirrored.offset.x = -place.offset.x;
+    return mirrored;
+}
+
+bool LeftHanded() { return g_leftHanded; }
+void SetLeftHanded(bool left) { g_leftHanded = left; }
+
+void MirrorWithHand(engine::GameObject& area) {
+    if (!area.GetComponent<MirroredByHand>()) area.AddComponent<MirroredByHand>();
+}
+
+void MirroredByHand::Follow() {
+    const bool left = g_leftHanded;
+    for (engine::Transform* child : transform().Children()) {
+        engine::GameObject& control = child->gameObject();
+        auto* side = control.GetComponent<HandSide>();
+        if (!side) side = &control.AddComponent<HandSide>();
+        if (side->mirrored == left) continue;
+        side->mirrored = left;
+        if (auto* shaped = control.GetComponent<ShapedPlace>()) {
+            shaped->mirrored = left;
+            shaped->Follow();
+        } else if (auto* rect = control.GetComponent<engine::RectTransform>()) {
+            Mirror(*rect);
+        }
+    }
 }
 
 void OutOfSightHider::Start() { Follow(); }
@@ -216,6 +277,13 @@ engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& ho
     canvas.AddComponent<engine::Canvas>().mode = engine::CanvasMode::WorldSpace;
     canvas.AddComponent<engine::RectTransform>().sizeDelta = size;
     return canvas;
+}
+
+engine::GameObject& MakeWorldPanel(engine::World& world, engine::GameObject& holder, std::string name,
+                                   glm::vec3 offset, glm::vec2 size, float unitsPerPixel) {
+    engine::GameObject& panel = MakeWorldCanvas(world, holder, std::move(name), offset, size, unitsPerPixel);
+    panel.GetComponent<engine::Canvas>()->keepOnScreen = true;
+    return panel;
 }
 
 // ---- controls --------------------------------------------------------------------------
@@ -304,7 +372,13 @@ engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& par
 }
 
 engine::Slider& MakeSlider(engine::World& world, engine::GameObject& parent, std::string name,
-                           const UiPlace& place, float minimum, float maximum, bool wholeNumbers) {
+                           const UiPlace& shown, float minimum, float maximum, bool wholeNumbers) {
+    // Grown about its middle, so it keeps the middle its row gave it.
+    UiPlace place = shown;
+    if (place.anchorMin.y == place.anchorMax.y && place.size.y < UiStyle::kLeastTouch) {
+        place.offset.y += (place.pivot.y - 0.5f) * (UiStyle::kLeastTouch - place.size.y);
+        place.size.y = UiStyle::kLeastTouch;
+    }
     engine::Image& track =
         MakePanel(world, parent, std::move(name), place, UiStyle::kTrack, place.size.y * 0.5f);
     auto& slider = track.gameObject().AddComponent<engine::Slider>();

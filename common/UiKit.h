@@ -88,6 +88,7 @@ class ShapedPlace : public engine::Component {
    public:
     UiPlace landscape, portrait;
     bool keepsOffset = false;  // a sliding panel keeps the offset its slide has reached
+    bool mirrored = false;     // left for right (MirroredByHand sets it)
 
     // New places, taken at once.
     void SetPlaces(const UiPlace& landscapePlace, const UiPlace& portraitPlace, bool keepOffset);
@@ -97,10 +98,29 @@ class ShapedPlace : public engine::Component {
     void Update() override;
 
    private:
-    int shape_ = -1;  // 0 landscape, 1 portrait; -1 before the first place
+    int shape_ = -1;  // 0 landscape, 1 portrait, 2 and 3 the same mirrored; -1 before the first place
 };
 void PlaceByShape(engine::GameObject& control, const UiPlace& landscape, const UiPlace& portrait,
                   bool keepsOffset = false);
+
+// ---- the hand -----------------------------------------------------------------------------
+// A left-handed player has the heads-up layout mirrored, left for right: the
+// joystick under the right thumb and the sword bar and the tool column under the
+// left, and with them everything else that pins to a side, so that the mirror
+// of a layout that overlaps nowhere overlaps nowhere either. A run starts
+// right-handed; the game sets the hand from the player's choice.
+UiPlace Mirrored(const UiPlace& place);
+bool LeftHanded();
+void SetLeftHanded(bool left);
+// Keeps every control in `area` (a canvas's safe area) on the side of the
+// hand, whenever the hand changes and for controls added later.
+void MirrorWithHand(engine::GameObject& area);
+class MirroredByHand : public engine::Component {
+   public:
+    void Start() override { Follow(); }
+    void Update() override { Follow(); }
+    void Follow();
+};
 
 // A panel that slides off the screen (a tray) hides what it holds once the
 // panel is wholly out of sight, so nothing off screen takes a tap, and shows it
@@ -128,6 +148,10 @@ engine::GameObject& MakeScreenCanvas(engine::World& world, std::string name, int
 // `unitsPerPixel` world units; controls are placed in its `size` as on screen.
 engine::GameObject& MakeWorldCanvas(engine::World& world, engine::GameObject& holder, std::string name,
                                     glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
+// The same for a panel the player works in (a building's, a tile's): it stays
+// whole on screen when what it floats over stands near an edge.
+engine::GameObject& MakeWorldPanel(engine::World& world, engine::GameObject& holder, std::string name,
+                                   glm::vec3 offset, glm::vec2 size, float unitsPerPixel);
 
 // A screen canvas for panels that take the whole screen's attention (the
 // backpack, a shop): while any panel put in it is shown, a dim backdrop under
@@ -187,8 +211,9 @@ engine::InputField& MakeInputField(engine::World& world, engine::GameObject& par
 engine::Slider& MakeProgressSlider(engine::World& world, engine::GameObject& parent, std::string name,
                                    const UiPlace& place, glm::vec4 fillColor = UiStyle::kProgressFill);
 // A slider the player drags from `minimum` to `maximum` (in whole steps when
-// `wholeNumbers`); the track is the place, and the fill and the knob at its end
-// are drawn over it. The caller binds onValueChanged.
+// `wholeNumbers`); the track is the place, at least UiStyle::kLeastTouch tall
+// (a thinner place grows about its middle), and the fill and the knob at its
+// end are drawn over it. The caller binds onValueChanged.
 engine::Slider& MakeSlider(engine::World& world, engine::GameObject& parent, std::string name,
                            const UiPlace& place, float minimum, float maximum, bool wholeNumbers);
 // The round steering stick with its knob ("Handle").

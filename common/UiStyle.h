@@ -30,6 +30,8 @@ struct UiStyle {
     static constexpr glm::vec4 kPicture{1.0f, 1.0f, 1.0f, 1.0f};  // a picture shows its own colours
     static constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};    // catches taps, shows nothing
     static constexpr float kButtonCorner = 12.0f;
+    // Points across, at the least, of anything a finger works, as phone guidelines ask.
+    static constexpr float kLeastTouch = 44.0f;
     static constexpr float kFieldCorner = 8.0f;
 
     // ---- heads-up controls -------------------------------------------------------------

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/FileIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -75,6 +78,7 @@ void Engine::Frame(float realSeconds) {
     StepAnimation();
     StepLateUpdates();
     StepDraw();
+    NoteLiveliness();
     StepEndOfFrame();
 }
 
@@ -161,6 +165,53 @@ void Engine::StepDraw() {
 void Engine::StepEndOfFrame() {
     world.FlushDestroyed();
     scenes.ApplyChange(world);
+}
+
+// --- Liveliness -----------------------------------------------------------------------
+
+void Engine::CountdownRuns(const Component* label) {
+    if (label && !countdownSeen_ && ShownOnScreen(label->gameObject())) countdownSeen_ = true;
+}
+
+// The first system that says something moved this frame, or nullptr.
+const char* Engine::MovingReason() {
+    bool viewMoved = false;  // looked at every frame, so the next frame compares with this one
+    if (const Camera* camera = Camera::Main()) {
+        glm::mat4 view = camera->transform().LocalToWorld();
+        float fov = camera->VerticalFieldOfView();
+        viewMoved = view != lastView_ || fov != lastFieldOfView_;
+        lastView_ = view;
+        lastFieldOfView_ = fov;
+    }
+    if (input.Busy()) return "input";
+    if (scenes.Loading() || scenes.ChangePending()) return "scene";
+    // A tween that starts within one still frame counts already, so it does not start late.
+    if (tweens.AnyMovingWithin(1.0f / FramePacer::kStillRate)) return "tween";
+    if (particles.AnyAlive()) return "particles";
+    if (navigation.AnyWalking()) return "walk";
+    if (physics.TakeMoved()) return "physics";
+    if (animation.AnyMoving()) return "animation";
+    if (gameMoved_) return "game";
+    if (viewMoved) return "camera";
+    return nullptr;
+}
+
+void Engine::NoteLiveliness() {
+    const char* reason = MovingReason();
+    physics.TakeMoved();  // each frame's question is about that frame alone
+    gameMoved_ = false;
+    if (reason) {
+        lastLiveliness_ = Liveliness::Moving;
+        lastReason_ = reason;
+    } else if (countdownSeen_) {
+        lastLiveliness_ = Liveliness::Ticking;
+        lastReason_ = "countdown";
+    } else {
+        lastLiveliness_ = Liveliness::Still;
+        lastReason_ = "";
+    }
+    countdownSeen_ = false;
+    pacing.Note(lastLiveliness_, time.unscaledDeltaTime);
 }
 
 // --- Time ----------------------------------------------------------------------------

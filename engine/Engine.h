@@ -10,6 +10,7 @@
 //   7. animation      — animators and particles advance; clip events fire
 //   8. late updates   — LateUpdate (cameras follow what moved)
 //   9. draw           — the renderer draws; audio voices advance
+//      (then the frame's liveliness goes to the frame pacer: did anything move?)
 //  10. end of frame   — deferred destruction, then a pending scene change
 #pragma once
 
@@ -21,6 +22,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -67,6 +69,18 @@ class Engine {
     void RequestQuit() { QueueAppEvent(AppEvent::Quit); }  // like the player closing the app
     bool QuitRequested() const { return quit_; }
 
+    // Liveliness (see engine/core/FramePacing.h). After each frame the engine asks
+    // its systems whether anything moved or the player gave input; the game adds
+    // what only it knows of.
+    // A countdown whose text `label` shows ran this frame: while the label can be
+    // seen, a screen where nothing else changes keeps the ticking rate. None: no effect.
+    void CountdownRuns(const Component* label);
+    // The game moved something this frame that no engine system moves for it.
+    void SomethingMoves() { gameMoved_ = true; }
+    Liveliness LastLiveliness() const { return lastLiveliness_; }
+    const char* LastLivelinessReason() const { return lastReason_; }  // what kept the frame lively
+    FramePacer pacing;
+
     const EngineConfig& Config() const { return config_; }
     const std::string& DataFolder() const { return config_.dataFolder; }
     RenderStats LastRenderStats() const { return renderer_->Stats(); }
@@ -109,6 +123,8 @@ class Engine {
     void StepDraw();
     void StepEndOfFrame();
     void DeliverAppEvent(AppEvent event);
+    void NoteLiveliness();
+    const char* MovingReason();
 
     EngineConfig config_;
     NullRenderer nullRenderer_;
@@ -117,6 +133,11 @@ class Engine {
     std::vector<AppEvent> deliveringEvents_;
     double physicsAccumulator_ = 0.0;
     bool quit_ = false;
+    bool gameMoved_ = false, countdownSeen_ = false;
+    Liveliness lastLiveliness_ = Liveliness::Moving;
+    const char* lastReason_ = "start";
+    glm::mat4 lastView_{0.0f};  // the main camera's world matrix and field of view last frame
+    float lastFieldOfView_ = 0.0f;
 };
 
 }  // namespace engine

@@ -113,8 +113,8 @@ std::vector<engine::ObjectHandle> AddStages(engine::GameObject& root,
 // so both read over the world. World selection shows it when the plant is tapped.
 engine::Slider& AddPanel(engine::GameObject& root, float height) {
     engine::World& world = root.GetWorld();
-    engine::GameObject& panel = MakeWorldCanvas(world, root, "Panel", {0.0f, height + kPanelGap, 0.0f},
-                                                kPanelSize, kPanelUnitsPerPixel);
+    engine::GameObject& panel = MakeWorldPanel(world, root, "Panel", {0.0f, height + kPanelGap, 0.0f},
+                                               kPanelSize, kPanelUnitsPerPixel);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kTitleBack, kPanelCorner, false);
     MakeLabel(world, panel, "Sure", kCountdownDone, Top(0, 4, 182, LineHeight(UiStyle::kCooldownFont)),
               UiStyle::kCooldownFont, UiStyle::kNumber);

@@ -11,6 +11,8 @@
 #include "farming/Chop.h"
 #include "farming/Harvest.h"
 #include "farming/PlantSeed.h"
+#include "farming/PlantingRow.h"
+#include "farming/TilledLandKoy.h"
 #include "farming/WildTree.h"
 
 namespace ff {
@@ -46,11 +48,29 @@ void DumpWildTrees(nlohmann::json& root) {
 void DumpHarvest(nlohmann::json& root) {
     Harvest* harvest = Harvest::instance;
     if (!harvest) return;
-    root["Harvest"] = {{"HarvestMode", Harvest::HarvestMode}, {"isHarvesting", harvest->isHarvesting}};
+    root["Harvest"] = {{"HarvestMode", Harvest::HarvestMode},
+                       {"isHarvesting", harvest->isHarvesting},
+                       {"queued", harvest->Queued().size()}};
     if (Chop* chop = Chop::instance) {
         engine::GameObject* tree = chop->Chopping().Get();
         root["Chop"] = {{"chopping", tree ? nlohmann::json(tree->Name()) : nlohmann::json(nullptr)}};
     }
+}
+
+// The hoe's row of ghosts (each cell and whether it is free) and the tiles a seed drag queued.
+void DumpRows(nlohmann::json& root) {
+    if (TilledLandKoy* hoe = TilledLandKoy::Instance) {
+        nlohmann::json row = nlohmann::json::array();
+        for (engine::ObjectHandle handle : hoe->Row())
+            if (engine::GameObject* ghost = handle.Get()) {
+                const RowGhost* look = ghost->GetComponent<RowGhost>();
+                row.push_back(
+                    {{"position", Vec(ghost->transform().Position())}, {"free", look && look->Free()}});
+            }
+        root["TilledLandKoy"] = {{"row", std::move(row)}};
+    }
+    if (PlantingRow* planting = PlantingRow::instance)
+        root["PlantingRow"] = {{"queued", planting->Queued().size()}, {"planting", planting->Planting()}};
 }
 
 }  // namespace
@@ -80,6 +100,7 @@ void RegisterFieldDumps() {
     engine::StateDump::Register("tiles", DumpTiles);
     engine::StateDump::Register("wildTrees", DumpWildTrees);
     engine::StateDump::Register("Harvest", DumpHarvest);
+    engine::StateDump::Register("rows", DumpRows);
 }
 
 }  // namespace ff

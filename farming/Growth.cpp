@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace ff {
@@ -26,6 +27,7 @@ engine::Sequence Countdown(int g, int& gosterge, engine::Ref<engine::Text> sure)
         co_await engine::Over(static_cast<float>(g), [&](float elapsed, float) {
             // The last frame may pass the end; the countdown stops at 0.
             gosterge = std::max(0, g - static_cast<int>(std::ceil(elapsed)));
+            engine::Engine::Get().CountdownRuns(sure.Get());
             if (gosterge == shown) return;
             shown = gosterge;
             ShowCountdown(sure.Get(), gosterge);

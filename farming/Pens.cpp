@@ -55,7 +55,7 @@ const YardLayout kCowPaddock{"cow",        2, 0.6f, {-2.4f, 1.5f}, {2.4f, 5.0f},
 std::shared_ptr<const engine::AnimatorController> AnimalClips(std::string_view eating) {
     using engine::AnimatorRule;
     auto c = std::make_shared<engine::AnimatorController>();
-    c->clips = {{"Idle", 2.0f, true, {}},
+    c->clips = {{"Idle", 2.0f, true, {}, true},
                 {"Walk", 0.6f, true, {}},
                 {std::string(eating), 0.5f, true, {}},
                 {"LookAround", ChickenScript::kIdleSeconds, true, {}}};
@@ -139,7 +139,8 @@ std::shared_ptr<const engine::AnimatorController> GateClips() {
     using engine::AnimatorRule;
     static const auto clips = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->clips = {{"Shut", 1.0f, true, {}}, {GateSwing::kSwingClip, GateSwing::kSwingSeconds, false, {}}};
+        c->clips = {{"Shut", 1.0f, true, {}, true},
+                    {GateSwing::kSwingClip, GateSwing::kSwingSeconds, false, {}}};
         c->rules = {{AnimatorRule::When::Trigger, kAnimGateOpen, GateSwing::kSwingClip}};
         c->defaultClip = "Shut";
         return std::shared_ptr<const engine::AnimatorController>(std::move(c));

@@ -1,6 +1,7 @@
 // The ghost's tint, nudges and buttons.
 #include "farming/PlacementGhost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
@@ -25,6 +27,100 @@ void TintGhost(engine::GameObject& ghost, glm::vec4 colour) {
 }
 
 bool BlocksGhost(const engine::GameObject& other) { return !other.CompareTag(kTagZemin); }
+
+namespace {
+
+constexpr const char* kEdgeModel = "ghost_edge";  // a unit box, stretched into each stroke
+constexpr float kEdgeWidth = 0.1f, kEdgeHeight = 0.06f;
+// The outline lies outside the ghost's volume, clear of its model, which stands
+// a little wider than the volume (so that a neighbour just touching does not block it).
+constexpr float kOutlineMargin = 0.15f;
+constexpr float kSignPixels = 56.0f;     // the sign's disc, in pixels of its little canvas
+constexpr float kSignUnitsPerPixel = 0.014f;
+constexpr float kSignAbove = 0.5f;  // metres over the ghost's top
+
+// One stroke of the outline from `from` to `to` on the ground, in the ghost's own space.
+void AddStroke(engine::World& world, engine::GameObject& outline, glm::vec2 from, glm::vec2 to,
+               bool closesCorners) {
+    engine::GameObject& stroke = world.CreateObject("Edge", &outline.transform());
+    const glm::vec2 middle = (from + to) * 0.5f, along = to - from;
+    const bool alongX = std::fabs(along.x) > std::fabs(along.y);
+    const float length = glm::length(along) + (alongX && closesCorners ? kEdgeWidth : 0.0f);
+    stroke.transform().SetLocalPosition({middle.x, 0.0f, middle.y});  // the model stands on its base
+    stroke.transform().SetLocalScale(alongX ? glm::vec3(length, kEdgeHeight, kEdgeWidth)
+                                            : glm::vec3(kEdgeWidth, kEdgeHeight, length));
+    auto& look = stroke.AddComponent<engine::MeshRenderer>();
+    look.model = kEdgeModel;
+    look.castShadow = false;
+}
+
+// The four sides of `half` around `centre`: each whole, or in dashes with gaps between.
+void AddOutline(engine::World& world, engine::GameObject& outline, glm::vec2 centre, glm::vec2 half,
+                bool dashed) {
+    const glm::vec2 corners[] = {centre + glm::vec2(-half.x, -half.y), centre + glm::vec2(half.x, -half.y),
+                                 centre + glm::vec2(half.x, half.y), centre + glm::vec2(-half.x, half.y)};
+    for (int side = 0; side < 4; ++side) {
+        const glm::vec2 from = corners[side], to = corners[(side + 1) % 4];
+        if (!dashed) {
+            AddStroke(world, outline, from, to, true);
+            continue;
+        }
+        const float length = glm::length(to - from);
+        const glm::vec2 step = (to - from) / length;
+        // Whole dashes spread evenly, one starting at each corner.
+        const int dashes =
+            std::max(2, static_cast<int>((length + kGhostDashGap) / (kGhostDash + kGhostDashGap)));
+        const float dash = std::min(kGhostDash, length / static_cast<float>(2 * dashes - 1));
+        const float pitch = dashes > 1 ? (length - dash) / static_cast<float>(dashes - 1) : 0.0f;
+        for (int i = 0; i < dashes; ++i) {
+            const glm::vec2 start = from + step * (pitch * static_cast<float>(i));
+            AddStroke(world, outline, start, start + step * dash, false);
+        }
+    }
+}
+
+engine::GameObject* SignPart(engine::GameObject& ghost, const char* name) { return ghost.FindChild(name); }
+
+}  // namespace
+
+void MakeGhostSigns(engine::World& world, engine::GameObject& ghost) {
+    glm::vec3 centre{0.0f}, half{0.5f, 0.05f, 0.5f};
+    if (auto* volume = ghost.GetComponent<engine::Collider>()) {
+        centre = volume->shape.center;
+        half = volume->shape.halfExtents;
+    }
+    engine::GameObject& outline = world.CreateObject("GhostOutline", &ghost.transform());
+    const glm::vec2 around = glm::vec2(half.x, half.z) + kOutlineMargin;
+    engine::GameObject& whole = world.CreateObject("Solid", &outline.transform());
+    AddOutline(world, whole, {centre.x, centre.z}, around, false);
+    engine::GameObject& dashed = world.CreateObject("Dashed", &outline.transform());
+    AddOutline(world, dashed, {centre.x, centre.z}, around, true);
+
+    engine::GameObject& sign =
+        MakeWorldCanvas(world, ghost, "GhostSign", {centre.x, centre.y + half.y + kSignAbove, centre.z},
+                        glm::vec2(kSignPixels), kSignUnitsPerPixel);
+    engine::Image& disc =
+        MakePanel(world, sign, "Sign", Fill(), UiStyle::kFieldQuestion, kSignPixels * 0.5f, false);
+    disc.markColor = UiStyle::kCaption;
+    ShowGhostFree(ghost, true, kGhostCyan);
+}
+
+void ShowGhostFree(engine::GameObject& ghost, bool free, glm::vec4 colour) {
+    TintGhost(ghost, colour);
+    if (engine::GameObject* outline = SignPart(ghost, "GhostOutline")) {
+        // The outline stands out more than the see-through ghost it rings.
+        const glm::vec4 edge{colour.r, colour.g, colour.b, 0.9f};
+        for (engine::Transform* part : outline->transform().Children()) {
+            part->gameObject().SetActive(part->gameObject().Name() == (free ? "Solid" : "Dashed"));
+            for (engine::Transform* stroke : part->Children())
+                if (auto* look = stroke->gameObject().GetComponent<engine::MeshRenderer>()) look->tint = edge;
+        }
+    }
+    if (engine::GameObject* sign = SignPart(ghost, "GhostSign"))
+        if (engine::GameObject* disc = sign->FindChild("Sign"))
+            if (auto* image = disc->GetComponent<engine::Image>())
+                image->mark = free ? engine::Image::Mark::Tick : engine::Image::Mark::Cross;
+}
 
 glm::vec3 NudgeOffset(const engine::Transform& ghost, int button) {
     glm::vec3 local{0.0f};

@@ -23,6 +23,16 @@ constexpr float kGhostNudgeSeconds = 0.3f;
 // Every model of the ghost takes the colour (alpha below 1 draws it see-through).
 void TintGhost(engine::GameObject& ghost, glm::vec4 colour);
 
+// Free or blocked said by shape as well as colour, for a player who cannot tell
+// cyan from red: a sign over the ghost ("GhostSign": a tick on a dark disc while
+// it is free, a cross while it is blocked) and an outline on the ground around
+// its volume ("GhostOutline": whole while free, dashed while blocked). The
+// outline follows the ghost's trigger box, so the ghost's collider comes first.
+constexpr float kGhostDash = 0.3f, kGhostDashGap = 0.2f;  // metres along the outline
+void MakeGhostSigns(engine::World& world, engine::GameObject& ghost);
+// Tints the ghost with `colour` and shows the signs of `free`.
+void ShowGhostFree(engine::GameObject& ghost, bool free, glm::vec4 colour);
+
 // Only ground may lie under a ghost; anything else in its volume blocks it.
 bool BlocksGhost(const engine::GameObject& other);
 

@@ -24,14 +24,6 @@ namespace {
 constexpr float kPlantArrival = 0.5f;
 constexpr float kSameSpot = 0.3f;  // a crop this close to a tile's centre, on the ground plane, grows on it
 
-const Tohum* SelectedSeed() {
-    if (!Envanter::staticInventory) return nullptr;
-    const auto& slots = Envanter::staticInventory->Slots;
-    if (Envanter::secilenItem < 0 || Envanter::secilenItem >= static_cast<int>(slots.size())) return nullptr;
-    const Slot& slot = slots[static_cast<std::size_t>(Envanter::secilenItem)];
-    return slot.ItemCount > 0 ? dynamic_cast<const Tohum*>(slot.item) : nullptr;
-}
-
 void OpenBackpack() {
     Envanter* envanter = Envanter::Instance;
     if (!envanter) return;
@@ -40,6 +32,14 @@ void OpenBackpack() {
 }
 
 }  // namespace
+
+const Tohum* PlantSeed::SelectedSeed() {
+    if (!Envanter::staticInventory) return nullptr;
+    const auto& slots = Envanter::staticInventory->Slots;
+    if (Envanter::secilenItem < 0 || Envanter::secilenItem >= static_cast<int>(slots.size())) return nullptr;
+    const Slot& slot = slots[static_cast<std::size_t>(Envanter::secilenItem)];
+    return slot.ItemCount > 0 ? dynamic_cast<const Tohum*>(slot.item) : nullptr;
+}
 
 void PlantSeed::Awake() { ProgressBar = PlayerController::ProgressBarSlider; }
 

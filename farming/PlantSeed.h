@@ -15,6 +15,8 @@
 
 namespace ff {
 
+class Tohum;
+
 class PlantSeed : public engine::Component {
    public:
     int plantTime = 1;                        // seconds of planting
@@ -23,6 +25,9 @@ class PlantSeed : public engine::Component {
 
     void Plant();
     void Destroy();
+
+    // The seed in the selected backpack slot, or none.
+    static const Tohum* SelectedSeed();
 
     bool HasCrop() const { return crop_.Alive(); }
     bool Busy() const { return busy_; }

@@ -11,6 +11,7 @@
 #include "engine/core/RunStatics.h"
 #include "engine/scene/GameObject.h"
 #include "farming/PlacementGhost.h"
+#include "farming/TilledLandKoy.h"
 #include "player/ButtonController.h"
 #include "player/FarmAction.h"
 #include "player/Navigation.h"
@@ -46,7 +47,7 @@ void TilledCanPlaceable::Awake() {
     ShowActionBar(false);
 }
 
-void TilledCanPlaceable::ShowColour(bool free) { TintGhost(gameObject(), free ? Cyan : Red); }
+void TilledCanPlaceable::ShowColour(bool free) { ShowGhostFree(gameObject(), free, free ? Cyan : Red); }
 
 // ---- what it overlaps -----------------------------------------------------------------
 
@@ -79,6 +80,7 @@ void TilledCanPlaceable::Move(int a) {
         SlideGhost(ghost, NudgeOffset(ghost, a));
     }
     moved = true;
+    if (TilledLandKoy* hoe = TilledLandKoy::Instance) hoe->ClearRow();  // laid from where the ghost stood
 }
 
 // One press tills one tile at most: a press while the soil is being worked is
@@ -92,7 +94,7 @@ void TilledCanPlaceable::Place() {
     Sounds::Play(&Sounds::Pick);
     Navigation::kalanMesafe = kArrival;
     StopSequence(approach_);
-    approach_ = StartSequence(BunuKoy());
+    approach_ = StartSequence(TillInTurn());
 }
 
 // ---- tilling --------------------------------------------------------------------------
@@ -101,12 +103,36 @@ bool TilledCanPlaceable::StillTilling(glm::vec3 remembered) const {
     return SamePoint(Selection::SecilenYer, remembered) && HoeInHand() && !moved;
 }
 
+// 1. Till where the ghost stands, as one press always did. 2. While the row
+// holds a free cell, step onto it and till that too. 3. The last tile sends
+// the ghost one unit along +X, ready for the next press.
+engine::Sequence TilledCanPlaceable::TillInTurn() {
+    for (;;) {
+        FarmActionResult result = FarmActionResult::NotReached;
+        co_await BunuKoy(result);
+        if (result != FarmActionResult::Done) {
+            if (TilledLandKoy* hoe = TilledLandKoy::Instance) hoe->ClearRow();
+            co_return;
+        }
+        if (!StepOntoRow()) break;
+    }
+    transform().SetPosition(transform().Position() + glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+bool TilledCanPlaceable::StepOntoRow() {
+    TilledLandKoy* hoe = TilledLandKoy::Instance;
+    glm::vec3 cell;
+    if (!hoe || !hoe->NextInRow(cell)) return false;
+    transform().SetPosition(cell);
+    Sounds::Play(&Sounds::Pick);
+    return true;
+}
+
 // 1. Walk over to the ghost. 2. On arrival work the soil (the "Tile" pose),
 // facing the ghost, while the bar fills over BuildTime. 3. Make the tile.
-engine::Sequence TilledCanPlaceable::BunuKoy() {
+engine::Sequence TilledCanPlaceable::BunuKoy(FarmActionResult& result) {
     moved = false;
     const glm::vec3 remembered = Selection::SecilenYer;
-    FarmActionResult result = FarmActionResult::NotReached;
     const FarmAction action{gameObject().Handle(), kArrival, static_cast<float>(BuildTime),
                             [this, remembered] { return StillTilling(remembered); },
                             [this] {
@@ -132,7 +158,6 @@ void TilledCanPlaceable::Complete() {
     engine::World& world = engine::Engine::Get().world;
     if (MainObject) world.Instantiate(MainObject, transform().Position(), transform().Rotation());
     ToolModes::Switch(FarmMode::Building, false);
-    transform().SetPosition(transform().Position() + glm::vec3(1.0f, 0.0f, 0.0f));
     if (gameObject().SceneIndex() == kTutorialScene && Tutorial::instance)
         Tutorial::instance->GorevProgressi += 1.0f;
 }

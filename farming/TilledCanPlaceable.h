@@ -5,6 +5,11 @@
 // made there, after which the ghost steps one unit along +X for the next one.
 // Moving the stick, tapping another ground point, nudging the ghost or
 // putting the hoe away cancels the tilling.
+//
+// When a drag has laid a row of ghosts beyond it (TilledLandKoy), one Place
+// tills them all in turn: after each tile the ghost steps onto the row's next
+// free cell instead of along +X, and the farmer walks on to it. Whatever
+// cancels one tilling drops the rest of the row.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -14,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiControls.h"
+#include "player/FarmAction.h"
 
 namespace ff {
 
@@ -42,7 +48,9 @@ class TilledCanPlaceable : public engine::Component {
     engine::SequenceId approach_;  // the walk and work started by the last Place
 
     void ShowColour(bool free);
-    engine::Sequence BunuKoy();
+    engine::Sequence TillInTurn();
+    engine::Sequence BunuKoy(FarmActionResult& result);
+    bool StepOntoRow();
     bool StillTilling(glm::vec3 remembered) const;
     void Complete();
     void EndTilling();

@@ -10,6 +10,7 @@
 #include "farming/PlantSeed.h"
 #include "farming/RegisteredIn.h"
 #include "farming/TilledCanPlaceable.h"
+#include "farming/TilledLandKoy.h"
 
 namespace ff {
 
@@ -60,10 +61,18 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
     AddTrigger(ghost, kGhostSide);
     // A moving trigger: it must hear about the ground, tiles and crops that stand still.
     ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    MakeGhostSigns(world, ghost);
     auto& placeable = ghost.AddComponent<TilledCanPlaceable>();
     placeable.MainObject = tile;
     placeable.BuildTime = settings.BuildTime;
     MakeGhostButtonsFor(world, ghost, placeable);
+}
+
+void BuildRowGhost(engine::GameObject& ghost, const TilledLandSettings& settings) {
+    AddModel(ghost, settings.ghostModel);
+    AddTrigger(ghost, kGhostSide);
+    ghost.AddComponent<engine::Rigidbody>().SetKinematic(true);  // hears the tiles and crops that stand still
+    ghost.AddComponent<RowGhost>();
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ void BuildGhost(engine::GameObject& ghost, const TilledLandSettings& settings, c
 engine::GameObject& MakeFieldPanel(engine::World& world, engine::GameObject& holder, float height,
                                    glm::vec2 size) {
     engine::GameObject& panel =
-        MakeWorldCanvas(world, holder, "Panel", {0.0f, height, 0.0f}, size, kPanelScale);
+        MakeWorldPanel(world, holder, "Panel", {0.0f, height, 0.0f}, size, kPanelScale);
     MakePanel(world, panel, "Back", Fill(), UiStyle::kFieldPanel, UiStyle::kButtonCorner, false);
     panel.SetActive(false);
     return panel;
@@ -84,6 +93,10 @@ engine::Template TileTemplate(const TilledLandSettings& settings) {
 engine::Template TilledGhostTemplate(const TilledLandSettings& settings, engine::Template tile) {
     return {"TilledGhost",
             [settings, tile](engine::GameObject& ghost) { BuildGhost(ghost, settings, tile); }};
+}
+
+engine::Template TilledRowGhostTemplate(const TilledLandSettings& settings) {
+    return {"TilledRowGhost", [settings](engine::GameObject& ghost) { BuildRowGhost(ghost, settings); }};
 }
 
 }  // namespace ff

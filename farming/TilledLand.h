@@ -22,6 +22,10 @@ engine::Template TileTemplate(const TilledLandSettings& settings);
 // The hoe's ghost, which makes `tile` where it tills.
 engine::Template TilledGhostTemplate(const TilledLandSettings& settings, engine::Template tile);
 
+// One of the row of ghosts a drag lays beyond the hoe's ghost: the ghost's
+// look, a trigger the same size, and its own free or blocked tint (RowGhost).
+engine::Template TilledRowGhostTemplate(const TilledLandSettings& settings);
+
 // The panel a tile, a crop or a tree shows when tapped: a small canvas over
 // the object that faces the camera, hidden until world selection shows it.
 engine::GameObject& MakeFieldPanel(engine::World& world, engine::GameObject& holder, float height,

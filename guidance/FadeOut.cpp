@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -16,6 +17,7 @@ engine::Sequence FadeOut::FadeAndGo() {
     // 2. The fade, from wherever the group's opacity is.
     const float from = canvasGroup ? canvasGroup->alpha : 0.0f;
     co_await engine::Over(fadeDuration, [this, from](float, float fraction) {
+        engine::Engine::Get().SomethingMoves();  // a fade no tween runs
         if (engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = glm::mix(from, 0.0f, fraction);
     });
     // 3.

@@ -22,6 +22,7 @@ void Settings::Awake() {
     // The switches outlive the scene: its pictures show them as the run has them.
     ShowPicture(Hop, ON ? ONs : OFFs);
     ShowPicture(Hearth, HON ? HONs : HOFFs);
+    ShowPicture(Cap, SettingsFace::FrameCapOn() ? CapOns : CapOffs);
 }
 
 void Settings::OnDestroy() {
@@ -111,6 +112,16 @@ void Settings::OnOffHealths() {
         SettingsFace::ShowEveryBar(true);
     }
     HON = !HON;
+}
+
+void Settings::OnOffFrameCap() {
+    const bool on = !SettingsFace::FrameCapOn();
+    if (on)
+        Sounds::ButonAc();
+    else
+        Sounds::ButonKapa();
+    SettingsFace::SetFrameCap(on);
+    ShowPicture(Cap, on ? CapOns : CapOffs);
 }
 
 // With the bars off every bar is shown here: the settings block lists the

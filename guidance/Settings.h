@@ -1,5 +1,6 @@
 // The settings panel: four volume sliders (all, music, ambient, effects), the
-// sound toggle and the health-bar toggle. The sliders drive the sound
+// sound toggle, the health-bar toggle and the long-play toggle (the frame rate
+// capped at 30, a preference: SettingsFace::FrameCapOn). The sliders drive the sound
 // player's sources and the extra sources of Settings::others; the toggles
 // show their state on their pictures. Its handlers keep the game's own odd
 // orders on purpose: turning the sound off sets the master slider to 0 (whose
@@ -42,6 +43,8 @@ class Settings : public engine::Component {
     engine::Ref<engine::Image> Hearth;  // the health-bar toggle's picture
     std::string ONs, OFFs;              // pictures of the sound toggle, on and off
     std::string HONs, HOFFs;            // pictures of the health-bar toggle, on and off
+    engine::Ref<engine::Image> Cap;     // the long-play toggle's picture
+    std::string CapOns, CapOffs;        // its pictures, capped and not
 
     // The sources the sliders drive: the sound player's music, ambience, effects
     // (one-shots and menu sounds), footsteps and pick-ups.
@@ -51,8 +54,9 @@ class Settings : public engine::Component {
     void ChangeMusicVolume();
     void ChangeAmbientVolume();
     void ChangeEffectsVolume();
-    void OnOff();         // the sound toggle
-    void OnOffHealths();  // the health-bar toggle
+    void OnOff();          // the sound toggle
+    void OnOffHealths();   // the health-bar toggle
+    void OnOffFrameCap();  // the long-play toggle
     // After the saved ON, HON and slider values are back: the pictures and volumes follow them.
     void Guncelle();
 

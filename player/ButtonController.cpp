@@ -412,6 +412,7 @@ engine::Sequence ButtonController::Cooldown(int seconds, engine::ObjectHandle lo
     const float n = static_cast<float>(seconds);
     // Whole seconds left, rounded up; never below 0, however long the last frame.
     co_await engine::Over(n, [&](float elapsed, float) {
+        engine::Engine::Get().CountdownRuns(counter.Get());
         if (counter) counter->text = std::to_string(std::max(0, static_cast<int>(std::ceil(n - elapsed))));
     });
     SetShown(lockObject, false);

@@ -59,6 +59,7 @@ void DeathScript::OnDisable() {
 engine::Sequence DeathScript::Countdown() {
     co_await engine::Over(static_cast<float>(RemainingTime), [this](float elapsed, float) {
         int left = std::max(0, RemainingTime - static_cast<int>(std::ceil(elapsed)));
+        engine::Engine::Get().CountdownRuns(Sayac.Get());
         if (Sayac) Sayac->text = std::to_string(left);
     });
     SetShown(BlockingButon, false);

@@ -85,7 +85,7 @@ void BuildDeveloperPanel(engine::World& world, engine::GameObject& canvas, Playe
             if (pc) pc->UpdateVariable2();
         });
     if (resetProgress)
-        MakeButton(world, panel, "Sifirla", "Reset level", TopRight(20, 8, 170, 36),
+        MakeButton(world, panel, "Sifirla", "Reset level", TopRight(20, 4, 170, UiStyle::kLeastTouch),
                    std::move(resetProgress));
     auto& toggles = canvas.AddComponent<DeveloperPanel>();
     toggles.panel = panel.Handle();

@@ -109,6 +109,7 @@ void HealthScript::HasarYe(int yenecek) {
 engine::Sequence HealthScript::ColorTransition(const std::vector<engine::Ref<engine::MeshRenderer>>& meshes,
                                                glm::vec4 from, glm::vec4 to, float duration) {
     co_await engine::Over(duration, [&](float, float fraction) {
+        engine::Engine::Get().SomethingMoves();  // the flash no tween runs
         for (const auto& mesh : meshes)
             if (mesh && mesh->gameObject().ActiveInHierarchy()) mesh->tint = glm::mix(from, to, fraction);
     });

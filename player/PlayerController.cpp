@@ -237,6 +237,7 @@ engine::Sequence PlayerController::Hurt(float seconds) {
 
 engine::Sequence PlayerController::ColorTransition(glm::vec4 from, glm::vec4 to, float duration) {
     co_await engine::Over(duration, [&](float, float fraction) {
+        engine::Engine::Get().SomethingMoves();  // the flash no tween runs
         for (const auto& mesh : renderer)
             if (mesh) mesh->tint = glm::mix(from, to, fraction);  // exactly `to` at the end
     });

@@ -209,9 +209,9 @@ void BuildSellPanel(engine::World& world, engine::GameObject& info, Envanter& en
     envanter.SellPanel = sell.Handle();
     MarkAsPanel(sell);
     engine::Image& picture =
-        MakePanel(world, sell, "SellImage", Top(0, 24, 120, 120), UiStyle::kPicture, 0.0f, false);
+        MakePanel(world, sell, "SellImage", Top(0, 20, 112, 112), UiStyle::kPicture, 0.0f, false);
     envanter.SellImage = &picture;
-    envanter.SellName = &Caption(world, sell, "SellName", 156, 40, UiStyle::kCaptionFont);
+    envanter.SellName = &Caption(world, sell, "SellName", 140, 56, UiStyle::kCaptionFont);
     engine::Ref<Envanter> self = &envanter;
     engine::Slider& amount =
         MakeSlider(world, sell, "SellAmount", Top(0, 220, kInfoInner - 24, 36), 0.0f, 1.0f, false);
@@ -258,9 +258,9 @@ void BuildInfoPanel(engine::World& world, engine::GameObject& screen, Envanter& 
     envanter.infoAll = info.Handle();
     MarkAsPanel(info);
     engine::Image& picture =
-        MakePanel(world, info, "InfoSprite", Top(0, 24, 140, 140), UiStyle::kPicture, 0.0f, false);
+        MakePanel(world, info, "InfoSprite", Top(0, 24, 128, 128), UiStyle::kPicture, 0.0f, false);
     envanter.InfoSprite = &picture;
-    envanter.InfoName = &Caption(world, info, "InfoName", 176, 40, UiStyle::kCaptionFont);
+    envanter.InfoName = &Caption(world, info, "InfoName", 160, 56, UiStyle::kCaptionFont);
     envanter.InfoDescription = &Caption(world, info, "InfoDescription", 220, 112, UiStyle::kCountFont);
     engine::ObjectHandle screenHandle = screen.Handle();
     engine::Ref<Envanter> self = &envanter;

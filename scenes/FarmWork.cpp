@@ -17,6 +17,7 @@
 #include "farming/FirstDay.h"
 #include "farming/Harvest.h"
 #include "farming/PlantSeed.h"
+#include "farming/PlantingRow.h"
 #include "farming/TilledLand.h"
 #include "farming/TilledLandKoy.h"
 #include "farming/WildTree.h"
@@ -66,8 +67,11 @@ void AddSelectionAndTools(engine::World& world, engine::GameObject& scripts) {
         harvest->CP = &Burst(world, kCollect);
     }
     const TilledLandSettings tilled{work.tileModel, work.ghostModel, work.BuildTime, work.plantTime};
-    if (TilledLandKoy* hoe = scripts.GetComponent<TilledLandKoy>())
+    if (TilledLandKoy* hoe = scripts.GetComponent<TilledLandKoy>()) {
         hoe->TilledGhost = TilledGhostTemplate(tilled, TileTemplate(tilled));
+        hoe->RowGhost = TilledRowGhostTemplate(tilled);
+    }
+    scripts.AddComponent<PlantingRow>();
     if (SaveSystem* saves = scripts.GetComponent<SaveSystem>()) {
         saves->TileTemplates = {TileTemplate(tilled)};
         saves->TreeTemplates.clear();

@@ -4,6 +4,8 @@
 
 #include "buildings/RaycastController.h"
 #include "common/Diller.h"
+#include "common/PlayerChoices.h"
+#include "common/SettingsFace.h"
 #include "common/Toast.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
@@ -50,14 +52,24 @@ void RegisterFlowDump() {
     });
 }
 
+// Every scene begins with the player's text size and hand.
+engine::SceneDefinition WithPlayerChoices(engine::SceneDefinition scene) {
+    scene.build = [build = std::move(scene.build)](engine::World& world) {
+        ApplyPlayerChoices();
+        build(world);
+    };
+    return scene;
+}
+
 }  // namespace
 
 void RegisterGame(engine::Engine& engine) {
-    engine.scenes.Register(kLoaderScene, LoaderScene());
-    engine.scenes.Register(kFarmScene, FarmScene());
-    engine.scenes.Register(kTownScene, TownScene());
-    engine.scenes.Register(kTutorialScene, TutorialScene());
-    engine.scenes.Register(kFirstRunScene, FirstRunScene());
+    engine.scenes.Register(kLoaderScene, WithPlayerChoices(LoaderScene()));
+    engine.scenes.Register(kFarmScene, WithPlayerChoices(FarmScene()));
+    engine.scenes.Register(kTownScene, WithPlayerChoices(TownScene()));
+    engine.scenes.Register(kTutorialScene, WithPlayerChoices(TutorialScene()));
+    engine.scenes.Register(kFirstRunScene, WithPlayerChoices(FirstRunScene()));
+    SettingsFace::ApplyFrameCap();  // the long-play cap holds from the first frame, the loader's too
     RegisterFlowDump();
     RegisterEconomyDump();
     RegisterMarketDump();

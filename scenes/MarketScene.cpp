@@ -313,7 +313,8 @@ void BuildCashPanel(engine::World& world, engine::GameObject& canvas) {
     panel.shade->SetActive(false);
     // The "+" at the cash bar's right end, clear of its amount: the bar's own button.
     if (engine::GameObject* bar = SafeAreaOf(world, canvas).FindChild("CASHBar"))
-        MakeButton(world, *bar, "CashButton", "+", Right(2, 0, 40, 40), [ref] { ShowCashPanel(ref, true); });
+        MakeButton(world, *bar, "CashButton", "+", Right(0, 0, UiStyle::kLeastTouch, UiStyle::kLeastTouch),
+                   [ref] { ShowCashPanel(ref, true); });
     Panels().cash = &cash;
     world.EndCreation();
 }

@@ -35,7 +35,7 @@ constexpr float kSpinSize = 96.0f;
 // A tray's tab stands this far from its panel, so a closed tray's tab is still
 // clear of the screen's margin on the tallest upright phone (9:22).
 constexpr float kTabGap = 36.0f;
-constexpr glm::vec2 kTabSize{72.0f, 40.0f};
+constexpr glm::vec2 kTabSize{72.0f, UiStyle::kLeastTouch};
 UiPlace ToolPlace(int row) {
     return TopRight(0, kToolsTop + kToolStep * static_cast<float>(row), kToolSize.x, kToolSize.y);
 }

@@ -35,15 +35,15 @@ namespace {
 std::shared_ptr<const engine::AnimatorController> FarmerClips() {
     using engine::AnimatorRule;
     auto c = std::make_shared<engine::AnimatorController>();
-    c->clips = {{"Idle", 2.0f, true, {}},
+    c->clips = {{"Idle", 2.0f, true, {}, true},
                 {"Run", 0.6f, true, {}},
-                {"HoeIdle", 2.0f, true, {}},
+                {"HoeIdle", 2.0f, true, {}, true},
                 {"Slash", 0.6f, false, {{0.25f, "Swing"}}},
                 {"Dash", 0.6f, false, {{0.2f, "Swing"}}},
                 {"Spin", 0.5f, true, {{0.25f, "Swing"}}},
                 {"Hurt", 0.4f, false, {}},
                 {"Death", 1.5f, false, {}},
-                {"Sleep", 2.0f, true, {}},
+                {"Sleep", 2.0f, true, {}, true},
                 {"Build", 0.8f, true, {{0.5f, kEventBuild}}},
                 {"Tile", 0.9f, true, {{0.55f, kEventGrassTille}}},
                 {"Plant", 1.0f, true, {}},

@@ -2,6 +2,7 @@
 #include "scenes/PlayingScene.h"
 
 #include "common/Sounds.h"
+#include "common/UiKit.h"
 #include "economy/Envanter.h"
 #include "scenes/EconomyScene.h"
 #include "scenes/FieldScene.h"
@@ -27,6 +28,8 @@ PlayingScene BeginPlayingScene(engine::World& world, bool keepsProgress) {
         GiveFieldTemplates(saves);
     }
     scene.canvas = &MakeScreenCanvas(world, "AnaCanvas");
+    // A left-handed player has the heads-up controls the other way round.
+    MirrorWithHand(SafeAreaOf(world, *scene.canvas));
     MakeToastView(world, *scene.canvas);
     BuildSounds(world);  // before the economy: its credits play through the sound player
     return scene;

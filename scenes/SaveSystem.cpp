@@ -46,6 +46,26 @@ namespace {
 namespace {
 
 int ActiveScene() { return engine::Engine::Get().scenes.ActiveSceneIndex(); }
+
+// What the player calls each kind and single file, for the message about a damaged save.
+constexpr std::array<std::string_view, kListKindCount> kKindWords = {
+    "buildings", "crops", "saplings", "fruit trees", "decorations", "zombies", "tilled land", "trees"};
+constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place",
+                                                          "time away", "last scene", "settings"};
+constexpr std::string_view kRepaired = "Damaged save repaired from the last good one: {0}.";
+constexpr std::string_view kPartly = "Damaged save partly recovered: {0}.";
+constexpr std::string_view kUnreadable = "Damaged save could not be read: {0}.";
+
+// The sentence with its words ("crops, trees") in the language of the moment; empty for no words.
+std::string Sentence(std::string_view sentence, const std::vector<std::string_view>& words) {
+    if (words.empty()) return {};
+    std::string listed;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) listed += ", ";
+        listed += Tr(words[i]);
+    }
+    return FillIn(Tr(sentence), std::span(&listed, 1));
+}
 const std::string& Folder() { return engine::Engine::Get().DataFolder(); }
 bool LoadsAndSavesNothing(int scene) { return scene == kTutorialScene || scene == kFirstRunScene; }
 
@@ -71,7 +91,7 @@ std::optional<Record> DescribeObject(const std::vector<engine::ObjectHandle>& li
 }
 
 // Whole seconds from `exit` to now on the local wall clock, truncated toward
-// zero; negative when the clock was set back.
+// zero; negative when the clock was set back (the caller counts that as none).
 int SecondsSince(const DateTime& exit) {
     DateTime now = DateTime::FromLocal(engine::Engine::Get().clock.Now());
     std::int64_t seconds = (now.ticks - exit.ticks) / DateTime::kTicksPerSecond;
@@ -92,10 +112,14 @@ int ZombieTimerToSave(const std::string& folder) {
 
 // ---- scene begin ---------------------------------------------------------------------
 
+// A save the app was killed in the middle of is finished or thrown away before
+// anything is read, so every load step sees one whole save.
 void SaveSystem::Awake() {
     instance = this;
     if (Folder().empty()) engine::Log::Warning("SaveSystem: no data folder, so nothing is loaded or saved");
+    if (!LoadsAndSavesNothing(ActiveScene())) RecoverSaves(Folder());
     LoadSceneBegin();
+    TellOfDamage();
 }
 
 void SaveSystem::OnDestroy() {
@@ -125,6 +149,21 @@ void SaveSystem::LoadSceneBegin() {
     }
     LoadSettings();
     LayFirstDay();
+}
+
+// Once per scene begin, without stopping play: which damaged files came back
+// from the last good save, which came back in part, and which could not; one
+// message after the other, so each has the whole strip.
+void SaveSystem::TellOfDamage() {
+    for (const auto& [sentence, words] : {std::pair{kRepaired, &repaired_}, std::pair{kPartly, &partly_},
+                                          std::pair{kUnreadable, &unreadable_}})
+        if (std::string text = Sentence(sentence, *words); !text.empty()) Toast::ShowInTurn(std::move(text));
+}
+
+void SaveSystem::NoteDamage(Recovery recovery, FileState state, std::string_view word) {
+    if (recovery == Recovery::LastGoodCopy) repaired_.push_back(word);
+    if (recovery == Recovery::WhatWasLeft) partly_.push_back(word);
+    if (recovery == Recovery::None && state == FileState::Damaged) unreadable_.push_back(word);
 }
 
 // Only a kind that was never saved starts over: one whose count file is there
@@ -158,7 +197,8 @@ void SaveSystem::OnApplicationQuit() { SaveLifecycleSet(Trigger::Quit); }
 void SaveSystem::SaveLifecycleSet(Trigger trigger) {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
-    TakeWriteFailure();  // this set's writes are the ones to tell about
+    TakeWriteFailure();     // this set's writes are the ones to tell about
+    SaveSet set(Folder());  // every file of the set is replaced together
     SaveBuilding();
     SaveTiles();
     SaveCrops();
@@ -175,6 +215,7 @@ void SaveSystem::SaveLifecycleSet(Trigger trigger) {
         SaveOfflineTime();
     }
     SaveSettings();
+    set.Commit();
     TellIfSavesFailed();
 }
 
@@ -184,6 +225,7 @@ void SaveSystem::OyuncuSave() {
     int scene = ActiveScene();
     if (LoadsAndSavesNothing(scene)) return;
     TakeWriteFailure();
+    SaveSet set(Folder());
     SavePlayer();
     if (scene == kFarmScene) {
         SaveBuilding();
@@ -198,6 +240,7 @@ void SaveSystem::OyuncuSave() {
         SaveOfflineTime();
     }
     SaveSettings();
+    set.Commit();
     TellIfSavesFailed();
 }
 
@@ -240,7 +283,7 @@ void SaveSystem::SaveKind(const std::vector<engine::ObjectHandle>& list) {
     ListKind kind = ListKindOf<Record>();
     if (heldBack_[static_cast<std::size_t>(kind)]) {
         engine::Log::Warning("Not saving " + CountFilePath(Folder(), kind, scene) +
-                             ": its count file was damaged when this scene began");
+                             ": its files were damaged and this scene could not bring their objects back");
         return;
     }
     SaveList<Record>(Folder(), scene, list.size(),
@@ -261,8 +304,10 @@ FileState SaveSystem::LoadKind(const std::vector<engine::Template>& templates) {
             world.Instantiate(templ, PositionOf(record.position), RotationOf(record.rotation));
         if (const SavedKind<Record>& kind = SavedKindOf<Record>(); kind.restore) kind.restore(made, record);
     });
-    if (report.countFile == FileState::Damaged)
-        heldBack_[static_cast<std::size_t>(ListKindOf<Record>())] = true;
+    auto kind = static_cast<std::size_t>(ListKindOf<Record>());
+    NoteDamage(report.recovery, report.countFile, kKindWords[kind]);
+    // Saving now would write the scene's empty list over the only copy of what was read.
+    if (report.recovery != Recovery::None && report.loaded > 0 && templates.empty()) heldBack_[kind] = true;
     return report.countFile;
 }
 
@@ -376,6 +421,7 @@ void SaveSystem::LoadLast() {
         return;
     }
     SingleLoad<LastData> loaded = LoadSingle<LastData>(Folder());
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::LastScene)]);
     if (!loaded.record) {
         sonSahne = kFarmScene;
         return;
@@ -389,6 +435,7 @@ void SaveSystem::LoadPlayer() {
     if (!Report("LoadPlayer")) return;
     SingleLoad<OyuncuData> loaded = LoadSingle<OyuncuData>(Folder());
     playerFound_ = loaded.state;
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::Player)]);
     if (loaded.record) dataBlogu = MakeDataBlock(*loaded.record);
 }
 
@@ -436,6 +483,7 @@ OyuncuDatalari* SaveSystem::InstantiateDataBlock() const {
 void SaveSystem::LoadPlayerPos() {
     if (!Report("LoadPlayerPos")) return;
     SingleLoad<PlayerPosData> loaded = LoadSingle<PlayerPosData>(Folder());
+    NoteDamage(loaded.recovery, loaded.state, kSingleWords[static_cast<std::size_t>(SingleKind::PlayerPos)]);
     OyuncuDatalari* block = dataBlogu.Get();
     if (!loaded.record || !block) return;
     block->position = loaded.record->position;
@@ -445,11 +493,14 @@ void SaveSystem::LoadPlayerPos() {
     block->positionLoaded = true;
 }
 
-// A missing exit time leaves offlineTime as it was.
+// A missing exit time leaves offlineTime as it was. A clock set back since the
+// exit counts as no time away: growth and machines never run backwards.
 void SaveSystem::LoadOfflineTime() {
     if (!Report("LoadOfflineTime")) return;
     SingleLoad<OfflineTimeData> loaded = LoadSingle<OfflineTimeData>(Folder());
-    if (loaded.record) offlineTime = SecondsSince(loaded.record->cikisSaati);
+    NoteDamage(loaded.recovery, loaded.state,
+               kSingleWords[static_cast<std::size_t>(SingleKind::OfflineTime)]);
+    if (loaded.record) offlineTime = std::max(0, SecondsSince(loaded.record->cikisSaati));
 }
 
 // The language takes effect at once so that every text created in this scene
@@ -457,7 +508,9 @@ void SaveSystem::LoadOfflineTime() {
 void SaveSystem::LoadSettings() {
     settingsBlogu = nullptr;
     if (!Report("LoadSettings")) return;
-    std::optional<SettingsData> loaded = LoadSingle<SettingsData>(Folder()).record;
+    SingleLoad<SettingsData> read = LoadSingle<SettingsData>(Folder());
+    NoteDamage(read.recovery, read.state, kSingleWords[static_cast<std::size_t>(SingleKind::Settings)]);
+    std::optional<SettingsData> loaded = std::move(read.record);
     if (!loaded) return;
     Diller::DIL = loaded->Language;
     settingsBlogu = MakeSettingsBlock(*loaded);

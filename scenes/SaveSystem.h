@@ -12,6 +12,12 @@
 //   4 tutorial, 5 first run: nothing
 // Each of the 22 save and load steps reports its name to stepJournal before it
 // runs, so tests and diagnostics can see which steps ran in which order.
+//
+// A save set (the lifecycle set, OyuncuSave) is one transaction on disk
+// (scenes/save/SaveFiles.h): a kill at any moment leaves the whole old save or
+// the whole new one. Every scene begin first finishes or throws away a save
+// that was cut short, then loads; files that were damaged load from the last
+// good save where it is whole, and the player is told once what came back.
 #pragma once
 
 #include <array>
@@ -121,6 +127,8 @@ class SaveSystem : public engine::Component {
 
     void LoadSceneBegin();
     void LayFirstDay();
+    void TellOfDamage();
+    void NoteDamage(Recovery recovery, FileState state, std::string_view word);
     void SaveLifecycleSet(Trigger trigger);
     void TellIfSavesFailed();
     bool Report(std::string_view step) const;  // false when saves are off (no data folder)
@@ -135,9 +143,12 @@ class SaveSystem : public engine::Component {
 
     FileState tilesFound_ = FileState::Missing, treesFound_ = FileState::Missing;
     FileState playerFound_ = FileState::Missing;
-    // Kinds whose count file was damaged at this scene's begin: their record files
-    // are the player's only copy, so this scene never saves those kinds.
+    // Kinds whose damaged files had no good copy and whose records this scene
+    // has no templates to bring back: the files are the player's only copy, so
+    // this scene never saves those kinds.
     std::array<bool, kListKindCount> heldBack_{};
+    // What this scene's begin found damaged, in the player's words, for the one message.
+    std::vector<std::string_view> repaired_, partly_, unreadable_;
     // A player record this scene read but could not hand over (no block template):
     // the scene shows its own values, so it never saves them over the player's files.
     bool playerHeldBack_ = false;

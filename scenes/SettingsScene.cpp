@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/Diller.h"
+#include "common/PlayerChoices.h"
+#include "common/SettingsFace.h"
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
 #include "common/UiKit.h"
@@ -25,19 +27,27 @@ constexpr int kSettingsLayer = 5;  // above the heads-up display, below the deat
 constexpr glm::vec2 kButtonSize{180.0f, 56.0f};
 constexpr float kButtonTop = 188.0f;
 
-// The card, in the pixels it shows at: rows of sliders, the two toggles, the languages.
-constexpr glm::vec2 kCard{640.0f, 600.0f};
+// The card, in the pixels it shows at: rows of sliders, the two toggles, the
+// long-play toggle under them, the text size, the hand, the languages. It
+// stays inside the safe area of a 720-pixel side.
+constexpr glm::vec2 kCard{640.0f, 700.0f};
 constexpr float kTitleTop = 22.0f;
 constexpr float kClose = 56.0f;
-constexpr float kFirstSliderTop = 100.0f, kSliderStep = 70.0f;
+constexpr float kFirstSliderTop = 88.0f, kSliderStep = 56.0f;
 constexpr float kSideGap = 36.0f;
 constexpr glm::vec2 kSliderCaption{170.0f, 48.0f};
 constexpr glm::vec2 kSliderTrack{370.0f, 32.0f};
 constexpr float kTrackLeft = 230.0f;
-constexpr float kTogglesTop = 392.0f;
+constexpr float kTogglesTop = 314.0f;
 constexpr glm::vec2 kToggle{284.0f, 76.0f};
+constexpr float kCapTop = 400.0f;
+constexpr float kCapWidth = 420.0f;
 constexpr float kTogglePicture = 68.0f;
-constexpr float kLanguagesTop = 500.0f;
+// A row of choices: its caption at the left, the choices after it.
+constexpr float kTextSizeTop = 486.0f, kHandTop = 556.0f;
+constexpr glm::vec2 kChoice{112.0f, 60.0f}, kWideChoice{180.0f, 60.0f};
+constexpr float kChoiceGap = 12.0f;
+constexpr float kLanguagesTop = 626.0f;
 constexpr glm::vec2 kLanguage{176.0f, 60.0f};
 constexpr float kLanguageStep = 192.0f;
 
@@ -46,6 +56,8 @@ constexpr const char* kSoundOn = "hud_sound_on";
 constexpr const char* kSoundOff = "hud_sound_off";
 constexpr const char* kBarsOn = "hud_bars_on";
 constexpr const char* kBarsOff = "hud_bars_off";
+constexpr const char* kCapOn = "hud_battery_on";  // a full battery: the cap saves it
+constexpr const char* kCapOff = "hud_battery_off";
 
 // Each language's button reads in that language, whatever the current one
 // (the text table has no entries for them, so they stay as they are).
@@ -70,6 +82,69 @@ class LanguageButtons : public engine::Component {
     }
 };
 
+// A row of choices shows the current one as chosen, when it is shown and after every press.
+class ChoiceRow : public engine::Component {
+   public:
+    std::vector<engine::Ref<engine::Image>> buttons;
+    std::function<int()> current;  // the index of the chosen button
+
+    void OnEnable() override { Show(); }
+    void Show() {
+        const int chosen = current ? current() : -1;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (engine::Image* button = buttons[i].Get()) ShowChosen(*button, static_cast<int>(i) == chosen);
+    }
+};
+
+struct Choice {
+    std::string name, caption;
+    std::function<void()> choose;
+};
+
+void AddChoiceRow(engine::World& world, engine::GameObject& card, engine::GameObject& panel, float top,
+                  const char* captionName, const char* caption, glm::vec2 size, std::vector<Choice> choices,
+                  std::function<int()> current) {
+    MakeLabel(world, card, captionName, caption, TopLeft(kSideGap, top, kSliderCaption.x, kChoice.y),
+              UiStyle::kCaptionFont)
+        .align = engine::TextAlign::Left;
+    auto& row = panel.AddComponent<ChoiceRow>();
+    row.current = std::move(current);
+    engine::Ref<ChoiceRow> shows = &row;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        engine::Button& button = MakeButton(
+            world, card, choices[i].name, choices[i].caption,
+            TopLeft(kTrackLeft + (size.x + kChoiceGap) * static_cast<float>(i), top, size.x, size.y),
+            [shows, choose = choices[i].choose] {
+                choose();
+                if (shows) shows->Show();
+            });
+        row.buttons.emplace_back(button.GetComponent<engine::Image>());
+    }
+}
+
+// "TextSize100", "TextSize125", "TextSize150": how big every text is drawn.
+void AddTextSizeRow(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
+    std::vector<Choice> sizes;
+    for (int percent : kTextSizes)
+        sizes.push_back({"TextSize" + std::to_string(percent), std::to_string(percent) + "%",
+                         [percent] { ChooseTextSize(percent); }});
+    AddChoiceRow(world, card, panel, kTextSizeTop, "TextSizeCaption", "Text size", kChoice, std::move(sizes),
+                 [] {
+                     for (std::size_t i = 0; i < kTextSizes.size(); ++i)
+                         if (kTextSizes[i] == TextSize()) return static_cast<int>(i);
+                     return 0;
+                 });
+}
+
+// "HandRight", "HandLeft": left-handed puts the joystick under the right thumb and the sword bar under the
+// left.
+void AddHandRow(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
+    AddChoiceRow(world, card, panel, kHandTop, "HandCaption", "Hand", kWideChoice,
+                 {{"HandRight", "Right-handed", [] { ChooseHand(false); }},
+                  {"HandLeft", "Left-handed", [] { ChooseHand(true); }}},
+                 [] { return ChoseLeftHand() ? 1 : 0; });
+}
+
 void Show(engine::ObjectHandle handle, bool shown) {
     if (engine::GameObject* object = handle.Get()) object->SetActive(shown);
 }
@@ -93,16 +168,21 @@ void AddSliderRow(engine::World& world, engine::GameObject& card, int row, const
 }
 
 // A toggle: its picture at the left, its caption beside it.
+struct TogglePlace {
+    float left, top, width;
+    const char* caption;
+};
 engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& card, const char* name,
-                                     const char* pictureName, float left, std::function<void()> onPress) {
+                                     const char* pictureName, TogglePlace place,
+                                     std::function<void()> onPress) {
     engine::Button& button =
-        MakePanelButton(world, card, name, TopLeft(left, kTogglesTop, kToggle.x, kToggle.y), UiStyle::kButton,
-                        UiStyle::kButtonCorner, std::move(onPress));
+        MakePanelButton(world, card, name, TopLeft(place.left, place.top, place.width, kToggle.y),
+                        UiStyle::kButton, UiStyle::kButtonCorner, std::move(onPress));
     engine::Image& picture =
         MakePanel(world, button.gameObject(), pictureName, Left(8, 0, kTogglePicture, kTogglePicture),
                   UiStyle::kPicture, 0.0f, false);
-    MakeLabel(world, button.gameObject(), std::string(name) + "Caption", "ON/OFF",
-              Right(8, 0, kToggle.x - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
+    MakeLabel(world, button.gameObject(), std::string(name) + "Caption", place.caption,
+              Right(8, 0, place.width - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
               UiStyle::kCaptionFont);
     return &picture;
 }
@@ -143,6 +223,8 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
     settings.OFFs = kSoundOff;
     settings.HONs = kBarsOn;
     settings.HOFFs = kBarsOff;
+    settings.CapOns = kCapOn;
+    settings.CapOffs = kCapOff;
 
     // A tap beside the panel closes it.
     auto panelHandle = std::make_shared<engine::ObjectHandle>();
@@ -170,12 +252,20 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
                  &Settings::ChangeAmbientVolume, self);
     AddSliderRow(world, card, 3, "SliderEffects", "Effects", settings.SliderEffects,
                  &Settings::ChangeEffectsVolume, self);
-    settings.Hop = AddToggle(world, card, "ON", "Hop", kCard.x / 2.0f - 12 - kToggle.x, [self] {
-        if (self) self->OnOff();
-    });
-    settings.Hearth = AddToggle(world, card, "HON", "Hearth", kCard.x / 2.0f + 12, [self] {
-        if (self) self->OnOffHealths();
-    });
+    settings.Hop = AddToggle(world, card, "ON", "Hop",
+                             {kCard.x / 2.0f - 12 - kToggle.x, kTogglesTop, kToggle.x, "ON/OFF"}, [self] {
+                                 if (self) self->OnOff();
+                             });
+    settings.Hearth = AddToggle(world, card, "HON", "Hearth",
+                                {kCard.x / 2.0f + 12, kTogglesTop, kToggle.x, "ON/OFF"}, [self] {
+                                    if (self) self->OnOffHealths();
+                                });
+    settings.Cap = AddToggle(world, card, "FrameCap", "Battery",
+                             {(kCard.x - kCapWidth) / 2.0f, kCapTop, kCapWidth, "Cap at 30 fps"}, [self] {
+                                 if (self) self->OnOffFrameCap();
+                             });
+    AddTextSizeRow(world, card, *panel);
+    AddHandRow(world, card, *panel);
     AddLanguages(world, card, *panel);
     panel->SetActive(false);
 
@@ -195,7 +285,10 @@ void RegisterSettingsDump() {
                             {"SliderAmbient", value(s->SliderAmbient)},
                             {"SliderEffects", value(s->SliderEffects)},
                             {"ON", Settings::ON},
-                            {"HON", Settings::HON}};
+                            {"HON", Settings::HON},
+                            {"frameCap", SettingsFace::FrameCapOn()},
+                            {"TextSize", TextSize()},
+                            {"Hand", ChoseLeftHand() ? "left" : "right"}};
     });
 }
 

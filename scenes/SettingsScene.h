@@ -3,8 +3,12 @@
 // backdrop (a tap beside it, or its cross "SettingsClose", closes it). The
 // panel holds the sliders "SliderALL", "SliderMusic", "SliderAmbient" and
 // "SliderEffects", the sound toggle "ON" (picture "Hop") and the health-bar
-// toggle "HON" (picture "Hearth"), and the language buttons "Lang0".."Lang2".
-// The dump's "Settings" reads the four sliders and the two switches.
+// toggle "HON" (picture "Hearth"), the long-play toggle "FrameCap" (picture
+// "Battery": the frame rate capped at 30), the text sizes "TextSize100",
+// "TextSize125" and "TextSize150", the hands "HandRight" and "HandLeft", and
+// the language buttons "Lang0".."Lang2". The dump's "Settings" reads the four
+// sliders, the two switches, the cap ("frameCap"), the text size ("TextSize",
+// percent) and the hand ("Hand").
 #pragma once
 
 namespace engine {

@@ -24,7 +24,7 @@ namespace {
 std::shared_ptr<const engine::AnimatorController> TalkingClips() {
     using engine::AnimatorRule;
     auto c = std::make_shared<engine::AnimatorController>();
-    c->clips = {{"Idle", 2.0f, true, {}}, {"Wave", 1.0f, true, {}}, {"Talk", 1.2f, true, {}}};
+    c->clips = {{"Idle", 2.0f, true, {}, true}, {"Wave", 1.0f, true, {}}, {"Talk", 1.2f, true, {}}};
     // A wave, hello or goodbye, comes before the chat while the farmer stands near.
     c->rules = {{AnimatorRule::When::BoolTrue, kAnimIsWaving, "Wave"},
                 {AnimatorRule::When::BoolTrue, kAnimIsTalking, "Talk"}};

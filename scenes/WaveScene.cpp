@@ -37,10 +37,10 @@ constexpr std::array<glm::vec3, ZombieSpawner::kWaveSize> kFarmSpawnPoints{{{0.0
 // is open (and the message strip), right of the developer panel and over the
 // bottom tray's tab on the shortest screen. Upright, the developer panel
 // spans the width, so the wave panel waits under it.
-constexpr float kChainsTop = 226.0f, kChainsWidth = 160.0f, kChainsHeight = 44.0f;
+constexpr float kChainsTop = 226.0f, kChainsWidth = 160.0f, kChainsHeight = 50.0f;
 constexpr float kWaveTop = 276.0f, kUprightWaveTop = 496.0f, kWaveWidth = 260.0f;
 constexpr float kRightOfMiddle = 150.0f;  // clear of the farmer standing in the middle
-constexpr float kGap = 6.0f, kCounterHeight = 28.0f, kRow = 40.0f;
+constexpr float kGap = 6.0f, kCounterHeight = 28.0f, kRow = UiStyle::kLeastTouch;
 constexpr float kCounterWidth = 64.0f;
 
 engine::GameObject* FindCamera(engine::World& world) {

@@ -36,7 +36,7 @@ std::shared_ptr<const engine::AnimatorController> ZombieClips() {
     using engine::AnimatorRule;
     static const auto clips = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->clips = {{"Idle", 2.0f, true, {}},
+        c->clips = {{"Idle", 2.0f, true, {}, true},
                     {"Shamble", 1.2f, true, {}},
                     {"Swipe", kSwipeSeconds, true, {{kSwipeLands, kEventHasarYe}}},
                     {"Hurt", 1.0f, false, {}},

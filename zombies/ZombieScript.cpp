@@ -336,6 +336,7 @@ engine::Sequence ZombieScript::Animasyon(const char* name, float seconds, bool r
 
 engine::Sequence ZombieScript::Flash(float seconds) {
     co_await engine::Over(seconds, [this](float, float fraction) {
+        engine::Engine::Get().SomethingMoves();  // the flash no tween runs
         for (const auto& mesh : renderer)
             if (mesh) mesh->tint = glm::mix(kHurtRed, kWhite, fraction);
     });
@@ -352,6 +353,7 @@ engine::Sequence ZombieScript::FadeOut(float seconds) {
     if (GOLD::instance) GOLD::instance->GOLDPatlat(3, 1, transform());
     if (XP::instance) XP::instance->xpPatlat(3, 1, transform());
     co_await engine::Over(seconds, [&](float, float fraction) {
+        engine::Engine::Get().SomethingMoves();  // the fade no tween runs
         for (const auto& mesh : renderer)
             if (mesh) mesh->tint = glm::mix(from, to, fraction);
     });

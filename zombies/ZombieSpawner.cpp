@@ -73,6 +73,7 @@ engine::Sequence ZombieSpawner::Sayac() {
         // Never below zero: the last frame overshoots, and a scene that sends no
         // wave would be left showing a negative time.
         int left = std::max(0, n - static_cast<int>(std::ceil(elapsed)));
+        engine::Engine::Get().CountdownRuns(Sure.Get());
         if (left != zombieCooldown) {
             zombieCooldown = left;
             ShowCountdown();

@@ -92,6 +92,11 @@ void Animator::FireEvents(float from, float to) {
     }
 }
 
+bool Animator::Moving() const {
+    if (!current_ || current_->resting || speed == 0.0f) return false;
+    return current_->loop || time_ < current_->length;
+}
+
 void Animator::Advance(float deltaTime) {
     if (!controller) return;
     if (const AnimationClipDef* triggered = ConsumeTrigger()) {

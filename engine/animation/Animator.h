@@ -29,6 +29,10 @@ struct AnimationClipDef {
     float length = 1.0f;  // seconds
     bool loop = true;
     std::vector<AnimationEventDef> events;
+    // A clip whose pose holds still, or only breathes slowly (standing idle, a
+    // shut door): a low frame rate draws it as well as a high one, so it does
+    // not keep the window loop at the display's rate.
+    bool resting = false;
 };
 
 struct AnimatorRule {
@@ -59,6 +63,10 @@ class Animator : public Component {
     const std::string& CurrentClip() const { return current_ ? current_->name : empty_; }
     float ClipTime() const { return time_; }
     float NormalizedTime() const;  // 0..1 through the current clip
+
+    // True while the pose changes from frame to frame: a clip that is not resting
+    // and has not come to its end.
+    bool Moving() const;
 
     void Play(std::string_view clip);  // starts a clip now, outside the rules
     void Advance(float deltaTime);     // the engine calls this once per frame
@@ -91,6 +99,11 @@ class AnimationSystem : public RegisteredList<Animator> {
    public:
     void Advance(float deltaTime) {
         ForEach([=](Animator& a) { a.Advance(deltaTime); });
+    }
+    bool AnyMoving() {
+        bool moving = false;
+        ForEach([&](Animator& a) { moving = moving || a.Moving(); });
+        return moving;
     }
 };
 

@@ -85,6 +85,7 @@ void Input::BeginFrame() {
     typed_.clear();
     typed_.swap(queuedText_);
     applying_.swap(queue_);
+    eventsThisFrame_ = !applying_.empty() || !typed_.empty();
     for (const Event& e : applying_) {
         switch (e.kind) {
             case Event::Move:
@@ -111,6 +112,11 @@ void Input::BeginFrame() {
         }
     }
     applying_.clear();
+}
+
+bool Input::Busy() const {
+    if (eventsThisFrame_ || pointerHeld_ || stick_ != glm::vec2(0.0f)) return true;
+    return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& key) { return key.held; });
 }
 
 }  // namespace engine

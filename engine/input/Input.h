@@ -38,6 +38,10 @@ class Input {
 
     std::string_view TypedText() const { return typed_; }  // UTF-8 typed this frame, in order
     bool TextEditing() const { return textEditing_; }
+
+    // The player is doing something this frame: an event came, or the pointer,
+    // a key or the stick is held.
+    bool Busy() const;
     void SetTextEditing(bool on) { textEditing_ = on; }
 
     // --- Feeding (platform layer, script runner)
@@ -76,6 +80,7 @@ class Input {
     glm::vec2 stick_{0.0f};
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     bool textEditing_ = false;
+    bool eventsThisFrame_ = false;
 };
 
 }  // namespace engine

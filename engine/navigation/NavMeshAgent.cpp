@@ -144,6 +144,13 @@ void NavigationScene::DropObstacle(NavMeshObstacle* obstacle) {
                             pendingObstacles_.end());
 }
 
+bool NavigationScene::AnyWalking() const {
+    constexpr float kStanding = 0.01f;  // metres a second
+    for (const NavMeshAgent* agent : agents_)
+        if (agent->OnMesh() && glm::length(agent->Velocity()) > kStanding) return true;
+    return false;
+}
+
 void NavigationScene::Update(float deltaTime) {
     for (NavMeshObstacle* obstacle : pendingObstacles_) obstacle->Carve();
     pendingObstacles_.clear();

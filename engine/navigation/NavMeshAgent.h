@@ -77,6 +77,7 @@ class NavigationScene {
     void QueueObstacle(NavMeshObstacle* obstacle);
     void DropObstacle(NavMeshObstacle* obstacle);
     std::size_t AgentCount() const { return agents_.size(); }
+    bool AnyWalking() const;  // an agent on its way somewhere
 
    private:
     NavWorld world_;

@@ -65,6 +65,13 @@ class ParticleSystem : public RegisteredList<ParticleEmitter> {
     void Advance(float deltaTime) {
         ForEach([=](ParticleEmitter& e) { e.Simulate(deltaTime); });
     }
+    // A live particle, or an emitter that keeps making them.
+    bool AnyAlive() {
+        bool alive = false;
+        ForEach(
+            [&](ParticleEmitter& e) { alive = alive || e.Count() > 0 || (e.IsPlaying() && e.rate > 0.0f); });
+        return alive;
+    }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -151,6 +152,10 @@ void PhysicsScene::PullTransforms() {
         glm::vec3 position;
         glm::quat rotation;
         world_.GetTransform(c->body_, position, rotation);
+        constexpr float kAtRest = 1e-4f;  // metres a step; a body settled on the ground stays under it
+        if (glm::distance(position, c->syncedPosition_) > kAtRest ||
+            std::abs(glm::dot(rotation, c->syncedRotation_)) < 1.0f - 1e-6f)
+            moved_ = true;
         c->transform().SetPositionAndRotation(position, rotation);
         c->syncedPosition_ = c->transform().Position();
         c->syncedRotation_ = c->transform().Rotation();

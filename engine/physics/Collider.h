@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -107,6 +108,9 @@ class PhysicsScene {
                                           bool (*passes)(const GameObject& other) = nullptr);
 
     std::size_t ColliderCount() const { return colliders_.size(); }
+    // Whether a body moved its object in the steps since the last call (a knock-back,
+    // a fall); bodies at rest on the ground do not count.
+    bool TakeMoved() { return std::exchange(moved_, false); }
 
    private:
     friend class Collider;
@@ -128,7 +132,8 @@ class PhysicsScene {
     PhysicsWorld world_;
     std::vector<Collider*> colliders_;  // with a body
     std::vector<Collider*> pending_;    // enabled, body not made yet
-    std::vector<Pair> touching_;        // pairs whose Enter went out and whose Exit has not
+    bool moved_ = false;
+    std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not
 };
 
 }  // namespace engine

@@ -15,4 +15,12 @@ namespace engine {
 // after the last frame the page simply stops calling.
 void RunMainLoop(std::function<bool()> frame);
 
+// Whether a turn of the loop may sleep until its next frame is due. A page may
+// not: its turn returns, and the turns before the frame is due do nothing.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kMainLoopSleeps = false;
+#else
+inline constexpr bool kMainLoopSleeps = true;
+#endif
+
 }  // namespace engine

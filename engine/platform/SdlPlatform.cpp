@@ -12,6 +12,8 @@
 #include <emscripten/html5.h>
 #endif
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -171,6 +173,8 @@ bool SdlPlatform::PumpEvents(Engine& engine) {
                     case SDL_WINDOWEVENT_MINIMIZED: engine.QueueAppEvent(AppEvent::Pause); break;
                     case SDL_WINDOWEVENT_RESTORED: engine.QueueAppEvent(AppEvent::Resume); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another monitor may refresh at another rate
+                    case SDL_WINDOWEVENT_MOVED: engine.pacing.SetDisplayRate(DisplayRate()); break;
                     default: break;
                 }
                 break;
@@ -223,6 +227,39 @@ bool SdlPlatform::PumpEvents(Engine& engine) {
 }
 
 void SdlPlatform::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+float SdlPlatform::DisplayRate() const {
+    int display = impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0;
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0f;
+    return static_cast<float>(mode.refresh_rate);
+}
+
+void SdlPlatform::WaitForFrame(Clock::time_point deadline, Clock::time_point earliest) {
+    using std::chrono::milliseconds;
+    // The system's event wait counts in whole milliseconds; the last one is slept precisely.
+    constexpr milliseconds kPrecise{2};
+    for (;;) {
+        Clock::time_point now = Clock::now();
+        if (now >= deadline) return;
+        if (now < earliest) {
+            std::this_thread::sleep_until(std::min(earliest, deadline));
+            continue;
+        }
+        if (deadline - now <= kPrecise) {
+            if (SDL_PollEvent(nullptr)) return;  // an event is waiting: no need to sleep on
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        int wait = static_cast<int>(std::chrono::duration_cast<milliseconds>(deadline - now - kPrecise).count());
+        if (SDL_WaitEventTimeout(nullptr, std::max(1, wait)) == 1) return;  // left in the queue for PumpEvents
+    }
+}
+
+bool SdlPlatform::FrameDue(Clock::time_point deadline, Clock::time_point earliest) const {
+    Clock::time_point now = Clock::now();
+    return now >= deadline || (now >= earliest && SDL_PollEvent(nullptr) == 1);
+}
 
 bool SdlPlatform::WritePng(const std::string& path, std::string& error) const {
     glm::ivec2 size = FramebufferSize();

@@ -5,6 +5,7 @@
 // turned into the engine's events.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +36,16 @@ public:
     // Feeds this frame's events to the engine; false once the window was closed.
     bool PumpEvents(Engine& engine);
     void Present();
+    // The refresh rate of the display the window is on; 0 when it does not say.
+    float DisplayRate() const;
+    // Sleeps until `deadline`, or less when input or a window event arrives once
+    // `earliest` has passed: the loop then draws at once instead of finishing a
+    // long, still frame's sleep. Sleeps in the system's event wait, not a busy loop.
+    using Clock = std::chrono::steady_clock;
+    void WaitForFrame(Clock::time_point deadline, Clock::time_point earliest);
+    // The same rule without the sleep, for a loop that may not sleep (a page's):
+    // true once `deadline` has passed, or input or a window event waits and `earliest` has.
+    bool FrameDue(Clock::time_point deadline, Clock::time_point earliest) const;
     glm::ivec2 FramebufferSize() const;
     bool WritePng(const std::string& path, std::string& error) const;  // what the last frame drew
     bool ToggleOverlayPressed() { return std::exchange(overlayToggled_, false); }

@@ -69,20 +69,7 @@ glm::vec2 TextMeasure::Wrapped(std::string_view text, float pixels, float wrapWi
 
 float TextMeasure::WidestWord(std::string_view text, float pixels) const {
     if (!atlas_) return 0.0f;
-    const ImFont& font = *atlas_->masters[static_cast<std::size_t>(UiFontFor(pixels))];
-    float widest = 0.0f;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t stop = text.find_first_of(" \n", start);
-        if (stop == std::string_view::npos) stop = text.size();
-        if (stop > start) {
-            std::string_view word = text.substr(start, stop - start);
-            widest = std::max(
-                widest, font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, word.data(), word.data() + word.size()).x);
-        }
-        start = stop + 1;
-    }
-    return widest;
+    return WidestWordWidth(*atlas_->masters[static_cast<std::size_t>(UiFontFor(pixels))], pixels, text);
 }
 
 bool TextMeasure::Lay(const Text& label, Laid& out) const {
@@ -102,7 +89,10 @@ bool TextMeasure::LayAt(const Text& label, float scale, Laid& out) const {
     auto* rect = label.GetComponent<RectTransform>();
     if (!rect || !rect->OwningCanvas()) return false;
     out.box = rect->CanvasRect().Size() * scale;
-    out.pixels = label.fontSize * scale;
+    out.ownPixels = label.fontSize * scale;
+    out.pixels = atlas_ ? FittedTextPixels(atlas_->masters, out.ownPixels, out.ownPixels * Text::SizeShare(),
+                                           out.box, label.text)
+                        : out.ownPixels;
     out.wrapped = Wrapped(label.text, out.pixels, out.box.x);
     out.widestWord = WidestWord(label.text, out.pixels);
     return true;

@@ -1,7 +1,8 @@
 // Text measured without a window: the painter's font atlas built on the CPU
 // alone (the same file, masters and characters, engine/platform/UiFonts.h), so
 // that a test can ask whether every character of a text is drawn and how tall
-// a text wraps in its box, at the size the painter would draw it on this screen.
+// a text wraps in its box, at the size the painter would draw it on this screen (the player's text size
+// where the box holds it: engine/ui/UiControls.h, Text::SizeShare).
 //
 //   engine::TextMeasure measure;
 //   if (!measure.Load("", error)) ...              // DejaVu Sans, as the painter finds it
@@ -45,7 +46,8 @@ class TextMeasure {
     // A label as the painter lays it out on the screen now: its box and text size in screen pixels.
     struct Laid {
         glm::vec2 box{0.0f};      // the label's rectangle
-        float pixels = 0.0f;      // the text's height of one line
+        float pixels = 0.0f;      // the text's height of one line, as drawn at the player's text size
+        float ownPixels = 0.0f;   // the same at the label's own size
         glm::vec2 wrapped{0.0f};  // the text wrapped at the box's width
         float widestWord = 0.0f;
     };

@@ -31,5 +31,19 @@ bool AddUiFonts(ImFontAtlas& atlas, const std::string& fontFile, UiFonts& fonts)
 // The size, in screen pixels, of `text` drawn `pixels` tall and wrapped at
 // `wrapWidth`, as the painter lays it out in its box.
 glm::vec2 WrappedTextSize(const ImFont& font, float pixels, float wrapWidth, std::string_view text);
+// The width of the widest word of `text` (what stands between spaces and line
+// breaks) drawn `pixels` tall: the painter breaks a word as wide as its box in the middle.
+float WidestWordWidth(const ImFont& font, float pixels, std::string_view text);
+
+// Whether `text` drawn `pixels` tall reads whole in a box of `box` screen
+// pixels: wrapped no taller than the box (give or take half a pixel of the
+// painter's rounding) and no word as wide as it.
+bool TextFits(const UiFonts& fonts, float pixels, glm::vec2 box, std::string_view text);
+// The height a label is drawn at: `wanted` when its box holds it there, and
+// otherwise the largest height down to `least` at which it fits; `least` when
+// it fits at none (the layout's own size, which the layout answers for). The
+// player's larger text grows every label as far as its box allows, a little
+// clear of the box's sides, and never cuts one off.
+float FittedTextPixels(const UiFonts& fonts, float least, float wanted, glm::vec2 box, std::string_view text);
 
 }  // namespace engine

@@ -136,6 +136,24 @@ void UiPainter::AddSprite(const std::string& name, unsigned texture) { sprites_[
 
 ImFont* UiPainter::FontFor(float pixels) const { return fonts_[static_cast<std::size_t>(UiFontFor(pixels))]; }
 
+namespace {
+
+// A tick or a cross in strokes a seventh of the box wide, kept inside the box.
+void PaintMark(Image::Mark mark, const ScreenRect& r, ImU32 colour, ImDrawList& list) {
+    const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
+    auto at = [&](float x, float y) { return ImVec2{r.min.x + w * x, r.min.y + h * y}; };
+    const float stroke = std::min(w, h) / 7.0f;
+    if (mark == Image::Mark::Tick) {
+        const ImVec2 points[] = {at(0.18f, 0.52f), at(0.41f, 0.76f), at(0.83f, 0.26f)};
+        list.AddPolyline(points, 3, colour, 0, stroke);
+    } else {
+        list.AddLine(at(0.24f, 0.24f), at(0.76f, 0.76f), colour, stroke);
+        list.AddLine(at(0.76f, 0.24f), at(0.24f, 0.76f), colour, stroke);
+    }
+}
+
+}  // namespace
+
 void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list, float pixelScale,
                             float alpha) {
     if (!object.ActiveInHierarchy()) return;
@@ -195,7 +213,7 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             list.AddRectFilled(r.min, fill, tone({0.45f, 0.78f, 0.35f, 1.0f}), h * 0.5f);
             // Only a slider the player can drag shows a handle; bars (health, progress) do not.
             if (slider->interactable)
-                list.AddCircleFilled({fill.x, (r.min.y + r.max.y) * 0.5f}, h * 0.75f, tone({1, 1, 1, 1}));
+                list.AddCircleFilled({fill.x, (r.min.y + r.max.y) * 0.5f}, h * 0.6f, tone({1, 1, 1, 1}));
         }
         if (auto* bar = object.GetComponent<Scrollbar>()) {
             float h = r.max.y - r.min.y;
@@ -203,15 +221,21 @@ void UiPainter::PaintObject(Canvas& canvas, GameObject& object, ImDrawList& list
             list.AddRectFilled({r.min.x, top}, {r.max.x, top + h * bar->size}, tone({0.9f, 0.9f, 0.9f, 0.9f}),
                                6.0f * r.scale);
         }
+        if (auto* image = object.GetComponent<Image>();
+            image && image->IsActiveAndEnabled() && image->mark != Image::Mark::None)
+            PaintMark(image->mark, r, tone(image->markColor), list);
         auto* text = object.GetComponent<Text>();
         auto* input = object.GetComponent<InputField>();
         const std::string* shown = text ? &text->text : (input ? &input->text : nullptr);
         bool editing = input && input == editingField_;
         if (shown && (!shown->empty() || editing) && (!text || text->IsActiveAndEnabled())) {
-            float pixels = (text ? text->fontSize : 24.0f) * r.scale;
-            ImFont* font = FontFor(pixels);
             float inset = text ? 0.0f : kFieldInset * r.scale;  // a field's own text keeps off its border
             float width = r.max.x - r.min.x - 2.0f * inset;
+            float pixels = (text ? text->fontSize : 24.0f) * r.scale;
+            if (text && Text::SizeShare() != 1.0f)
+                pixels = FittedTextPixels(fonts_, pixels, pixels * Text::SizeShare(),
+                                          {width, r.max.y - r.min.y}, *shown);
+            ImFont* font = FontFor(pixels);
             glm::vec2 size = WrappedTextSize(*font, pixels, width, *shown);
             TextAlign align = text ? text->align : TextAlign::Left;
             float x =
@@ -260,6 +284,7 @@ RenderStats UiPainter::Draw(World& world, int width, int height) {
         ImGui::Begin("Developer", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
         ImGui::Text("%.0f fps  %.2f ms", frameSeconds > 0 ? 1.0f / frameSeconds : 0.0f,
                     frameSeconds * 1000.0f);
+        ImGui::Text("paced to %.0f fps %s", pacedRate, pacedReason);
         ImGui::Text("draw calls %lld", static_cast<long long>(lastFrame.drawCalls));
         ImGui::Text("triangles %lld", static_cast<long long>(lastFrame.triangles));
         ImGui::Text("objects %zu", world.ObjectCount());

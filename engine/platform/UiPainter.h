@@ -37,6 +37,8 @@ public:
     bool overlay = false;
     RenderStats lastFrame;  // what the overlay shows
     float frameSeconds = 0.0f;
+    float pacedRate = 0.0f;          // the rate the loop is paced to, and what keeps it there
+    const char* pacedReason = "";
 
     // Pictures by sprite name (item pictures), as GL textures.
     void AddSprite(const std::string& name, unsigned texture);

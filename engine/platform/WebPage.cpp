@@ -25,13 +25,13 @@ void OnPageVisibility(std::function<void(bool hidden)> handler) { Handler() = st
 
 namespace {
 bool pageHidden = false;
-std::uint64_t keptWrites = 0;
+std::uint64_t keptChanges = 0;
 }  // namespace
 
 void KeepDataFolder() {
-    std::uint64_t written = FilesWritten();
-    if (written == keptWrites) return;
-    keptWrites = written;
+    std::uint64_t changes = FileChanges();
+    if (changes == keptChanges) return;
+    keptChanges = changes;
     EM_ASM({ Module.keepDataFolder(); });
 }
 

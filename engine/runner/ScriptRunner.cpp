@@ -1,6 +1,7 @@
 // Script parsing and the commands that drive the engine.
 #include "engine/runner/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -28,11 +29,13 @@ struct Shape {
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"frames", {1, 0, 0}}, {"wait", {1, 0, 0}},       {"stick", {2, 0, 1}},        {"key", {2, -1, -1}},
-        {"tap", {2, 0, 1}},    {"hold", {3, 0, 2}},       {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},
-        {"slide", {2, 1, 1}},  {"pause", {1, -1, -1}},    {"focus", {1, -1, -1}},      {"quit", {0, -1, -1}},
-        {"clock", {1, 0, 0}},  {"pref", {2, 1, 1}},       {"dump", {0, -1, -1}},       {"log", {0, -1, -1}},
-        {"type", {1, -1, -1}}, {"tap-ground", {2, 0, 1}},
+        {"frames", {1, 0, 0}},       {"wait", {1, 0, 0}},        {"stick", {2, 0, 1}},
+        {"key", {2, -1, -1}},        {"tap", {2, 0, 1}},         {"hold", {3, 0, 2}},
+        {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},     {"slide", {2, 1, 1}},
+        {"pause", {1, -1, -1}},      {"focus", {1, -1, -1}},     {"quit", {0, -1, -1}},
+        {"clock", {1, 0, 0}},        {"pref", {2, 1, 1}},        {"dump", {0, -1, -1}},
+        {"log", {0, -1, -1}},        {"type", {1, -1, -1}},      {"tap-ground", {2, 0, 1}},
+        {"drag", {5, 0, 4}},         {"drag-ground", {5, 0, 4}},
     };
     return shapes;
 }
@@ -63,14 +66,30 @@ bool CheckWords(const ScriptCommand& c, std::string& problem) {
         problem = "expected on or off, got '" + c.args[0] + "'";
     if (c.name == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
         problem = "frames needs a whole number >= 0";
-    if ((c.name == "wait" || c.name == "hold") && c.numbers.back() < 0)
-        problem = "seconds must not be negative";
+    bool timed = c.name == "wait" || c.name == "hold" || c.name == "drag" || c.name == "drag-ground";
+    if (timed && c.numbers.back() < 0) problem = "seconds must not be negative";
     if (c.name == "stick" && (std::abs(c.numbers[0]) > 1 || std::abs(c.numbers[1]) > 1))
         problem = "stick axes must be within -1..1";
     if (c.name == "pref" && c.numbers[0] != std::floor(c.numbers[0]))
         problem = "preferences hold whole numbers";
     if (c.name == "type" && !IsValidUtf8(c.args[0])) problem = "type needs UTF-8 text";
     return problem.empty();
+}
+
+// The canvas point where the main camera sees the ground point (X, 0, Z) named by
+// the command's numbers `first` and `first + 1`; false with `error` when it is off the screen.
+bool GroundOnScreen(const ScriptCommand& c, std::size_t first, glm::vec2& at, std::string& error) {
+    Camera* camera = Camera::Main();
+    if (!camera) return error = "no camera to look at the ground", false;
+    glm::vec3 screen = camera->WorldToScreenPoint(
+        {static_cast<float>(c.numbers[first]), 0.0f, static_cast<float>(c.numbers[first + 1])});
+    glm::vec2 size = Screen::Size();
+    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
+        return error =
+                   "the ground point (" + c.args[first] + ", 0, " + c.args[first + 1] + ") is off the screen",
+               false;
+    at = {screen.x, screen.y};
+    return true;
 }
 
 }  // namespace
@@ -80,7 +99,10 @@ ScriptRunner::ScriptRunner(Engine& engine, float frameSeconds, std::ostream& out
       frameSeconds_(frameSeconds),
       out_(out),
       err_(err),
-      log_(std::make_unique<LogCapture>()) {}
+      log_(std::make_unique<LogCapture>()) {
+    // A scripted run's display shows one frame per fixed step.
+    engine_.pacing.SetDisplayRate(frameSeconds > 0.0f ? 1.0f / frameSeconds : 0.0f);
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -170,6 +192,18 @@ void ScriptRunner::Tap(float x, float y, float holdSeconds) {
     RunFrames(1);
 }
 
+void ScriptRunner::Drag(float seconds, const std::function<glm::vec2(float)>& at) {
+    engine_.input.QueuePointer(true, at(0.0f));
+    RunFrames(1);
+    long steps = std::max(1L, std::lround(std::ceil(seconds / frameSeconds_ - 1e-6)));
+    for (long i = 1; i <= steps && !engine_.QuitRequested(); ++i) {
+        engine_.input.QueuePointerMove(at(static_cast<float>(i) / static_cast<float>(steps)));
+        RunFrames(1);
+    }
+    engine_.input.QueuePointer(false, at(1.0f));
+    RunFrames(1);
+}
+
 // A tap at the control's centre, as a player's finger would: a button clicks,
 // an input field takes the selection for typing, and a control that is
 // covered (a lock over a skill, a panel over a button) refuses, as it does for
@@ -215,16 +249,28 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
         if (screen.z <= 0.0f) return error = "'" + c.args[0] + "' is behind the camera", false;
         Tap(screen.x, screen.y, 0.0f);
     } else if (name == "tap-ground") {
-        // The screen point where the main camera sees the ground point (X, 0, Z).
-        Camera* camera = Camera::Main();
-        if (!camera) return error = "no camera to look at the ground", false;
-        glm::vec3 screen = camera->WorldToScreenPoint(
-            {static_cast<float>(c.numbers[0]), 0.0f, static_cast<float>(c.numbers[1])});
-        glm::vec2 size = Screen::Size();
-        if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
-            return error = "the ground point (" + c.args[0] + ", 0, " + c.args[1] + ") is off the screen",
-                   false;
-        Tap(screen.x, screen.y, 0.0f);
+        glm::vec2 at;
+        if (!GroundOnScreen(c, 0, at, error)) return false;
+        Tap(at.x, at.y, 0.0f);
+    } else if (name == "drag") {
+        glm::vec2 from =
+            Screen::FromPixels({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+        glm::vec2 to =
+            Screen::FromPixels({static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3])});
+        Drag(static_cast<float>(c.numbers[4]), [&](float t) { return glm::mix(from, to, t); });
+    } else if (name == "drag-ground") {
+        glm::vec2 unused;
+        if (!GroundOnScreen(c, 0, unused, error) || !GroundOnScreen(c, 2, unused, error)) return false;
+        glm::vec3 from{c.numbers[0], 0.0, c.numbers[1]}, to{c.numbers[2], 0.0, c.numbers[3]};
+        glm::vec2 last{0.0f};
+        Drag(static_cast<float>(c.numbers[4]), [&](float t) {
+            // The camera may have moved since the last step: look the ground point up again.
+            if (Camera* camera = Camera::Main()) {
+                glm::vec3 screen = camera->WorldToScreenPoint(glm::mix(from, to, t));
+                if (screen.z > 0.0f) last = {screen.x, screen.y};
+            }
+            return last;
+        });
     } else if (name == "press" || name == "slide") {
         GameObject* object = engine_.world.Find(c.args[0]);
         if (!object) return error = "no active control named '" + c.args[0] + "'", false;

@@ -9,6 +9,13 @@
 //   tap X Y             pointer down, one frame, up, one frame (pixels of the screen, engine/core/Screen.h,
 //                       from its top left)
 //   hold X Y SECONDS    pointer held there for that long
+//   drag X1 Y1 X2 Y2 SECONDS
+//                       pointer down at the first point (one frame), moved in a straight line to the
+//                       second over that long (a step a frame), up there (one frame)
+//   drag-ground X1 Z1 X2 Z2 SECONDS
+//                       the same between the screen points where the camera sees the ground points
+//                       (X1, 0, Z1) and (X2, 0, Z2); each step is looked up as the camera is then, so
+//                       the finger stays on the ground it names while the camera follows the farmer
 //   tap-object NAME     tap the screen point over the named world object
 //   press NAME          click the button of that name, or select the input field of that name
 //                       for typing, as a tap would (one frame)
@@ -28,6 +35,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -67,6 +75,8 @@ class ScriptRunner {
     bool Execute(const ScriptCommand& command, std::string& error);
     void RunFrames(long frames);
     void Tap(float x, float y, float holdSeconds);
+    // `at(t)` is the canvas point the pointer is on at t in 0..1.
+    void Drag(float seconds, const std::function<glm::vec2(float)>& at);
     bool Press(GameObject& object);
 
     Engine& engine_;

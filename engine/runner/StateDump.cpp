@@ -1,6 +1,7 @@
 // State dump registry.
 #include "engine/runner/StateDump.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -29,6 +30,7 @@ nlohmann::json StateDump::Build() {
     Engine& engine = Engine::Get();
     root["scene"] = engine.scenes.ActiveSceneIndex();
     root["frame"] = engine.time.frameCount;
+    root["frameRate"] = std::round(engine.pacing.Rate() * 100.0f) / 100.0f;  // 1 / (1 / 60) reads 60
     root["ui"] = DumpControls();
     for (auto& [name, writer] : Writers()) writer(root);
     return root;

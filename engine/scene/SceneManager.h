@@ -38,6 +38,7 @@ class SceneManager {
     bool LoadScene(int index);  // at the end of this frame
     std::shared_ptr<const AsyncLoad> LoadSceneAsync(int index);
     bool ChangePending() const { return pending_ >= 0; }
+    bool Loading() const { return async_ && !async_->isDone; }  // an asynchronous load is under way
     // Called every time a scene has been built (the engine resets its per-scene state here).
     std::function<void(int oldIndex, int newIndex)> onSceneChanging;
 

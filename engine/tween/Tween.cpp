@@ -308,4 +308,11 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
 
 int TweenManager::ActiveCount() const { return static_cast<int>(order_.size()); }
 
+bool TweenManager::AnyMovingWithin(float seconds) const {
+    return std::any_of(order_.begin(), order_.end(), [&](std::uint32_t slot) {
+        const Tween& t = tweens_[slot];
+        return t.delay - t.elapsed < seconds;
+    });
+}
+
 }  // namespace engine

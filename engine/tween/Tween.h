@@ -102,6 +102,9 @@ class TweenManager {
     void KillAllOf(ObjectHandle owner, bool complete = false);
     void Advance(float deltaTime, float unscaledDeltaTime);  // once per frame
     int ActiveCount() const;
+    // True when a tween is changing its value, or starts to within `seconds`
+    // (one still frame): one that still waits out a long delay moves nothing yet.
+    bool AnyMovingWithin(float seconds) const;
 
    private:
     friend class TweenHandle;

@@ -145,6 +145,7 @@ void EventSystem::Reset() {
     selected_ = {};
     editing_ = {};
     overControl_ = false;
+    worldPress_ = worldDrag_ = false;
 }
 
 void EventSystem::Process(Input& input) {
@@ -176,6 +177,9 @@ void EventSystem::ProcessPointer(const Input& input) {
 void EventSystem::PointerDown(glm::vec2 screen) {
     Graphic* hit = HitTest(screen);
     overControl_ = hit != nullptr;
+    worldPress_ = hit == nullptr;
+    worldDrag_ = false;
+    pressedAt_ = screen;
     Selectable* control = ControlOf(hit);
     pressed_ = control ? control->gameObject().Handle() : ObjectHandle{};
     SetSelected(control ? &control->gameObject() : nullptr);
@@ -189,6 +193,7 @@ void EventSystem::PointerDown(glm::vec2 screen) {
 }
 
 void EventSystem::PointerHeld(glm::vec2 screen) {
+    if (worldPress_ && glm::distance(screen, pressedAt_) > kDragSlop) worldDrag_ = true;
     GameObject* pressedObject = pressed_.Get();
     if (!pressedObject) {
         overControl_ = HitTest(screen) != nullptr;
@@ -207,6 +212,7 @@ void EventSystem::PointerHeld(glm::vec2 screen) {
 void EventSystem::PointerUp(glm::vec2 screen) {
     GameObject* pressedObject = pressed_.Get();
     pressed_ = {};
+    worldPress_ = worldDrag_ = false;
     Graphic* hit = HitTest(screen);
     overControl_ = hit != nullptr || pressedObject != nullptr;
     if (!pressedObject) return;

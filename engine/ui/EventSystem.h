@@ -10,6 +10,12 @@
 // anything else (a tap elsewhere, on the world too), or the field being hidden
 // or switched off, also ends the edit. The input's text-editing switch follows,
 // so the platform shows its keyboard and typing keys do not steer.
+//
+// A press on the world: the pointer went down on no graphic of the UI. It is a
+// tap while it stays within kDragSlop canvas pixels of where it went down, and a
+// drag of the world from the moment it goes further until it comes up, wherever
+// it passes meanwhile. A press that went down on the UI is never a world drag,
+// so a drag that starts on a control stays the control's.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -31,7 +37,12 @@ class EventSystem {
     // Once per frame, in the input stage; sets the input's text-editing switch.
     void Process(Input& input);
 
+    // How far a press on the world moves before it is a drag rather than a tap:
+    // more than a steady finger wobbles, less than the width of a tile.
+    static constexpr float kDragSlop = 16.0f;  // canvas pixels
+
     bool IsPointerOverControl() const { return overControl_; }
+    bool IsDraggingWorld() const { return worldDrag_; }
     bool HasSelection() const { return selected_.Alive(); }
     GameObject* Selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object);  // ends the edit of a field that loses the selection
@@ -64,6 +75,9 @@ class EventSystem {
     ObjectHandle selected_;
     ObjectHandle editing_;  // the selected input field, while it is being edited
     bool overControl_ = false;
+    bool worldPress_ = false;  // the pointer is held and went down on no graphic
+    bool worldDrag_ = false;
+    glm::vec2 pressedAt_{0.0f};
 };
 
 // Every canvas that is not inside another canvas, topmost first: screen

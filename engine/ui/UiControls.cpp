@@ -6,9 +6,18 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Utf8.h"
 
 namespace engine {
+
+namespace {
+float g_textShare = 1.0f;
+[[maybe_unused]] const bool kReset = RunStatics::Add([] { g_textShare = 1.0f; });
+}  // namespace
+
+float Text::SizeShare() { return g_textShare; }
+void Text::SetSizeShare(float share) { g_textShare = std::clamp(share, 1.0f, 2.0f); }
 
 float Image::TurnDegrees() const {
     glm::vec3 side = transform().LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);

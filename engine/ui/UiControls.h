@@ -27,6 +27,11 @@ class Image : public Graphic {
     bool arrow = false;         // an upward arrowhead in its rectangle instead of a panel (tray toggles)
     float outlineWidth = 0.0f;  // canvas pixels: a ring just inside the edge; 0 draws none
     glm::vec4 outlineColor{1.0f};
+    // A sign drawn in thick strokes over the image, in `markColor`: a tick (yes,
+    // free) or a cross (no, blocked), which read without telling colours apart.
+    enum class Mark { None, Tick, Cross };
+    Mark mark = Mark::None;
+    glm::vec4 markColor{1.0f};
 
     // An image turns with its object's own rotation about z, about its
     // rectangle's centre; rounded corners are dropped while turned. The turn,
@@ -43,6 +48,12 @@ class Text : public Graphic {
     std::string text;
     float fontSize = 24.0f;  // canvas pixels
     TextAlign align = TextAlign::Center;
+
+    // The player's text size, as a share of every label's own (1 as laid out,
+    // 1.5 half as big again): a label is drawn that much bigger as far as its
+    // box holds it, and never smaller than its own size. 1 when a run starts.
+    static float SizeShare();
+    static void SetSizeShare(float share);  // kept within 1..2
 };
 
 // A control the pointer can work.

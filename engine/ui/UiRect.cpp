@@ -72,6 +72,33 @@ UiRectArea RectTransform::CanvasRect() const {
 
 Canvas* RectTransform::OwningCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
+namespace {
+constexpr float kScreenMargin = 8.0f;  // canvas pixels left between a kept panel and the edge
+
+// How far a camera-facing canvas drawn about `origin` must move for its whole
+// rectangle to stand inside the screen; one larger than the screen is centred.
+glm::vec2 ShiftOntoScreen(const Canvas& canvas, glm::vec2 origin, float scale) {
+    const auto* rt = canvas.gameObject().GetComponent<RectTransform>();
+    if (!rt) return glm::vec2(0.0f);
+    const glm::vec2 low = -rt->sizeDelta * rt->pivot, high = low + rt->sizeDelta;
+    // Canvas y grows upwards, the screen's downwards.
+    const glm::vec2 screenLow = origin + glm::vec2(low.x, -high.y) * scale;
+    const glm::vec2 screenHigh = origin + glm::vec2(high.x, -low.y) * scale;
+    const glm::vec2 room = Screen::Size();
+    glm::vec2 shift(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lowEdge = kScreenMargin, highEdge = room[axis] - kScreenMargin;
+        if (screenHigh[axis] - screenLow[axis] > highEdge - lowEdge)
+            shift[axis] = room[axis] * 0.5f - (screenLow[axis] + screenHigh[axis]) * 0.5f;
+        else if (screenLow[axis] < lowEdge)
+            shift[axis] = lowEdge - screenLow[axis];
+        else if (screenHigh[axis] > highEdge)
+            shift[axis] = highEdge - screenHigh[axis];
+    }
+    return shift;
+}
+}  // namespace
+
 bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float& scale) {
     if (canvas.mode == CanvasMode::ScreenSpace) {
         screen = {p.x, Screen::Size().y - p.y};
@@ -92,8 +119,22 @@ bool CanvasToScreen(const Canvas& canvas, glm::vec2 p, glm::vec2& screen, float&
     float pixelsPerUnit =
         Screen::Size().y * 0.5f / (std::tan(glm::radians(camera->VerticalFieldOfView()) * 0.5f) * centre.z);
     scale = pixelsPerUnit * t.LossyScale().x;
-    screen = glm::vec2(centre.x, centre.y) + glm::vec2(p.x, -p.y) * scale;
+    glm::vec2 origin(centre.x, centre.y);
+    if (canvas.keepOnScreen) origin += ShiftOntoScreen(canvas, origin, scale);
+    screen = origin + glm::vec2(p.x, -p.y) * scale;
     return true;
+}
+
+bool ShownOnScreen(GameObject& object) {
+    if (!object.ActiveInHierarchy() || EffectiveAlpha(object) <= 0.0f) return false;
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->OwningCanvas() : nullptr;
+    if (!canvas || !canvas->IsActiveAndEnabled()) return false;
+    glm::vec2 screen;
+    float scale = 1.0f;
+    if (!CanvasToScreen(*canvas, rect->CanvasRect().Center(), screen, scale)) return false;
+    const glm::vec2 size = Screen::Size();
+    return screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x && screen.y <= size.y;
 }
 
 float EffectiveAlpha(GameObject& object) {

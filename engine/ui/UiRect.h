@@ -46,6 +46,9 @@ class Canvas : public Component {
     CanvasMode mode = CanvasMode::ScreenSpace;
     int sortOrder = 0;       // higher draws on top and is hit first
     bool faceCamera = true;  // world-space panels turn to the camera when drawn
+    // A panel the player works in (not a marker like a health bar) slides back
+    // inside the screen when its anchor in the world stands near an edge.
+    bool keepOnScreen = false;
 };
 
 // Fades and locks a whole subtree of controls.
@@ -61,6 +64,11 @@ class CanvasGroup : public Component {
 // one to one; world canvases go through the main camera, and those that face
 // the camera are drawn upright at their projected centre, sized by distance.
 bool CanvasToScreen(const Canvas& canvas, glm::vec2 canvasPoint, glm::vec2& screen, float& scale);
+
+// Whether a UI object can be seen now: shown, not faded out, and its middle on
+// the screen (a world canvas in front of the main camera). What covers it is
+// not looked at.
+bool ShownOnScreen(GameObject& object);
 
 // Product of the canvas groups' alphas above a UI object (and its own).
 float EffectiveAlpha(GameObject& object);

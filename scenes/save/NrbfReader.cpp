@@ -479,17 +479,17 @@ class Reader {
         return AddPending({id, member, Member<Element>::kPrimitive, N, value.data(), false});
     }
 
+    // The member's quoted name is only made for a message: most files are good.
     bool AddPending(const PendingArray& array) {
-        std::string member = Quoted(array.member);
         if (array.id == classId_)
-            return in_.Fail("reference loop: member " + member + " refers back to object " +
+            return in_.Fail("reference loop: member " + Quoted(array.member) + " refers back to object " +
                             std::to_string(array.id) + ", the record itself");
         if (array.id == libraryId_ || array.id == 0)
-            return in_.Fail("member " + member + " refers to object " + std::to_string(array.id) +
-                            ", which is not an array");
+            return in_.Fail("member " + Quoted(array.member) + " refers to object " +
+                            std::to_string(array.id) + ", which is not an array");
         for (std::size_t i = 0; i < pendingCount_; ++i)
             if (pending_[i].id == array.id)
-                return in_.Fail("members " + Quoted(pending_[i].member) + " and " + member +
+                return in_.Fail("members " + Quoted(pending_[i].member) + " and " + Quoted(array.member) +
                                 " both refer to object " + std::to_string(array.id));
         if (pendingCount_ == pending_.size()) return in_.Fail("too many arrays");  // no record has more
         pending_[pendingCount_++] = array;
@@ -507,18 +507,19 @@ class Reader {
             if (!ClaimId(id, "an array")) return false;
             return in_.Fail("array object " + std::to_string(id) + " is not referred to by any member");
         }
-        std::string member = Quoted(target->member);
         if (!in_.I32(length, "an array record") || !in_.U8(element, "an array record")) return false;
         if (element != static_cast<std::uint8_t>(target->element))
-            return in_.Fail("the array of member " + member + " holds " + DescribePrimitive(element) +
-                            ", expected " + DescribePrimitive(static_cast<std::uint8_t>(target->element)));
+            return in_.Fail("the array of member " + Quoted(target->member) + " holds " +
+                            DescribePrimitive(element) + ", expected " +
+                            DescribePrimitive(static_cast<std::uint8_t>(target->element)));
         if (length < 0 || static_cast<std::size_t>(length) != target->length)
-            return in_.Fail("the array of member " + member + " has " + std::to_string(length) +
-                            " elements, expected " + std::to_string(target->length));
+            return in_.Fail("the array of member " + Quoted(target->member) + " has " +
+                            std::to_string(length) + " elements, expected " + std::to_string(target->length));
         std::size_t size = target->length * (target->element == PrimitiveType::Boolean ? 1 : 4);
         if (size > in_.Remaining())
-            return in_.Fail("truncated: the array of member " + member + " needs " + std::to_string(size) +
-                            " bytes, but only " + std::to_string(in_.Remaining()) + " remain");
+            return in_.Fail("truncated: the array of member " + Quoted(target->member) + " needs " +
+                            std::to_string(size) + " bytes, but only " + std::to_string(in_.Remaining()) +
+                            " remain");
         target->filled = true;
         return FillArray(*target);
     }

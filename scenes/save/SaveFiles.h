@@ -1,5 +1,6 @@
-// The game's save files on disk: their names, atomic writes and loading that
-// tells a missing file, a damaged one and a good one apart.
+// The game's save files on disk: their names, save sets that replace them
+// together, and loading that tells a missing file, a damaged one and a good
+// one apart and falls back on the last good copy.
 //
 // Every world object of a kind (crops, buildings, ...) is one record file per
 // scene and list index, with one count file per kind and scene saying how many
@@ -7,12 +8,18 @@
 // and the settings are single files shared by all scenes. All names live in
 // this module (CountFilePath, RecordFilePath, SingleFilePath).
 //
-// Writing: every file is replaced atomically (temporary file, fsync, rename),
-// so a crash or a kill leaves the old or the new content, never a short file.
-// A write that fails keeps the old file and logs "Could not save <path>: ...".
-// Records are always complete before the first file is touched: a list whose
-// records cannot all be built, or a single record that cannot be built,
-// writes nothing at all and keeps the previous save.
+// Writing: the files the steps of one save write between the making of a
+// SaveSet and its Commit are replaced together (engine/core/FileSet): after a
+// kill, a full disk or a failed call the folder holds the whole old set or the
+// whole new one, never a mix, once RecoverSaves has run (every scene begin runs
+// it before loading). A file whose content has not changed is not written
+// again. A step outside a set is a set of its own. A set that cannot be
+// written logs "Could not save <path>: ..." and keeps the old set. Records are
+// always complete before anything is written: a list whose records cannot all
+// be built, or a single record that cannot be built, stages nothing.
+//
+// The last good copy: "previous/" in the data folder holds every file as it was
+// in the save before, as a copy of its own.
 //
 // Loading, per file:
 //   Missing — a missing count file logs "Dosya Yok" and the kind has no saved
@@ -21,13 +28,17 @@
 //   Damaged — anything there that does not read as the expected record
 //             (truncated, foreign, another class, unreadable) logs
 //             "Damaged save file <path>: <fault>; kept as <path>.damaged" and is
-//             renamed to <path>.damaged (replacing an older one), so no later
-//             save can overwrite what the player had. A damaged record file is
-//             skipped and the others load; a damaged count file loads no object
-//             of its kind and is reported as Damaged — the persistence code
-//             should then leave that kind unsaved in this scene, because the
-//             record files still on disk are the player's only copy.
+//             renamed out of the way (to the first free of .damaged, .damaged2,
+//             ...), so no later save can overwrite it.
 //   Good    — the record is handed to the caller.
+// A kind or single file whose current files are damaged or missing, while its
+// files of the save before are whole, loads those instead, with a line naming
+// both ("Loaded <path> from its last good copy <copy>"). A list kind is taken
+// from one save as a whole, never some files from each, so no object comes back
+// twice. Without a good copy a kind keeps what its own files still hold: a
+// damaged record file is skipped; a damaged count file (or a missing one beside
+// record files) gives the record files that exist, read in index order from 0
+// until the first missing one.
 // A count beyond kMaxListCount (or a negative one) is damage, so a broken count
 // file can never send loading through billions of file names; for the same
 // reason a list longer than that is not saved.
@@ -40,6 +51,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/records/SaveRecords.h"
@@ -52,6 +65,13 @@ constexpr int kListKindCount = 8;
 enum class SingleKind { Player, PlayerPos, OfflineTime, LastScene, Settings };
 
 enum class FileState { Good, Missing, Damaged };
+
+// What loading had to do because a file was damaged or missing.
+enum class Recovery {
+    None,          // the files were whole (or simply never saved)
+    LastGoodCopy,  // the files of the save before were loaded instead
+    WhatWasLeft,   // there was no good copy: what the damaged files still held was loaded
+};
 
 constexpr int kMaxListCount = 100'000;
 constexpr std::size_t kMaxSaveFileBytes = 1u << 20;  // the largest record is under 1 KiB
@@ -107,20 +127,62 @@ constexpr SingleKind SingleKindOf() {
 // built; returns false for the caller to pass on.
 bool ReportUnbuilt(const std::string& path);
 
+// ---- save sets -------------------------------------------------------------------
+
+// Gathers every file the save steps write for `folder` from its making until
+// Commit, and writes them as one set. A set made while another one of the same
+// folder is open joins it: the outer one writes. Dropped without Commit, a set
+// writes nothing.
+class SaveSet {
+   public:
+    explicit SaveSet(std::string folder);
+    ~SaveSet();
+    SaveSet(const SaveSet&) = delete;
+    SaveSet& operator=(const SaveSet&) = delete;
+
+    // False (after logging, and for TakeWriteFailure) when the set could not be
+    // written; the previous save is then untouched.
+    bool Commit();
+
+    // The open set gathering `folder`'s files, or none.
+    static SaveSet* OpenFor(std::string_view folder);
+    // The whole new content of the file at `path`; a later one for the same path replaces it.
+    void Stage(const std::string& path, std::vector<std::uint8_t> bytes);
+    // The old save's records of a list beyond its new length stay on disk, and
+    // their last good copies with them.
+    void KeepOldRecords(ListKind kind, int scene, int newCount);
+
+   private:
+    std::string folder_;
+    SaveSet* outer_ = nullptr;  // the set open before this one
+    bool joined_ = false;       // another set of the same folder writes these files
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files_;
+    std::unordered_map<std::string, std::size_t> staged_;  // path -> index in files_
+    std::vector<std::string> alsoKept_;
+};
+
+// Finishes or throws away a save set a killed app left half written; run before
+// anything of the folder is read.
+void RecoverSaves(const std::string& folder);
+
 // ---- list kinds ------------------------------------------------------------------
 
 struct ListLoadReport {
+    // Good when a count was read (the kind's own, or its last good copy's);
+    // Damaged when there was none but record files were there.
     FileState countFile = FileState::Missing;
+    Recovery recovery = Recovery::None;
     int count = 0;    // objects the count file names (0 unless it is Good)
     int loaded = 0;   // records handed to the caller
     int missing = 0;  // record files within the count that do not exist
-    int damaged = 0;  // record files within the count set aside as damaged
+    int damaged = 0;  // record files set aside as damaged
 };
 
-// Writes the count file, then record files 0..n-1. Every record must be of the
-// kind's class (otherwise nothing is written). Record files of higher indexes
-// from earlier saves stay on disk; loading reads only as many as the count says.
-// Returns false (after logging) when anything could not be written.
+// Stages (or, outside a set, writes) the count file and record files 0..n-1.
+// Every record must be of the kind's class (otherwise nothing is written).
+// Record files of higher indexes from earlier saves stay on disk; loading reads
+// only as many as the count says. Returns false (after logging) when anything
+// could not be written.
 bool SaveListKind(const std::string& folder, ListKind kind, int scene, std::span<const SaveRecord> records);
 
 // The reason the first file write failed since the last call, in the system's
@@ -163,6 +225,7 @@ template <class Record>
 struct SingleLoad {
     FileState state = FileState::Missing;
     std::optional<Record> record;  // set when state is Good
+    Recovery recovery = Recovery::None;
 };
 
 // Writes the single file of the record's class; any other record writes nothing.
@@ -179,8 +242,8 @@ bool SaveSingle(const std::string& folder, const std::optional<Record>& record) 
 template <class Record>
 SingleLoad<Record> LoadSingle(const std::string& folder) {
     SingleLoad<SaveRecord> loaded = LoadSingleFile(folder, SingleKindOf<Record>());
-    if (!loaded.record) return {loaded.state, std::nullopt};
-    return {loaded.state, std::get<Record>(std::move(*loaded.record))};
+    if (!loaded.record) return {loaded.state, std::nullopt, loaded.recovery};
+    return {loaded.state, std::get<Record>(std::move(*loaded.record)), loaded.recovery};
 }
 
 }  // namespace ff

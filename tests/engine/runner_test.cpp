@@ -215,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NotAButton", "press ground\n", "script line 1: 'ground' is not a button or an input field"},
         BadLine{"TypeTakesOneWord", "type 7 5\n", "script line 1: type takes 1 argument"},
         BadLine{"TypeNotUtf8", "frames 1\ntype \xc3\n", "script line 2: type needs UTF-8 text"},
-        BadLine{"NoCamera", "tap-object ball0\n", "script line 1: no camera"}),
+        BadLine{"NoCamera", "tap-object ball0\n", "script line 1: no camera"},
+        BadLine{"DragTakesFiveNumbers", "drag 1 2 3 4\n", "script line 1: drag takes 5 argument"},
+        BadLine{"DragBackwardsInTime", "drag 1 2 3 4 -1\n", "script line 1: seconds must not be negative"},
+        BadLine{"DragGroundWithoutCamera", "drag-ground 0 0 1 1 0.5\n", "script line 1: no camera"}),
     [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 
 // A command the game adds runs in its place in the script with its numbers; its lines are checked
@@ -342,4 +345,26 @@ TEST(RunnerScreenTest, ATapAtThePixelsWhereTheDumpListsAButtonPressesIt) {
         "2400x1080", "frames 5\ntap " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\ndump\n",
         "screen-tap");
     EXPECT_EQ(after["ButtonController"]["shown"]["tools"], true) << "the tap opened the tool bar";
+}
+
+// `drag` holds the pointer down at the first pixels and moves it to the second:
+// from the joystick's centre to the right, the farmer walks right for the
+// second it lasts (a drag that starts on a control is the control's), and
+// stops once it is up.
+TEST(RunnerScreenTest, ADragFromTheJoystickWalksTheFarmerWhileItLasts) {
+    nlohmann::json before = FarmDump("1280x720", "frames 5\ndump\n", "drag-ref");
+    const nlohmann::json* stick = Control(before, "Joystick");
+    ASSERT_NE(stick, nullptr);
+    const auto& r = (*stick)["rect"];
+    double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
+    std::string drag = "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 100) +
+                       " " + std::to_string(y) + " 1\n";
+    auto lines = fftest::RunGameScript("frames 5\n" + drag + "dump\nframes 30\ndump\n", "drag-walk",
+                                       "--start-scene 1 --size 1280x720");
+    ASSERT_EQ(lines.size(), 2u);
+    const auto& walked = lines[0]["player"]["position"];
+    const auto& later = lines[1]["player"]["position"];
+    EXPECT_GT(walked[0].get<double>(), 1.0) << "right on the screen is +X, -Z on the farm";
+    EXPECT_LT(walked[2].get<double>(), -1.0);
+    EXPECT_NEAR(later[0].get<double>(), walked[0].get<double>(), 0.3) << "he stops when the finger is up";
 }

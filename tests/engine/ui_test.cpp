@@ -1,8 +1,11 @@
 // The retained UI: layout, hit testing, buttons, sliders, the joystick and
 // typing into text fields.
-#include "EngineTestKit.h"
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
+#include "EngineTestKit.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiControls.h"
@@ -121,6 +124,52 @@ TEST_F(UiTest, ACoverOverAButtonEvenItsOwnChildKeepsTheTapAndItsCaptionDoesNot) 
     EXPECT_EQ(clicks, 1) << "through its caption once the lock is gone";
 }
 
+// A press on the world and one on a control, each moved in steps of `step`
+// pixels: whether it reads as a world drag after each step; once up, it is none.
+struct DragCase {
+    const char* name;
+    glm::vec2 pressedAt;
+    float step;
+    std::vector<bool> draggingAfterEachStep;
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WorldDragTest : public UiTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(WorldDragTest, APressOnTheWorldIsATapUntilItMovesFurtherThanTheSlopThenADragUntilItComesUp) {
+    const DragCase& c = GetParam();
+    Control("Joystick", {0, 500}, {200, 200});
+    Frames(1);
+    glm::vec2 at = c.pressedAt;
+    engine.input.QueuePointer(true, at);
+    Frames(1);
+    EXPECT_FALSE(engine.events.IsDraggingWorld()) << "a press is a tap at first";
+    for (std::size_t i = 0; i < c.draggingAfterEachStep.size(); ++i) {
+        at.x += c.step;  // out over the world, or over another control
+        engine.input.QueuePointerMove(at);
+        Frames(1);
+        EXPECT_EQ(engine.events.IsDraggingWorld(), c.draggingAfterEachStep[i]) << "step " << i;
+    }
+    engine.input.QueuePointer(false, at);
+    Frames(1);
+    EXPECT_FALSE(engine.events.IsDraggingWorld());
+    engine.input.QueuePointer(true, c.pressedAt);
+    Frames(1);
+    EXPECT_FALSE(engine.events.IsDraggingWorld()) << "the next press starts as a tap again";
+}
+
+const float kHalfSlop = EventSystem::kDragSlop / 2 + 0.5f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, WorldDragTest,
+    ::testing::Values(DragCase{"OnTheWorldAWobbleStaysATap", {500, 300}, 3.0f, {false, false, false, false}},
+                      DragCase{"OnTheWorldPastTheSlopIsADrag", {500, 300}, kHalfSlop, {false, true, true}},
+                      // From the world over the joystick: still the world's drag.
+                      DragCase{"OnTheWorldOverAControlStaysADrag", {240, 600}, -40.0f, {true, true, true}},
+                      // From the joystick out over the world: the joystick's.
+                      DragCase{"OnAControlNeverIsOne", {100, 600}, 60.0f, {false, false, false, false}}),
+    [](const ::testing::TestParamInfo<DragCase>& p) { return std::string(p.param.name); });
+
 TEST_F(UiTest, TheWorldIsTouchedOnlyWhereNoControlIs) {
     Control("hud", {0, 0}, {100, 100});
     Frames(1);
@@ -220,6 +269,48 @@ TEST_F(UiTest, ControlsOnAWorldCanvasAreHitThroughTheCamera) {
     Tap(centre);
     Tap({100, 100});
     EXPECT_EQ(clicks, 1);
+}
+
+// A panel over something at the screen's edge slides back in, drawn and hit
+// where it is seen; a marker (the default) stays over its holder.
+TEST_F(UiTest, AWorldPanelKeptOnScreenSlidesInsideTheEdge) {
+    GameObject& cam = engine.world.CreateObject("cam");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    for (bool kept : {false, true}) {
+        GameObject& panel = engine.world.CreateObject("panel");
+        panel.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+        auto& canvasOfPanel = panel.AddComponent<Canvas>();
+        canvasOfPanel.mode = CanvasMode::WorldSpace;
+        canvasOfPanel.keepOnScreen = kept;
+        panel.AddComponent<RectTransform>().sizeDelta = {300, 200};
+        GameObject& button = engine.world.CreateObject("Open", &panel.transform());
+        button.AddComponent<RectTransform>().sizeDelta = {300, 200};
+        button.AddComponent<Image>();
+        int clicks = 0;
+        button.AddComponent<Button>().onClick = [&] { ++clicks; };
+        // Move the holder sideways until its middle projects onto the screen's right edge.
+        glm::vec2 centre;
+        for (float x = 0.0f; x < 40.0f; x += 0.05f) {
+            panel.transform().SetPosition({x, 0, 10});
+            Frames(1);
+            glm::vec3 holder = Camera::Main()->WorldToScreenPoint(panel.transform().Position());
+            if (holder.x >= Screen::Size().x - 1.0f || holder.x <= 1.0f) break;
+        }
+        ASSERT_TRUE(EventSystem::ScreenCenterOf(button, centre));
+        glm::vec2 corner;
+        float scale = 0.0f;
+        bool inside = true;
+        for (glm::vec2 p : {glm::vec2(-150, -100), glm::vec2(150, 100)}) {
+            ASSERT_TRUE(CanvasToScreen(canvasOfPanel, p, corner, scale));
+            inside = inside && corner.x >= 7.9f && corner.x <= Screen::Size().x - 7.9f;
+        }
+        EXPECT_EQ(inside, kept) << (kept ? "kept on screen" : "a marker");
+        Tap(centre);
+        EXPECT_EQ(clicks, 1) << "hit where it is drawn";
+        engine.world.Destroy(panel);
+        Frames(1);
+    }
 }
 
 }  // namespace

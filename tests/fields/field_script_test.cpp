@@ -77,6 +77,38 @@ TEST(FieldScriptTest, TillARowPlantWaitAndHarvestIntoTheBackpack) {
         << "the orbs paid their experience";
 }
 
+// Fewer taps: one drag lays a row of ten ghosts and one Place tills them, one
+// drag with the seeds chosen plants all ten, and one drag with the sickle
+// brings all ten in. The farmer is walked back to the row's middle between
+// the drags, so both its ends are on the screen.
+TEST(FieldScriptTest, ADragOverARowOfTenRipeCropsHarvestsAllTen) {
+    const std::string row = "drag-ground 0 -2 9 -2 1\nframes 3\n";
+    std::string script =
+        "frames 10\ndump\npress ToolsAc\npress Hoe\ntap-ground 0 -2\nframes 2\n" + row +
+        "press Place\nwait 100\ndump\n"                       // 1: tilled
+        "stick -0.68 -0.74\nwait 0.5\nstick 0 0\nframes 5\n"  // to the middle
+        "press Hoe\nframes 2\npress ToolsKapa\nframes 2\n"
+        "press InventoryButton\nframes 2\npress Slot0\nframes 2\npress EnvanterKapat\nframes 2\n" +
+        row +
+        "wait 40\ndump\n"                                                 // 2: planted
+        "wait 65\nstick -0.707 -0.707\nwait 0.78\nstick 0 0\nframes 5\n"  // ripe; the middle
+        "press ToolsAc\npress Orak\nframes 2\n" +
+        row + "wait 60\ndump\n";  // 3: harvested
+    auto lines = fftest::RunGameScript(script, "ten-in-a-row");
+    ASSERT_EQ(lines.size(), 4u);
+    auto rowCrops = [](const json& dump) {
+        int n = 0;
+        for (const json& crop : dump["crops"]) n += crop["position"][2].get<float>() == -2.0f ? 1 : 0;
+        return n;
+    };
+    for (int x = 0; x < 10; ++x) EXPECT_TRUE(TileAt(lines[1], static_cast<float>(x), -2.0f)) << x;
+    EXPECT_EQ(rowCrops(lines[2]), 10);
+    EXPECT_EQ(Count(lines[2], kPotatoSeeds), Count(lines[0], kPotatoSeeds) - 10);
+    EXPECT_EQ(rowCrops(lines[3]), 0);
+    EXPECT_EQ(Count(lines[3], kPotato), Count(lines[0], kPotato) + 10);
+    EXPECT_FALSE(lines[3]["Harvest"]["isHarvesting"]);
+}
+
 TEST(FieldScriptTest, AFarmLeftForAnHourHasGrown) {
     fftest::ScratchFolder scratch;
     const std::string data = scratch / "farm";

@@ -137,11 +137,13 @@ class FlowTest : public ::testing::Test {
         object->GetComponent<engine::Button>()->Click();
     }
 
-    // The save files in the data folder (the preference store is not one).
+    // The save files in the data folder (the preference store is not one, nor
+    // the folder of last good copies).
     std::set<std::string> SaveFiles() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().filename() != "preferences.json") names.insert(entry.path().filename().string());
+            if (entry.is_regular_file() && entry.path().filename() != "preferences.json")
+                names.insert(entry.path().filename().string());
         return names;
     }
 

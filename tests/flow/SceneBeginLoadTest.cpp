@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Previous, OfflineTimeTest, ::testing::Values(0, 37),
 
 struct ExitCase {
     const char* name;
-    int agoMilliseconds;  // negative: the exit time lies in the future
+    int agoMilliseconds;  // negative: the exit time lies in the future (a clock set back counts as none)
     int offline;
     friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -82,7 +82,7 @@ TEST_P(OfflineSecondsTest, OfflineTimeIsTheWholeSecondsSinceTheExitTimeTruncated
 INSTANTIATE_TEST_SUITE_P(Exits, OfflineSecondsTest,
                          ::testing::Values(ExitCase{"AMinuteAndAHalfAgo", 90'700, 90},
                                            ExitCase{"JustAhead", -400, 0},
-                                           ExitCase{"ClockSetBack", -2'500, -2}),
+                                           ExitCase{"ClockSetBack", -2'500, 0}),
                          [](const ::testing::TestParamInfo<ExitCase>& p) {
                              return std::string(p.param.name);
                          });
@@ -124,22 +124,6 @@ TEST_F(FlowTest, LoadingRecreatesEachRecordFromTheTemplateOfItsCodeAndSkipsCodes
     engine::GameObject* crop = engine->world.Find("Crop2");
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop->transform().Position(), glm::vec3(4.0f, 0.0f, -3.0f));
-}
-
-// ---- damaged files ---------------------------------------------------------------------
-
-TEST_F(FlowTest, AKindWhoseCountFileIsDamagedIsNotSavedOverInThatScene) {
-    NewRun();
-    const std::string crops = Path("Crops.cropcount1");
-    ASSERT_TRUE(engine::WriteFileAtomically(crops, std::string_view("not a count")).ok);
-    Start(kFarmScene);
-    EXPECT_TRUE(log->Contains("Damaged save file " + crops));
-    Send(engine::AppEvent::Pause);
-    std::set<std::string> files = SaveFiles();
-    EXPECT_EQ(files.count("Crops.cropcount1"), 0u) << "the record files on disk are the player's only copy";
-    EXPECT_EQ(files.count("Crops.cropcount1.damaged"), 1u);
-    EXPECT_EQ(files.count("Saplings.saplingcount1"), 1u) << "the other kinds still save";
-    EXPECT_TRUE(log->Contains("Not saving " + crops));
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ void ExpectHeld(const nlohmann::json& dump, const ScreenSize& size, const std::v
 }
 
 const std::vector<std::string> kSettingsControls = {
-    "SliderALL", "SliderMusic", "SliderAmbient", "SliderEffects", "ON",
-    "HON",       "Lang0",       "Lang1",         "Lang2",         "SettingsClose"};
+    "SliderALL", "SliderMusic", "SliderAmbient", "SliderEffects", "ON",           "HON",
+    "FrameCap",  "Lang0",       "Lang1",         "Lang2",         "SettingsClose"};
 
 class PanelsLayout : public ::testing::TestWithParam<ScreenSize> {};
 

@@ -1,9 +1,10 @@
 // The heads-up display holds on every screen shape a player has: through the
 // real game and its headless runner, at 4:3, 16:9 and 21:9 landscape and on an
-// upright phone, in the farm, the town and the tutorial, with the tool bar or
-// the sword bar out, a tray opened or closed, the developer panel open and the
-// death screen up, and a conversation in the town, every control the dump lists
-// lies inside the screen less its 2% margin and no two of them overlap.
+// upright phone, in the farm, the town and the tutorial, right- and left-handed,
+// with the tool bar or the sword bar out, a tray opened or closed, the developer
+// panel open and the death screen up, and a conversation in the town, every
+// control the dump lists lies inside the screen less its 2% margin and no two
+// of them overlap; left-handed, the joystick and the sword bar change sides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,9 +35,17 @@ struct PlayScene {
 
 constexpr PlayScene kFarm{"Farm", 1}, kTown{"Town", 2}, kTutorial{"Tutorial", 4};
 
-std::string Arguments(const ScreenSize& size, const PlayScene& scene) {
+struct Hand {
+    const char* name;
+    bool left;
+};
+
+constexpr Hand kRightHanded{"", false}, kLeftHanded{"LeftHanded", true};
+
+std::string Arguments(const ScreenSize& size, const PlayScene& scene, const Hand& hand = kRightHanded) {
     return "--start-scene " + std::to_string(scene.index) + " --size " + std::to_string(size.width) + "x" +
-           std::to_string(size.height) + " --pref DeveloperPanel=1";
+           std::to_string(size.height) + " --pref DeveloperPanel=1" +
+           (hand.left ? " --pref LeftHanded=1" : "");
 }
 
 struct Rect {
@@ -87,6 +96,27 @@ bool Lists(const nlohmann::json& dump, const std::string& name) {
     return false;
 }
 
+// The middle of a listed control from the screen's left edge; a negative number when it is not listed.
+double MiddleX(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& c : dump["ui"])
+        if (c["name"] == name) return c["rect"][0].get<double>() + c["rect"][2].get<double>() / 2.0;
+    return -1.0;
+}
+
+// The joystick under the thumb of the hand that steers, the slash under the other.
+void ExpectSides(const nlohmann::json& dump, const ScreenSize& size, const Hand& hand,
+                 const std::string& where) {
+    const double middle = size.width / 2.0;
+    for (const char* control : {"Joystick", "Attack1"}) {
+        const double x = MiddleX(dump, control);
+        if (x < 0.0) continue;
+        const bool onTheRight = x > middle;
+        const bool steering = std::string(control) == "Joystick";
+        EXPECT_EQ(onTheRight, steering == hand.left)
+            << control << " on the " << (onTheRight ? "right" : "left") << ", " << where;
+    }
+}
+
 // One state of the HUD after the script's steps so far, and the control that shows it is there.
 struct State {
     const char* name;
@@ -115,25 +145,31 @@ constexpr State kTutorialStates[] = {
 };
 
 using LayoutCase = std::tuple<ScreenSize, PlayScene>;
+using HandedCase = std::tuple<ScreenSize, PlayScene, Hand>;
 
-class HudLayout : public ::testing::TestWithParam<LayoutCase> {};
+class HudLayout : public ::testing::TestWithParam<HandedCase> {};
 
 TEST_P(HudLayout, EveryStateKeepsItsControlsInsideTheMarginAndApart) {
-    const auto& [size, scene] = GetParam();
+    const auto& [size, scene, hand] = GetParam();
     const bool tutorial = scene.index == kTutorial.index;
     const State* states = tutorial ? kTutorialStates : kStates;
     const std::size_t count = tutorial ? std::size(kTutorialStates) : std::size(kStates);
     std::string script;
     for (std::size_t i = 0; i < count; ++i) script += std::string(states[i].steps) + "dump\n";
-    auto dumps = fftest::RunGameScript(script, std::string("layout-") + size.name + scene.name,
-                                       Arguments(size, scene));
+    auto dumps = fftest::RunGameScript(script, std::string("layout-") + size.name + scene.name + hand.name,
+                                       Arguments(size, scene, hand));
     ASSERT_EQ(dumps.size(), count);
     for (std::size_t i = 0; i < dumps.size(); ++i) {
         const State& state = states[i];
-        std::string where = std::string(state.name) + " in the " + scene.name + " at " + size.name;
+        std::string where = std::string(state.name) + " in the " + scene.name + " at " + size.name +
+                            (hand.left ? ", left-handed" : "");
         ASSERT_TRUE(Lists(dumps[i], state.shows)) << state.shows << " missing: " << where << "\n"
                                                   << dumps[i]["ui"].dump();
         ExpectHeld(dumps[i], size, where);
+        ExpectSides(dumps[i], size, hand, where);
+    }
+    if (scene.index != kTutorial.index) {
+        EXPECT_GT(MiddleX(dumps[2], "Attack1"), 0.0) << "the sword bar is out";
     }
     EXPECT_FALSE(Lists(dumps[count - 2], "Aci")) << "a closed tray's buttons are out of sight, not listed";
     EXPECT_FALSE(Lists(dumps[0], "Quit")) << "the top tray starts closed";
@@ -141,9 +177,11 @@ TEST_P(HudLayout, EveryStateKeepsItsControlsInsideTheMarginAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          ::testing::Combine(::testing::ValuesIn(kSizes),
-                                            ::testing::Values(kFarm, kTown, kTutorial)),
-                         [](const ::testing::TestParamInfo<LayoutCase>& p) {
-                             return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name;
+                                            ::testing::Values(kFarm, kTown, kTutorial),
+                                            ::testing::Values(kRightHanded, kLeftHanded)),
+                         [](const ::testing::TestParamInfo<HandedCase>& p) {
+                             return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name +
+                                    std::get<2>(p.param).name;
                          });
 
 // The death screen over the farm and the town, once its countdown has let the
@@ -184,15 +222,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeathScreenLayout,
 // A conversation in the town: near the seed seller her talk button joins the
 // HUD above the joystick; talking, the dialogue's two answers are all there is
 // to tap. Both inside the margin and apart on every screen.
-class ConversationLayout : public ::testing::TestWithParam<ScreenSize> {};
+using HandedScreen = std::tuple<ScreenSize, Hand>;
+
+class ConversationLayout : public ::testing::TestWithParam<HandedScreen> {};
 
 TEST_P(ConversationLayout, TheTalkButtonAndTheAnswersKeepInsideTheMarginAndApart) {
-    const ScreenSize& size = GetParam();
+    const auto& [size, hand] = GetParam();
     const std::string script =
         "frames 5\nstick -0.707 -0.707\nwait 2.4\nstick -0.707 0.707\nwait 1.5\nstick 0 0\nwait 1\ndump\n"
         "press Talk\nwait 3\ndump\n";
-    auto dumps =
-        fftest::RunGameScript(script, std::string("conversation-") + size.name, Arguments(size, kTown));
+    auto dumps = fftest::RunGameScript(script, std::string("conversation-") + size.name + hand.name,
+                                       Arguments(size, kTown, hand));
     ASSERT_EQ(dumps.size(), 2u);
     ASSERT_TRUE(Lists(dumps[0], "Talk")) << dumps[0]["ui"].dump();
     ExpectHeld(dumps[0], size, std::string("near the seed seller at ") + size.name);
@@ -203,9 +243,11 @@ TEST_P(ConversationLayout, TheTalkButtonAndTheAnswersKeepInsideTheMarginAndApart
     ExpectHeld(dumps[1], size, std::string("talking to the seed seller at ") + size.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ConversationLayout, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& p) {
-                             return std::string(p.param.name);
+INSTANTIATE_TEST_SUITE_P(Screens, ConversationLayout,
+                         ::testing::Combine(::testing::ValuesIn(kSizes),
+                                            ::testing::Values(kRightHanded, kLeftHanded)),
+                         [](const ::testing::TestParamInfo<HandedScreen>& p) {
+                             return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name;
                          });
 
 }  // namespace

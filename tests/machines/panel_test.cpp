@@ -69,6 +69,72 @@ TEST_F(PanelTest, ItsControlsPutInStartCollectAndTakeBack) {
     EXPECT_TRUE(machine->UnitInProcess());
 }
 
+// ---- repeating ---------------------------------------------------------------------------------
+
+class RepeatTest : public PanelTest {
+   protected:
+    engine::Button& RepeatButton() { return *Find("Repeat").GetComponent<engine::Button>(); }
+    void PutIn(int slot, float share) {
+        Press("PSlot" + std::to_string(slot));
+        Find("ProcessAmount").GetComponent<engine::Slider>()->SetValue(share);
+        Press("PutIn");
+    }
+};
+
+TEST_F(RepeatTest, OnePressPutsTheLastAmountOfTheLastItemInAgainAndStarts) {
+    Machine(ff::kCowBarn);
+    Fill(3, kWheat, 12);
+    ff::OpenProcessorPanel(*machine);
+    EXPECT_FALSE(RepeatButton().interactable) << "nothing to repeat before the first put-in";
+    PutIn(3, 0.25f);
+    Press("processBaslat");
+    ASSERT_EQ(machine->INPUTCOUNT, 2);
+    EXPECT_TRUE(RepeatButton().interactable);
+    EXPECT_EQ(machine->RepeatIcon->sprite, "icon19") << "it shows what it repeats";
+    EXPECT_EQ(machine->RepeatCount->text, "×3");
+    Seconds(30.5f);
+    ASSERT_FALSE(machine->UnitInProcess());
+    Press("Collect");
+    Press("Repeat");
+    EXPECT_EQ(machine->INPUTCOUNT, 2) << "three more in, one of them at work at once";
+    EXPECT_TRUE(machine->UnitInProcess());
+    EXPECT_EQ(SlotAt(3).ItemCount, 6);
+}
+
+TEST_F(RepeatTest, ItTakesWhatIsLeftWhereverTheItemIsAndIsRefusedWhenTheMachineCannotTakeIt) {
+    Machine(ff::kCowBarn);
+    Fill(3, kWheat, 12);
+    Fill(5, kCorn, 4);
+    ff::OpenProcessorPanel(*machine);
+    PutIn(3, 0.5f);  // six
+    Press("TakeBack");
+    ASSERT_EQ(machine->INPUTCOUNT, 0);
+    // The wheat is now in two stacks of four and eight somewhere else.
+    SlotAt(3) = ff::Slot{};
+    Fill(9, kWheat, 4);
+    Fill(12, kWheat, 8);
+    ff::OpenProcessorPanel(*machine);
+    Press("PSlot5");  // the corn chosen: the wheat is still what Repeat puts in
+    Press("Repeat");
+    EXPECT_EQ(machine->INPUT, &ItemOf(kWheat));
+    EXPECT_EQ(machine->INPUTCOUNT + (machine->UnitInProcess() ? 1 : 0), 4) << "all the first stack holds";
+    EXPECT_EQ(SlotAt(9).ItemCount, 0);
+    EXPECT_EQ(machine->lastAmount, 6) << "it remembers the player's amount, not what was left";
+    Press("TakeBack");
+    Seconds(11.0f);
+    // Corn in the machine: the wheat cannot go in beside it.
+    PutIn(5, 1.0f);
+    ASSERT_EQ(machine->INPUT, &ItemOf(kCorn));
+    const int wheatBefore = UnitsInBackpack(kWheat);
+    EXPECT_FALSE(RepeatButton().interactable) << "corn was the last put-in now";
+    machine->lastInput = &ItemOf(kWheat);
+    machine->ShowRepeat();
+    EXPECT_FALSE(RepeatButton().interactable) << "wheat cannot go in beside the corn";
+    machine->Repeat();
+    EXPECT_EQ(UnitsInBackpack(kWheat), wheatBefore);
+    EXPECT_EQ(machine->INPUT, &ItemOf(kCorn));
+}
+
 TEST_F(PanelTest, ATapBesideThePanelClosesIt) {
     Machine(ff::kCowBarn);
     ff::OpenProcessorPanel(*machine);
@@ -151,7 +217,7 @@ TEST_P(PanelLayout, KeepsInsideTheMarginWithItsControlsApart) {
     ExpectLaidOut(panel);
     for (const char* control :
          {"PSlot0", "PSlot24", "ProcessAmount", "PutIn", "TakeBack", "processBaslat", "Collect",
-          "ProcessorClose", "InputSlot", "InProcessSlot", "OutputSlot", "ProcessSlider"})
+          "ProcessorClose", "InputSlot", "InProcessSlot", "OutputSlot", "ProcessSlider", "Repeat"})
         EXPECT_NE(engine.world.Find(control), nullptr) << control;
 }
 

@@ -1,6 +1,5 @@
 // The save files on disk: their names, saving lists and single files, and the
 // missing / damaged / good outcomes of loading with their log lines.
-#include <unistd.h>
 
 #include "SaveTestSupport.h"
 #include "engine/core/Log.h"
@@ -155,19 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"Empty", Bytes{}, "truncated"}),
     [](const testing::TestParamInfo<Damage>& param) { return param.param.name; });
 
-TEST_F(SaveFilesTest, DamagedCountFileIsKeptAsideAndItsKindReportsDamaged) {
+// Without a count the record files are all the player has: they load, in
+// index order, and no earlier damaged file is replaced by a later one.
+TEST_F(SaveFilesTest, DamagedCountFileIsKeptAsideAndTheRecordFilesStillLoadInIndexOrder) {
     ASSERT_TRUE(SaveList<CropData>(folder.Path(), 1, Crops(3)));
     Bytes garbage = {0x00, 0x01, 0x02};
     WriteBytes(CropCountPath(), garbage);
     WriteBytes(CropCountPath() + ".damaged", {0x55});  // left from an earlier accident
     ListLoadReport report;
-    EXPECT_TRUE(LoadCropCodes(report).empty());
+    EXPECT_EQ(LoadCropCodes(report), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(report.countFile, FileState::Damaged);
+    EXPECT_EQ(report.recovery, Recovery::WhatWasLeft);
     EXPECT_FALSE(fs::exists(CropCountPath()));
-    EXPECT_EQ(ReadBytes(CropCountPath() + ".damaged"), garbage);
+    EXPECT_EQ(ReadBytes(CropCountPath() + ".damaged"), Bytes{0x55});
+    EXPECT_EQ(ReadBytes(CropCountPath() + ".damaged2"), garbage);
     EXPECT_TRUE(nrbf::ReadAs<CropData>(ReadBytes(CropPath(2))).ok());  // the records are untouched
-    ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("Damaged save file " + CropCountPath() + ": truncated"));
+    EXPECT_TRUE(log.Contains("Recovered 3 records of " + CropCountPath()));
 }
 
 TEST_F(SaveFilesTest, CountThatNoSaveCouldHoldIsDamage) {
@@ -249,7 +252,7 @@ TEST_F(SaveFilesTest, SingleRecordThatCannotBeBuiltKeepsTheOldFile) {
 TEST_F(SaveFilesTest, FailedWriteLogsAndKeepsTheOldFile) {
     ASSERT_TRUE(SaveSingle(folder.Path(), std::optional(LastData{1, false})));
     std::string path = folder / "LastScene.lastscene";
-    fs::create_directory(path + ".tmp" + std::to_string(::getpid()));  // the temporary file cannot be created
+    fs::create_directory(path + ".new");  // the new file cannot be created
     EXPECT_FALSE(SaveSingle(folder.Path(), std::optional(LastData{2, true})));
     EXPECT_EQ(LoadSingle<LastData>(folder.Path()).record, (LastData{1, false}));
     EXPECT_TRUE(log.Contains("Could not save " + path + ": open"));

@@ -51,8 +51,19 @@ bool KnownTexts::Exact(std::string_view shown, int language) const {
     return exact_[language].find(shown) != exact_[language].end();
 }
 
+// Known texts joined by ", " (what a damaged save held: "crops, trees").
+bool KnownTexts::ListOfKnown(std::string_view shown, int language) const {
+    for (;;) {
+        const std::size_t comma = shown.find(", ");
+        if (!Exact(shown.substr(0, comma), language)) return false;
+        if (comma == std::string_view::npos) return true;
+        shown.remove_prefix(comma + 2);
+    }
+}
+
 // A pattern's words must match in order; each "{n}" takes a run of the shown
-// text that has no letters (a number, a count) or is a known text itself.
+// text that has no letters (a number, a count) or is a known text itself, or a
+// list of them.
 bool KnownTexts::Matches(std::string_view shown, std::string_view pattern, int language) const {
     const std::size_t open = pattern.find('{');
     if (open == std::string_view::npos) return shown == pattern;
@@ -62,7 +73,8 @@ bool KnownTexts::Matches(std::string_view shown, std::string_view pattern, int l
     const std::string_view rest = pattern.substr(close + 1);
     for (std::size_t end = open + 1; end <= shown.size(); ++end) {
         const std::string_view value = shown.substr(open, end - open);
-        if ((!HasLetters(value) || Exact(value, language)) && Matches(shown.substr(end), rest, language))
+        if ((!HasLetters(value) || ListOfKnown(value, language)) &&
+            Matches(shown.substr(end), rest, language))
             return true;
     }
     return false;

@@ -5,7 +5,7 @@
 // language's own on the first-run screen). An
 // entry with numbers in it ("Lv {0}") matches with anything without letters
 // in their place, or with another known text of the same language (a reason
-// in a message).
+// in a message) or a list of them joined by ", ".
 #pragma once
 
 #include <set>
@@ -26,6 +26,7 @@ class KnownTexts {
 
    private:
     bool Exact(std::string_view shown, int language) const;
+    bool ListOfKnown(std::string_view shown, int language) const;
     bool Matches(std::string_view shown, std::string_view pattern, int language) const;
 
     std::set<std::string, std::less<>> exact_[3];

@@ -135,13 +135,13 @@ std::string SceneCaseName(const ::testing::TestParamInfo<int>& scene) {
 
 std::string Stop::Where() const {
     return state + ", " + SceneName(scene) + (way == Way::Saved ? ", begun in " : ", switched to ") +
-           LanguageName(language) + ", on " +
-           std::to_string(static_cast<int>(engine::Screen::PixelSize().x)) + "x" +
+           LanguageName(language) + (textSize != 100 ? ", text at " + std::to_string(textSize) + "%" : "") +
+           ", on " + std::to_string(static_cast<int>(engine::Screen::PixelSize().x)) + "x" +
            std::to_string(static_cast<int>(engine::Screen::PixelSize().y));
 }
 
-TextsRun::TextsRun(int scene, glm::ivec2 pixels, int language, Way way)
-    : folder_(scratch_ / "data"), scene_(scene), language_(language), way_(way) {
+TextsRun::TextsRun(int scene, glm::ivec2 pixels, int language, Way way, int textSize)
+    : folder_(scratch_ / "data"), scene_(scene), language_(language), way_(way), textSize_(textSize) {
     engine::Log::SetConsoleEcho(false);
     Toast::Clear();
     std::filesystem::create_directories(folder_);
@@ -157,6 +157,7 @@ TextsRun::TextsRun(int scene, glm::ivec2 pixels, int language, Way way)
     engine_ = std::make_unique<engine::Engine>(config);
     // The developer's panel too: its texts are on screen like any other.
     engine_->preferences.SetInt(kPrefDeveloperPanel, 1);
+    engine_->preferences.SetInt(kPrefTextSize, textSize);
     RegisterGame(*engine_);
     engine::Screen::SetPixelSize(pixels);
     EXPECT_TRUE(engine_->Start(scene)) << SceneName(scene);
@@ -181,7 +182,7 @@ TextsRun::~TextsRun() {
 void TextsRun::Frames(int n) { fftest::StepFrames(*engine_, n); }
 void TextsRun::Seconds(float s) { fftest::StepSeconds(*engine_, s); }
 
-void TextsRun::Visit(const std::string& state) { visit_({scene_, language_, way_, state}); }
+void TextsRun::Visit(const std::string& state) { visit_({scene_, language_, way_, state, textSize_}); }
 
 bool TextsRun::Click(const std::string& name) {
     engine::GameObject* object = engine_->world.Find(name);
@@ -422,6 +423,31 @@ void TextsRun::FarmTour() {
         spawner->ZombieSpawnla();
         Seconds(8.0f);  // past the camera's tour of the zombies
         Visit("a wave on");
+    }
+    DamageTheSaveAndBeginAgain();
+}
+
+// The farm begun again on a save damaged in each way the player is told of: kinds
+// with a last good copy, one without, and the player's file without one.
+void TextsRun::DamageTheSaveAndBeginAgain() {
+    for (int save = 0; save < 2; ++save) {  // the second save leaves last good copies
+        engine_->QueueAppEvent(engine::AppEvent::Pause);
+        Frames(1);
+        engine_->QueueAppEvent(engine::AppEvent::Resume);
+        Frames(1);
+    }
+    const std::filesystem::path folder(folder_);
+    for (const char* name : {"Crops.cropcount1", "Trees.treecount1", "Tiles.tilecount1", "Player.player"})
+        std::ofstream(folder / name) << "not a save";
+    for (const char* name : {"Tiles.tilecount1", "Player.player"})
+        std::filesystem::remove(folder / "previous" / name);
+    Toast::Clear();
+    EXPECT_TRUE(engine_->Start(kFarmScene));
+    Frames(2);
+    EXPECT_NE(Toast::Current(), nullptr) << "the damage is told";
+    for (int told = 1; Toast::Current() && told <= 3; ++told) {
+        Visit("message " + std::to_string(told) + " of a damaged save");
+        Seconds(Toast::kSeconds + 0.1f);
     }
 }
 

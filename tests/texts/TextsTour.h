@@ -56,14 +56,16 @@ struct Stop {
     int scene;
     int language;
     Way way;
-    std::string state;  // "the backpack with Wheat Seeds' information"
+    std::string state;   // "the backpack with Wheat Seeds' information"
+    int textSize = 100;  // the player's text size, percent
     std::string Where() const;
 };
 
 // One run of the app in one language, on a screen of `pixels`.
 class TextsRun {
    public:
-    TextsRun(int scene, glm::ivec2 pixels, int language, Way way);
+    // At the player's text size `textSize` (percent), chosen before the scene begins.
+    TextsRun(int scene, glm::ivec2 pixels, int language, Way way, int textSize = 100);
     ~TextsRun();
 
     // Opens every panel of the scene in turn, calling `visit` at each stop.
@@ -81,6 +83,7 @@ class TextsRun {
     void TownTour();
     void TutorialTour();
     void EndTour();
+    void DamageTheSaveAndBeginAgain();
 
     bool StepInto(const std::string& zoneName);
     void Visit(const std::string& state);
@@ -93,6 +96,7 @@ class TextsRun {
     int scene_;
     int language_;
     Way way_;
+    int textSize_;
     std::unique_ptr<engine::Engine> engine_;
     std::function<void(const Stop&)> visit_;
 };

@@ -1,7 +1,8 @@
 // The text measure lays out text as the painter does: the master a size is
 // drawn from, one line while it fits and more when it does not (never wider
 // than the box, a word too long for it broken), the widest word, and a label's
-// box and size on the screen of the moment, in its pixels.
+// box and size on the screen of the moment, in its pixels, and the size a
+// label is drawn at when the player's text is larger.
 #include <gtest/gtest.h>
 
 #include "common/UiKit.h"
@@ -93,6 +94,52 @@ TEST_F(TextMeasureTest, ALabelIsLaidOutInTheScreensOwnPixels) {
         EXPECT_GT(laid.wrapped.y, laid.box.y) << "three words in two lines or more run out of a 40 px box";
         EXPECT_FLOAT_EQ(laid.widestWord, measure.WidestWord("Save and quit", laid.pixels));
     }
+}
+
+// The player's larger text: a label takes the full size where its box holds
+// it, the largest size that fits where the box is tighter, and its own size
+// where even that does not fit (the layout's fault, which the fit test finds).
+TEST_F(TextMeasureTest, ALargerTextSizeGrowsALabelAsFarAsItsBoxHoldsIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        glm::vec2 box;
+        float drawnAtLeast, drawnAtMost;  // shares of the label's own 24 px
+    };
+    // A label that grows keeps 15% of its own size clear of either side of its box.
+    const float kMargins = 2.0f * 0.15f * 24.0f;
+    const Case cases[] = {
+        {"room to spare", "Sell", {200, 60}, 1.5f, 1.5f},
+        {"as tall as one line at 30 px", "Sell", {200, 30}, 1.2f, 1.28f},
+        {"a word as wide as the box at 30 px",
+         "Kanselahin",
+         {measure.WidestWord("Kanselahin", 30.0f) + 1.0f + kMargins, 200},
+         1.2f,
+         1.28f},
+        {"no room even at its own size", "Save and quit", {60, 24}, 1.0f, 1.0f},
+    };
+    Screen::SetSize(Screen::kReferenceSize);
+    for (const Case& c : cases) {
+        Engine engine;
+        Text::SetSizeShare(1.5f);
+        GameObject& canvas = ff::MakeScreenCanvas(engine.world, "Canvas");
+        Text& label =
+            ff::MakeLabel(engine.world, canvas, "Label", c.text, ff::Centre(0, 0, c.box.x, c.box.y), 24.0f);
+        TextMeasure::Laid laid;
+        ASSERT_TRUE(measure.Lay(label, laid)) << c.name;
+        EXPECT_FLOAT_EQ(laid.ownPixels, 24.0f) << c.name;
+        EXPECT_GE(laid.pixels, 24.0f * c.drawnAtLeast - 0.01f) << c.name;
+        EXPECT_LE(laid.pixels, 24.0f * c.drawnAtMost + 0.01f) << c.name;
+        if (c.drawnAtLeast > 1.0f) {
+            EXPECT_LE(laid.wrapped.y, laid.box.y + 0.5f) << c.name << ": it fits at the size drawn";
+            EXPECT_LT(laid.widestWord, laid.box.x - kMargins) << c.name;
+        }
+    }
+    Engine fresh;
+    EXPECT_FLOAT_EQ(Text::SizeShare(), 1.0f) << "a run begins at the layout's own size";
+    Text::SetSizeShare(5.0f);
+    EXPECT_FLOAT_EQ(Text::SizeShare(), 2.0f) << "kept to twice at most";
+    Text::SetSizeShare(1.0f);
 }
 
 TEST_F(TextMeasureTest, AnythingNotOnACanvasIsNotLaidOut) {

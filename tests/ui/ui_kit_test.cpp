@@ -195,7 +195,11 @@ TEST_F(UiKitTest, ASliderFollowsTheFingerAlongItsTrackInWholeSteps) {
     Frames(1);
     EXPECT_EQ(heard, (std::vector<float>{26.0f, 38.0f}));
     EXPECT_TRUE(amount.interactable);
-    EXPECT_EQ(amount.GetComponent<engine::Image>()->cornerRadius, 16.0f) << "rounded ends";
+    // A 32-pixel track is too thin for a finger: it grows to 44 about the same middle, with rounded ends.
+    const engine::UiRectArea track = amount.GetComponent<engine::RectTransform>()->CanvasRect();
+    EXPECT_FLOAT_EQ(track.Size().y, UiStyle::kLeastTouch);
+    EXPECT_FLOAT_EQ(track.Center().y, 116.0f);
+    EXPECT_EQ(amount.GetComponent<engine::Image>()->cornerRadius, 22.0f) << "rounded ends";
 }
 
 // ---- screen shapes ---------------------------------------------------------------------
