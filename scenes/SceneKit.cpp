@@ -105,7 +105,7 @@ void MakeToastView(engine::World& world, engine::GameObject& canvas) {
     // lines deep for a long message; upright, that gap is too narrow, and it
     // stands over the bottom tray instead.
     const glm::vec2 size{360.0f, 84.0f};
-    constexpr float kTop = 150.0f;
+    constexpr float kTop = 140.0f;  // under the banner, over the wave panel's chains
     engine::Image& strip = MakePanel(world, SafeAreaOf(world, canvas), "Toast", Top(0, kTop, size.x, size.y),
                                      UiStyle::kToast, UiStyle::kButtonCorner, false);
     PlaceByShape(strip.gameObject(), Top(0, kTop, size.x, size.y), Bottom(0, 320, size.x, size.y));

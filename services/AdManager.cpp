@@ -111,8 +111,8 @@ void AdManager::Start() {
             showInterstitialOnLoad_ = true;  // none ready: the one that loads now is this start's
     }
     // 2. No reward is offered before its ad has loaded.
-    RefreshButtons();
     started_ = true;
+    RefreshButtons();
     if (!sdk_) engine::Log::Warning("Ads: no ads SDK in this build; the game plays without ads");
     if (!adsOff_) BeginWithSdk();
 }
@@ -172,7 +172,7 @@ void AdManager::Update() {
 
 bool AdManager::CanLoad(Kind kind) const {
     const Load& load = loads_[kind];
-    return sdk_ && started_ && !adsOff_ && !load.inFlight && load.retryDelay == 0.0;
+    return sdk_ && sdkStarted_ && !adsOff_ && !load.inFlight && load.retryDelay == 0.0;
 }
 
 void AdManager::Succeeded(Kind kind) {

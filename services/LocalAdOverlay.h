@@ -53,7 +53,7 @@ engine::ObjectHandle OpenBannerStrip(AdPosition position);
 // game's messages go under it); upright that gap is too narrow, and it hangs
 // under the settings button, over the world.
 constexpr float kBannerWidth = 360.0f;
-constexpr float kBannerHeight = 56.0f;
+constexpr float kBannerHeight = 52.0f;
 constexpr float kBannerTop = 84.0f, kUprightBannerTop = 290.0f;
 
 }  // namespace ff
