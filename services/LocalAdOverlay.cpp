@@ -20,7 +20,7 @@ namespace {
 constexpr int kBannerLayer = 40;  // over the heads-up controls and their panels
 constexpr int kOverlayLayer = 50;  // over everything, the death screen (10) included
 constexpr glm::vec2 kCard{600.0f, 420.0f};
-constexpr glm::vec2 kTag{64.0f, 40.0f};
+constexpr glm::vec2 kTag{96.0f, 40.0f};  // "Reklam" is the longest
 constexpr glm::vec2 kClose{220.0f, 64.0f};
 constexpr float kTextWidth = 540.0f;
 
