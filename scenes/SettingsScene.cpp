@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "common/Diller.h"
+#include "common/Localized.h"
+#include "common/Tags.h"
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
 #include "common/UiKit.h"
+#include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "guidance/Settings.h"
 #include "guidance/ShowPop.h"
@@ -25,8 +28,8 @@ constexpr int kSettingsLayer = 5;  // above the heads-up display, below the deat
 constexpr glm::vec2 kButtonSize{180.0f, 56.0f};
 constexpr float kButtonTop = 188.0f;
 
-// The card, in the pixels it shows at: rows of sliders, the two toggles, the languages.
-constexpr glm::vec2 kCard{640.0f, 600.0f};
+// The card, in the pixels it shows at: rows of sliders, the two toggles, the languages, the ads.
+constexpr glm::vec2 kCard{640.0f, 664.0f};
 constexpr float kTitleTop = 22.0f;
 constexpr float kClose = 56.0f;
 constexpr float kFirstSliderTop = 100.0f, kSliderStep = 70.0f;
@@ -40,6 +43,8 @@ constexpr float kTogglePicture = 68.0f;
 constexpr float kLanguagesTop = 500.0f;
 constexpr glm::vec2 kLanguage{176.0f, 60.0f};
 constexpr float kLanguageStep = 192.0f;
+constexpr float kAdsTop = 580.0f;
+constexpr glm::vec2 kAdsToggle{360.0f, 56.0f};
 
 // The pictures of the toggles: a speaker, and a heart for the bars.
 constexpr const char* kSoundOn = "hud_sound_on";
@@ -105,6 +110,21 @@ engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& c
               Right(8, 0, kToggle.x - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
               UiStyle::kCaptionFont);
     return &picture;
+}
+
+// Ads on or off: a preference the scene's ads manager follows at once.
+void AddAdsToggle(engine::World& world, engine::GameObject& card) {
+    auto caption = [] {
+        return engine::Engine::Get().preferences.GetInt(kPrefAdsOff) == 1 ? "Ads: off" : "Ads: on";
+    };
+    engine::Button& button =
+        MakeButton(world, card, "AdsToggle", caption(), Top(0, kAdsTop, kAdsToggle.x, kAdsToggle.y), {});
+    engine::Ref<engine::Text> label = button.gameObject().GetComponentInChildren<engine::Text>(true);
+    button.onClick = [label, caption] {
+        engine::Preferences& preferences = engine::Engine::Get().preferences;
+        preferences.SetInt(kPrefAdsOff, preferences.GetInt(kPrefAdsOff) == 1 ? 0 : 1);
+        if (engine::Text* text = label.Get()) ShowTranslated(*text, caption());
+    };
 }
 
 void AddLanguages(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
@@ -177,6 +197,7 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
         if (self) self->OnOffHealths();
     });
     AddLanguages(world, card, *panel);
+    AddAdsToggle(world, card);
     panel->SetActive(false);
 
     MakeButton(world, SafeAreaOf(world, *scene.canvas), "SettingsButton", "Settings",
