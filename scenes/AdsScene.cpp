@@ -19,9 +19,12 @@ namespace ff {
 
 namespace {
 
-// Under the settings button, beside the cash bar it pays into; upright, over
-// the joystick, where the left column has no room left.
+// Landscape at the top, left of the backpack: clear of the top tray's tab, the
+// banner and the messages under it even at 4:3, and of the developer panel
+// down the left. Upright, at the right edge below the tool column and the wave
+// panel, above the sword bar.
 constexpr glm::vec2 kRewardButton{240.0f, 56.0f};
+constexpr float kBesideTheBackpack = 100.0f, kUprightTop = 700.0f;
 
 void Configure(AdManager& ads, const AdsConfig& config) {
     ads.Vantor = config.Vantor;
@@ -41,19 +44,22 @@ void AddAds(engine::World& world, PlayingScene& scene) {
     AdManager& ads = world.CreateObject("AdManager").AddComponent<AdManager>();
     Configure(ads, Content().ads);
     engine::Ref<AdManager> self = &ads;
-    engine::Button& cash = MakeButton(world, SafeAreaOf(world, *scene.canvas), "ShowRewardedAd1", "Watch ad: +1 cash",
-                                      {}, [self] {
+    engine::Button& cash = MakeButton(world, SafeAreaOf(world, *scene.canvas), "ShowRewardedAd1",
+                                      "Watch ad: +1 cash", {}, [self] {
                                           if (self) self->ShowRewardedAd1();
                                       });
-    PlaceByShape(cash.gameObject(), TopLeft(0, 254, kRewardButton.x, kRewardButton.y),
-                 BottomLeft(0, 256, kRewardButton.x, kRewardButton.y));
+    PlaceByShape(cash.gameObject(), TopRight(kBesideTheBackpack, 16, kRewardButton.x, kRewardButton.y),
+                 TopRight(0, kUprightTop, kRewardButton.x, kRewardButton.y));
     ads.ReklamButton = cash.gameObject().Handle();
     cash.gameObject().SetActive(false);  // until the manager knows what it can offer
     if (engine::GameObject* death = world.Find(kDeathCanvas))
-        if (engine::GameObject* respawn = death->FindChild(kRespawnAdButton)) ads.RespawnADButton = respawn->Handle();
+        if (engine::GameObject* respawn = death->FindChild(kRespawnAdButton))
+            ads.RespawnADButton = respawn->Handle();
 }
 
-void AddAppServices(engine::World& world) { world.CreateObject("AppServices").AddComponent<AppServicesControl>(); }
+void AddAppServices(engine::World& world) {
+    world.CreateObject("AppServices").AddComponent<AppServicesControl>();
+}
 
 void InstallLocalSdks(std::uint64_t seed) {
     AdsSdk::Install(std::make_unique<LocalAdsSdk>(seed));
@@ -70,7 +76,8 @@ void RegisterAdsDump() {
             retries[AdManager::NameOf(kind)] = ads->RetryDelay(kind);
         }
         auto button = [ads](AdManager::Kind kind, engine::ObjectHandle handle) {
-            return handle.Get() ? nlohmann::json(AdManager::NameOf(ads->OfferOf(kind))) : nlohmann::json(nullptr);
+            return handle.Get() ? nlohmann::json(AdManager::NameOf(ads->OfferOf(kind)))
+                                : nlohmann::json(nullptr);
         };
         root["AdManager"] = {
             {"OdaDegistirmeSayisi", AdManager::OdaDegistirmeSayisi},

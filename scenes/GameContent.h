@@ -59,7 +59,7 @@ struct GameContent {
     HelpContent help;                                                     // assets/help/pages.json
     TutorialTexts tutorial;                                               // assets/tutorial/tutorial.json
     TutorialFarm tutorialFarm;                                            // assets/tutorial/farm.json
-    AdsConfig ads;                                                        // the build's, not the asset folder's
+    AdsConfig ads;                                                        // the build's: config/ads.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.

@@ -206,9 +206,12 @@ engine::GameObject& MakeDeathScreen(engine::World& world) {
     engine::Button& free = MakeButton(world, back, "Respawn", "Respawn", Centre(-160, 110, 220, 72),
                                       [&death] { death.Respawn(); });
     // The ads manager shows it once it has an ad to offer; a scene without one never does.
-    MakeButton(world, back, kRespawnAdButton, "Watch ad: full health", Centre(120, 110, 300, 72), [] {
-        if (AdsFace* ads = AdsFace::instance) ads->ShowRewardedAd2();
-    }).gameObject().SetActive(false);
+    MakeButton(world, back, kRespawnAdButton, "Watch ad: full health", Centre(120, 110, 300, 72),
+               [] {
+                   if (AdsFace* ads = AdsFace::instance) ads->ShowRewardedAd2();
+               })
+        .gameObject()
+        .SetActive(false);
     death.BlockingButon = MakePanel(world, free.gameObject(), "BlockingButon", Fill(), UiStyle::kBlocked,
                                     UiStyle::kButtonCorner)
                               .gameObject()

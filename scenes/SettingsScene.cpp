@@ -8,9 +8,9 @@
 
 #include "common/Diller.h"
 #include "common/Localized.h"
-#include "common/Tags.h"
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
+#include "common/Tags.h"
 #include "common/UiKit.h"
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"

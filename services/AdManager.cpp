@@ -51,30 +51,42 @@ engine::Text* CaptionOf(engine::GameObject& button) {
 
 const char* AdManager::NameOf(Kind kind) {
     switch (kind) {
-        case kInterstitial: return "interstitial";
-        case kRewarded1: return "rewarded1";
-        case kRewarded2: return "rewarded2";
-        case kBanner: return "banner";
-        case kKinds: break;
+        case kInterstitial:
+            return "interstitial";
+        case kRewarded1:
+            return "rewarded1";
+        case kRewarded2:
+            return "rewarded2";
+        case kBanner:
+            return "banner";
+        case kKinds:
+            break;
     }
     return "?";
 }
 
 const char* AdManager::NameOf(Offer offer) {
     switch (offer) {
-        case Offer::Hidden: return "hidden";
-        case Offer::Watch: return "watch";
-        case Offer::NoAd: return "no ad";
+        case Offer::Hidden:
+            return "hidden";
+        case Offer::Watch:
+            return "watch";
+        case Offer::NoAd:
+            return "no ad";
     }
     return "?";
 }
 
 const std::string& AdManager::ChosenId(Kind kind) const {
     switch (kind) {
-        case kInterstitial: return Vantor ? VTInterID : InterID;
-        case kRewarded1: return Vantor ? VTRewardID1 : RewardID1;
-        case kRewarded2: return Vantor ? VTRewardID2 : RewardID2;
-        default: return Vantor ? VTBannerID : BannerID;
+        case kInterstitial:
+            return Vantor ? VTInterID : InterID;
+        case kRewarded1:
+            return Vantor ? VTRewardID1 : RewardID1;
+        case kRewarded2:
+            return Vantor ? VTRewardID2 : RewardID2;
+        default:
+            return Vantor ? VTBannerID : BannerID;
     }
 }
 
@@ -98,8 +110,8 @@ void AdManager::Start() {
     adsOff_ = engine::Engine::Get().preferences.GetInt(kPrefAdsOff) == 1;
     for (Kind kind : {kRewarded1, kRewarded2})
         if (engine::GameObject* button = ButtonOf(kind).Get())
-            if (auto* localized = CaptionOf(*button) ? CaptionOf(*button)->gameObject().GetComponent<Localized>()
-                                                     : nullptr)
+            if (auto* localized =
+                    CaptionOf(*button) ? CaptionOf(*button)->gameObject().GetComponent<Localized>() : nullptr)
                 offers_[kind] = localized->english;
     // 1. Count the start; the first of a run, and each 7th of eight, shows an interstitial.
     ++OdaDegistirmeSayisi;
@@ -204,10 +216,14 @@ engine::Sequence AdManager::RetryLater(Kind kind, double seconds) {
 
 void AdManager::Request(Kind kind) {
     switch (kind) {
-        case kInterstitial: return RequestInterstitial();
-        case kRewarded1: return RequestRewarded1();
-        case kRewarded2: return RequestRewarded2();
-        default: return RequestBanner();
+        case kInterstitial:
+            return RequestInterstitial();
+        case kRewarded1:
+            return RequestRewarded1();
+        case kRewarded2:
+            return RequestRewarded2();
+        default:
+            return RequestBanner();
     }
 }
 
@@ -243,10 +259,14 @@ void AdManager::ShowStoredInterstitial() {
     showInterstitialOnLoad_ = false;
     std::shared_ptr<InterstitialAd> ad = std::exchange(interZA, nullptr);
     if (ad && ad->CanShowAd()) {
-        ad->OnAdFullScreenContentClosed = [ad] { ad->Destroy(); };
-        ad->OnAdFullScreenContentFailed = [ad](const AdError& error) {
+        // Weakly: an ad that held itself in its own events would never go.
+        std::weak_ptr<InterstitialAd> shown = ad;
+        ad->OnAdFullScreenContentClosed = [shown] {
+            if (auto closed = shown.lock()) closed->Destroy();
+        };
+        ad->OnAdFullScreenContentFailed = [shown](const AdError& error) {
             engine::Log::Info("Ads: the interstitial could not be shown (" + error.message + ")");
-            ad->Destroy();
+            if (auto failed = shown.lock()) failed->Destroy();
         };
         ad->Show();
     } else if (ad) {
@@ -289,12 +309,13 @@ void AdManager::RequestRewarded(Kind kind) {
     loads_[kind].inFlight = true;
     RefreshButtons();
     engine::Ref<AdManager> self = this;
-    sdk_->LoadRewarded(ChosenId(kind), AdRequest{}, [self, kind](std::shared_ptr<RewardedAd> ad, const AdError* error) {
-        if (AdManager* manager = self.Get())
-            manager->RewardedLoaded(kind, std::move(ad), error);
-        else if (ad)
-            ad->Destroy();
-    });
+    sdk_->LoadRewarded(ChosenId(kind), AdRequest{},
+                       [self, kind](std::shared_ptr<RewardedAd> ad, const AdError* error) {
+                           if (AdManager* manager = self.Get())
+                               manager->RewardedLoaded(kind, std::move(ad), error);
+                           else if (ad)
+                               ad->Destroy();
+                       });
 }
 
 void AdManager::RewardedLoaded(Kind kind, std::shared_ptr<RewardedAd> ad, const AdError* error) {
@@ -322,7 +343,8 @@ void AdManager::ShowRewarded(Kind kind) {
         if (AdManager* manager = self.Get()) manager->RewardedClosed(kind);
     };
     ad->OnAdFullScreenContentFailed = [self, kind](const AdError& error) {
-        engine::Log::Info(std::string("Ads: the ") + NameOf(kind) + " could not be shown (" + error.message + ")");
+        engine::Log::Info(std::string("Ads: the ") + NameOf(kind) + " could not be shown (" + error.message +
+                          ")");
         if (AdManager* manager = self.Get()) manager->RewardedClosed(kind);
     };
     RefreshButtons();
@@ -337,8 +359,8 @@ void AdManager::Rewarded(Kind kind, const AdReward& reward) {
         RefreshButtons();  // ReklamButton hides
         if (CASH* cash = CASH::instance) cash->CASHPatlat(1);
         std::ostringstream line;
-        line << "Rewarded ad rewarded the user. Type: " << reward.Type << ", amount: " << AmountText(reward.Amount)
-             << ".";
+        line << "Rewarded ad rewarded the user. Type: " << reward.Type
+             << ", amount: " << AmountText(reward.Amount) << ".";
         engine::Log::Info(line.str());
         RequestRewarded1();
     } else {
@@ -375,7 +397,8 @@ void AdManager::RefreshButtons() {
         const Offer offer = OfferOf(kind);
         button->SetActive(offer != Offer::Hidden);
         if (offer == Offer::Hidden) continue;
-        if (auto* control = button->GetComponent<engine::Button>()) control->interactable = offer == Offer::Watch;
+        if (auto* control = button->GetComponent<engine::Button>())
+            control->interactable = offer == Offer::Watch;
         if (auto* back = button->GetComponent<engine::Image>())
             back->color = offer == Offer::Watch ? UiStyle::kButton : UiStyle::kNoAd;
         if (engine::Text* caption = CaptionOf(*button))

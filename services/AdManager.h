@@ -34,8 +34,8 @@ class AdManager : public engine::Component, public AdsFace {
     std::string VTBannerID, VTInterID, VTRewardID1, VTRewardID2;
 
     std::shared_ptr<BannerView> banner1;
-    std::shared_ptr<RewardedAd> rewarded1;  // the loaded cash-reward ad, or none
-    std::shared_ptr<RewardedAd> rewarded2;  // the loaded respawn ad, or none
+    std::shared_ptr<RewardedAd> rewarded1;           // the loaded cash-reward ad, or none
+    std::shared_ptr<RewardedAd> rewarded2;           // the loaded respawn ad, or none
     static std::shared_ptr<InterstitialAd> interZA;  // the stored interstitial, kept across scenes
     engine::ObjectHandle ReklamButton;
     engine::ObjectHandle RespawnADButton;  // none in a scene without a death screen
@@ -60,7 +60,9 @@ class AdManager : public engine::Component, public AdsFace {
     enum Kind { kInterstitial, kRewarded1, kRewarded2, kBanner, kKinds };
     static const char* NameOf(Kind kind);
     const std::string& ChosenId(Kind kind) const;  // the VT… identifier when Vantor is set
-    double RetryDelay(Kind kind) const { return loads_[kind].retryDelay; }  // of the retry waiting; 0 for none
+    double RetryDelay(Kind kind) const {
+        return loads_[kind].retryDelay;
+    }  // of the retry waiting; 0 for none
     bool Loading(Kind kind) const { return loads_[kind].inFlight; }
     // How a reward button stands: hidden, offering its ad, or saying that there is none.
     enum class Offer { Hidden, Watch, NoAd };
@@ -103,7 +105,9 @@ class AdManager : public engine::Component, public AdsFace {
     const std::shared_ptr<RewardedAd>& HandleOf(Kind kind) const {
         return kind == kRewarded1 ? rewarded1 : rewarded2;
     }
-    engine::ObjectHandle ButtonOf(Kind kind) const { return kind == kRewarded1 ? ReklamButton : RespawnADButton; }
+    engine::ObjectHandle ButtonOf(Kind kind) const {
+        return kind == kRewarded1 ? ReklamButton : RespawnADButton;
+    }
     void RefreshButtons();
     void StartAds();
     void StopAds();
@@ -113,7 +117,7 @@ class AdManager : public engine::Component, public AdsFace {
     std::array<Load, kKinds> loads_{};
     std::array<Showing, kKinds> showing_{};
     std::array<std::string, kKinds> offers_{};  // the English caption each reward button offers its ad with
-    bool showInterstitialOnLoad_ = false;        // this start shows the next interstitial that loads
+    bool showInterstitialOnLoad_ = false;       // this start shows the next interstitial that loads
     bool adsOff_ = false;
     bool started_ = false;
     bool sdkStarted_ = false;

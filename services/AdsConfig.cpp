@@ -16,9 +16,9 @@ struct Identifier {
 };
 
 constexpr Identifier kIdentifiers[] = {
-    {"BannerID", &AdsConfig::BannerID},     {"InterID", &AdsConfig::InterID},
-    {"RewardID1", &AdsConfig::RewardID1},   {"RewardID2", &AdsConfig::RewardID2},
-    {"VTBannerID", &AdsConfig::VTBannerID}, {"VTInterID", &AdsConfig::VTInterID},
+    {"BannerID", &AdsConfig::BannerID},       {"InterID", &AdsConfig::InterID},
+    {"RewardID1", &AdsConfig::RewardID1},     {"RewardID2", &AdsConfig::RewardID2},
+    {"VTBannerID", &AdsConfig::VTBannerID},   {"VTInterID", &AdsConfig::VTInterID},
     {"VTRewardID1", &AdsConfig::VTRewardID1}, {"VTRewardID2", &AdsConfig::VTRewardID2},
 };
 
@@ -34,9 +34,8 @@ bool ParseAdsConfig(std::string_view text, AdsConfig& out, std::string& error) {
     r.Switch("Vantor", read.Vantor);
     for (const Identifier& id : kIdentifiers) r.Text(id.key, read.*id.field);  // an empty one is no text
     if (r.Ok()) {
-        const std::string unknown =
-            r.UnknownField({"Vantor", "BannerID", "InterID", "RewardID1", "RewardID2", "VTBannerID", "VTInterID",
-                            "VTRewardID1", "VTRewardID2"});
+        const std::string unknown = r.UnknownField({"Vantor", "BannerID", "InterID", "RewardID1", "RewardID2",
+                                                    "VTBannerID", "VTInterID", "VTRewardID1", "VTRewardID2"});
         if (!unknown.empty()) r.Fail(Quoted(unknown) + " is not a field of the ads setting");
     }
     if (!r.Ok()) return error = fault, false;
@@ -45,8 +44,8 @@ bool ParseAdsConfig(std::string_view text, AdsConfig& out, std::string& error) {
 }
 
 bool LoadAdsConfig(const std::string& path, AdsConfig& out, std::string& error) {
-    return LoadContentFile(path, error,
-                           [&out](std::string_view text, std::string& e) { return ParseAdsConfig(text, out, e); });
+    return LoadContentFile(
+        path, error, [&out](std::string_view text, std::string& e) { return ParseAdsConfig(text, out, e); });
 }
 
 std::string BuildAdsConfigPath() { return FF_ADS_CONFIG; }

@@ -77,7 +77,8 @@ class AdsSdk {
     virtual void Initialize(std::function<void()> done) = 0;
     virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                                   Loaded<InterstitialAd> done) = 0;
-    virtual void LoadRewarded(const std::string& adUnitId, const AdRequest& request, Loaded<RewardedAd> done) = 0;
+    virtual void LoadRewarded(const std::string& adUnitId, const AdRequest& request,
+                              Loaded<RewardedAd> done) = 0;
     virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
                                                      AdPosition position) = 0;
 

@@ -17,7 +17,7 @@ namespace ff {
 
 namespace {
 
-constexpr int kBannerLayer = 40;  // over the heads-up controls and their panels
+constexpr int kBannerLayer = 40;   // over the heads-up controls and their panels
 constexpr int kOverlayLayer = 50;  // over everything, the death screen (10) included
 constexpr glm::vec2 kCard{600.0f, 420.0f};
 constexpr glm::vec2 kTag{96.0f, 40.0f};  // "Reklam" is the longest
@@ -54,7 +54,8 @@ void LocalAdOverlay::ShowLeft(int left) {
     if (left == shownLeft_ || left == 0) return;
     shownLeft_ = left;
     if (engine::Text* label = countdown.Get())
-        ShowTranslated(*label, kind == AdOverlayKind::Rewarded ? "Reward in {0}" : "You can close the ad in {0}",
+        ShowTranslated(*label,
+                       kind == AdOverlayKind::Rewarded ? "Reward in {0}" : "You can close the ad in {0}",
                        {std::to_string(left)});
 }
 
@@ -78,13 +79,14 @@ engine::ObjectHandle OpenAdOverlay(AdOverlayKind kind, float seconds, std::funct
     engine::World& world = engine::Engine::Get().world;
     engine::GameObject& canvas = MakeScreenCanvas(world, "AdCanvas", kOverlayLayer);
     // Takes every tap: the game under a full-screen ad is out of reach.
-    engine::GameObject& backdrop = MakePanel(world, canvas, "AdOverlay", Fill(), UiStyle::kAdBackdrop).gameObject();
-    engine::GameObject& card =
-        MakePanel(world, backdrop, "AdCard", Centre(0, 0, kCard.x, kCard.y), UiStyle::kAdCard, UiStyle::kAdCorner)
-            .gameObject();
+    engine::GameObject& backdrop =
+        MakePanel(world, canvas, "AdOverlay", Fill(), UiStyle::kAdBackdrop).gameObject();
+    engine::GameObject& card = MakePanel(world, backdrop, "AdCard", Centre(0, 0, kCard.x, kCard.y),
+                                         UiStyle::kAdCard, UiStyle::kAdCorner)
+                                   .gameObject();
     AddTag(world, card, TopLeft(20, 20, kTag.x, kTag.y));
-    MakeLabel(world, card, "AdHeadline", "A test ad", Top(0, 76, kTextWidth, LineHeight(UiStyle::kPanelTitleFont)),
-              UiStyle::kPanelTitleFont);
+    MakeLabel(world, card, "AdHeadline", "A test ad",
+              Top(0, 76, kTextWidth, LineHeight(UiStyle::kPanelTitleFont)), UiStyle::kPanelTitleFont);
     MakeLabel(world, card, "AdBody",
               kind == AdOverlayKind::Rewarded ? "Watch it to the end for your reward."
                                               : "The ads network shows its ads here.",
@@ -94,9 +96,10 @@ engine::ObjectHandle OpenAdOverlay(AdOverlayKind kind, float seconds, std::funct
                   UiStyle::kCaptionFont);
     auto& overlay = canvas.AddComponent<LocalAdOverlay>();
     engine::Ref<LocalAdOverlay> self = &overlay;
-    engine::Button& close = MakeButton(world, card, "AdClose", "Close", Bottom(0, 28, kClose.x, kClose.y), [self] {
-        if (self) self->Close();
-    });
+    engine::Button& close =
+        MakeButton(world, card, "AdClose", "Close", Bottom(0, 28, kClose.x, kClose.y), [self] {
+            if (self) self->Close();
+        });
     overlay.kind = kind;
     overlay.seconds = seconds;
     overlay.earned = std::move(earned);
@@ -113,8 +116,9 @@ engine::ObjectHandle OpenBannerStrip(AdPosition position) {
     engine::GameObject& canvas = MakeScreenCanvas(world, "AdBannerCanvas", kBannerLayer);
     const UiPlace landscape = position == AdPosition::Top ? Top(0, kBannerTop, kBannerWidth, kBannerHeight)
                                                           : Bottom(0, 0, kBannerWidth, kBannerHeight);
-    const UiPlace upright = position == AdPosition::Top ? Top(0, kUprightBannerTop, kBannerWidth, kBannerHeight)
-                                                        : Bottom(0, 0, kBannerWidth, kBannerHeight);
+    const UiPlace upright = position == AdPosition::Top
+                                ? Top(0, kUprightBannerTop, kBannerWidth, kBannerHeight)
+                                : Bottom(0, 0, kBannerWidth, kBannerHeight);
     engine::GameObject& strip = MakePanel(world, SafeAreaOf(world, canvas), "AdBanner", landscape,
                                           UiStyle::kAdBanner, UiStyle::kButtonCorner)
                                     .gameObject();

@@ -24,9 +24,9 @@ enum class AdOverlayKind { Interstitial, Rewarded };
 class LocalAdOverlay : public engine::Component {
    public:
     AdOverlayKind kind = AdOverlayKind::Interstitial;
-    float seconds = 3.0f;            // real seconds of the countdown
-    std::function<void()> earned;    // a rewarded ad watched to its end
-    std::function<void()> closed;    // the player closed it (or the scene went)
+    float seconds = 3.0f;          // real seconds of the countdown
+    std::function<void()> earned;  // a rewarded ad watched to its end
+    std::function<void()> closed;  // the player closed it (or the scene went)
     engine::Ref<engine::Text> countdown;
     engine::ObjectHandle closeButton;
 

@@ -177,7 +177,8 @@ LocalAdBehaviour LocalAdBehaviourOf(const engine::Preferences& preferences, std:
 LocalAdBehaviour LocalAdsSdk::Behaviour() {
     std::string fault;
     LocalAdBehaviour b = LocalAdBehaviourOf(engine::Engine::Get().preferences, fault);
-    if (!fault.empty() && fault != lastFault_) engine::Log::Error("Local ads SDK: " + fault + "; using the default");
+    if (!fault.empty() && fault != lastFault_)
+        engine::Log::Error("Local ads SDK: " + fault + "; using the default");
     lastFault_ = fault;
     return b;
 }
@@ -209,7 +210,8 @@ void LocalAdsSdk::Initialize(std::function<void()> done) {
     });
 }
 
-void LocalAdsSdk::LoadInterstitial(const std::string& adUnitId, const AdRequest&, Loaded<InterstitialAd> done) {
+void LocalAdsSdk::LoadInterstitial(const std::string& adUnitId, const AdRequest&,
+                                   Loaded<InterstitialAd> done) {
     Load<InterstitialAd>(*this, adUnitId, std::move(done), std::make_shared<LocalInterstitial>(*this));
 }
 
@@ -217,7 +219,8 @@ void LocalAdsSdk::LoadRewarded(const std::string& adUnitId, const AdRequest&, Lo
     Load<RewardedAd>(*this, adUnitId, std::move(done), std::make_shared<LocalRewarded>(*this));
 }
 
-std::shared_ptr<BannerView> LocalAdsSdk::CreateBanner(const std::string& adUnitId, AdSize, AdPosition position) {
+std::shared_ptr<BannerView> LocalAdsSdk::CreateBanner(const std::string& adUnitId, AdSize,
+                                                      AdPosition position) {
     return std::make_shared<LocalBanner>(*this, adUnitId, position);
 }
 

@@ -49,7 +49,8 @@ class LocalAdsSdk : public AdsSdk {
     void Initialize(std::function<void()> done) override;
     void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                           Loaded<InterstitialAd> done) override;
-    void LoadRewarded(const std::string& adUnitId, const AdRequest& request, Loaded<RewardedAd> done) override;
+    void LoadRewarded(const std::string& adUnitId, const AdRequest& request,
+                      Loaded<RewardedAd> done) override;
     std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
                                              AdPosition position) override;
 

@@ -38,7 +38,7 @@ class WallClock {
 // while" answers on a frame of the game's own clock, the same in every run of a script.
 class MainThreadQueue {
    public:
-    void Post(std::function<void()> callback);                   // any thread
+    void Post(std::function<void()> callback);                    // any thread
     void PostAt(double dueTime, std::function<void()> callback);  // any thread
     void Drain(double now);  // main thread, once per frame: what is due by `now`, in the order posted
     bool Empty() const;

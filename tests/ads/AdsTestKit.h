@@ -140,14 +140,20 @@ class AdsTest : public ::testing::Test {
         ads.VTRewardID1 = config.VTRewardID1;
         ads.VTRewardID2 = config.VTRewardID2;
         ads.ReklamButton =
-            MakeButton(world, canvas, "ShowRewardedAd1", "Watch ad: +1 cash", Centre(0, 0, 240, 56), [] {
-                if (AdManager::instance) AdManager::instance->ShowRewardedAd1();
-            }).gameObject().Handle();
+            MakeButton(world, canvas, "ShowRewardedAd1", "Watch ad: +1 cash", Centre(0, 0, 240, 56),
+                       [] {
+                           if (AdManager::instance) AdManager::instance->ShowRewardedAd1();
+                       })
+                .gameObject()
+                .Handle();
         if (withRespawnButton)
             ads.RespawnADButton =
-                MakeButton(world, canvas, "ShowRewardedAd2", "Watch ad: full health", Centre(0, 100, 300, 56), [] {
-                    if (AdManager::instance) AdManager::instance->ShowRewardedAd2();
-                }).gameObject().Handle();
+                MakeButton(world, canvas, "ShowRewardedAd2", "Watch ad: full health", Centre(0, 100, 300, 56),
+                           [] {
+                               if (AdManager::instance) AdManager::instance->ShowRewardedAd2();
+                           })
+                    .gameObject()
+                    .Handle();
     }
 };
 

@@ -66,7 +66,9 @@ TEST_P(AdIdentifiers, EveryRequestUsesTheIdentifierOfItsKindAndEdition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AdIdentifiers, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& edition) { return edition.param ? "Vantor" : "Standard"; });
+                         [](const ::testing::TestParamInfo<bool>& edition) {
+                             return edition.param ? "Vantor" : "Standard";
+                         });
 
 // ---- failed loads ---------------------------------------------------------------------------
 
@@ -84,8 +86,10 @@ TEST_F(FailedLoads, AreTriedAgainAfterTwiceTheWaitEachTimeUpToAMinute) {
         // The next answer (a failure again) comes once the wait is over, not sooner.
         const int failures = log.Count("YUKLENMEDI HIC 1");
         const double from = engine.time.unscaledTime;
-        ASSERT_GE(fftest::StepUntil(engine, 61 * 60, [&] { return log.Count("YUKLENMEDI HIC 1") > failures; }), 0);
-        EXPECT_NEAR(engine.time.unscaledTime - from, wait, 2.5 * fftest::kFrame) << "after the wait of " << wait;
+        ASSERT_GE(
+            fftest::StepUntil(engine, 61 * 60, [&] { return log.Count("YUKLENMEDI HIC 1") > failures; }), 0);
+        EXPECT_NEAR(engine.time.unscaledTime - from, wait, 2.5 * fftest::kFrame)
+            << "after the wait of " << wait;
     }
     EXPECT_EQ(log.Count("YUKLENMEDI HIC 1"), static_cast<int>(waits.size()) + 1);  // and the first
     EXPECT_TRUE(log.Contains("Ads: the interstitial did not load (No fill: no ad to show); next try in 2 s"));
@@ -138,7 +142,8 @@ TEST_F(FailedLoads, AnAdThatCannotBeShownGivesNothingAndAFreshOneLoads) {
     Press("ShowRewardedAd1");
     Frames(2);
     EXPECT_FALSE(AdShown());
-    EXPECT_TRUE(log.Contains("Ads: the rewarded1 could not be shown (Internal error: the ad could not be played)"));
+    EXPECT_TRUE(
+        log.Contains("Ads: the rewarded1 could not be shown (Internal error: the ad could not be played)"));
     EXPECT_TRUE(Ads().rewarded1) << "a fresh one";
     EXPECT_FALSE(log.Contains("Rewarded ad rewarded the user"));
 }
@@ -263,7 +268,8 @@ TEST(AppServicesCheck, AnsweredOnTheSdksThreadIsHandledOnTheMainThreadInTheNextF
         EXPECT_FALSE(lines.Contains("app services dependencies"));
         fftest::StepFrames(run, 1);
         EXPECT_EQ(control.app != nullptr, c.available) << c.status;
-        EXPECT_EQ(lines.Contains("Could not resolve all app services dependencies: 2"), !c.available) << c.status;
+        EXPECT_EQ(lines.Contains("Could not resolve all app services dependencies: 2"), !c.available)
+            << c.status;
     }
 }
 

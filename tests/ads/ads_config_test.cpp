@@ -9,7 +9,8 @@ namespace {
 
 using ff::AdsConfig;
 
-const std::string kGood = R"({"Vantor": true, "BannerID": "b", "InterID": "i", "RewardID1": "r1", "RewardID2": "r2",
+const std::string kGood =
+    R"({"Vantor": true, "BannerID": "b", "InterID": "i", "RewardID1": "r1", "RewardID2": "r2",
   "VTBannerID": "vb", "VTInterID": "vi", "VTRewardID1": "vr1", "VTRewardID2": "vr2"})";
 
 TEST(AdsSetting, TheBuildsFileNamesEightDifferentIdentifiers) {

@@ -65,7 +65,8 @@ TEST(CashAd, WatchedToItsEndPaysOneCashOrbAndClosedEarlyPaysNothing) {
                                              "cash-ad", kAds);
     ASSERT_EQ(lines.size(), 5u);
     const json &interstitial = lines[0], &before = lines[1], &early = lines[2], &watched = lines[3];
-    EXPECT_EQ(interstitial["ui"].size(), 0u) << "a full-screen ad covers the game: " << interstitial["ui"].dump();
+    EXPECT_EQ(interstitial["ui"].size(), 0u)
+        << "a full-screen ad covers the game: " << interstitial["ui"].dump();
     ASSERT_TRUE(Has(Names(before), "ShowRewardedAd1")) << before["ui"].dump();
     EXPECT_EQ(before["AdManager"]["buttons"]["ReklamButton"], "watch");
     EXPECT_EQ(before["AdManager"]["OdaDegistirmeSayisi"], 1);
@@ -135,7 +136,8 @@ TEST(AdLoads, ThatFailWaitLongerEachTimeAndSaySo) {
         EXPECT_EQ(lines[i]["AdManager"]["buttons"]["ReklamButton"], "hidden");
     }
     EXPECT_TRUE(Logged(lines[3], "YUKLENMEDI HIC 1"));
-    EXPECT_TRUE(Logged(lines[3], "Ads: the interstitial did not load (No fill: no ad to show); next try in 2 s"));
+    EXPECT_TRUE(
+        Logged(lines[3], "Ads: the interstitial did not load (No fill: no ad to show); next try in 2 s"));
     EXPECT_TRUE(Logged(lines[3], "Ads: the banner did not load (No fill: no ad to show); next try in 8 s"));
 }
 

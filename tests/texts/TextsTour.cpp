@@ -488,7 +488,8 @@ void TextsRun::EndTour() {
     PlayerController::instance->HasarYe(1000000);
     Seconds(2.5f);
     Visit("the death screen");
-    // What the local ads SDK puts on the screen: its banner, and each full-screen ad counting down and at its end.
+    // What the local ads SDK puts on the screen: its banner, and each full-screen ad counting down and at its
+    // end.
     OpenBannerStrip(AdPosition::Top);
     Frames(1);
     Visit("the ads' banner");
