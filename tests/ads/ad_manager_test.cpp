@@ -181,6 +181,25 @@ TEST_F(RewardButtons, TurnedOffInTheSettingsSayThereIsNoAdAndNothingLoads) {
     EXPECT_EQ(sdk.asked.size(), 4u);
 }
 
+TEST_F(RewardButtons, TurnedOffWhileTheSceneRunsTheBannerGoesAndNoLoadWaits) {
+    UseLocalSdk(100, 0);
+    StartScene();
+    Frames(2);
+    ASSERT_NE(Find("AdBanner"), nullptr);
+    engine.preferences.SetInt(kPrefAdFillRate, 0);
+    Ads().RequestRewarded1();  // fails: a retry waits
+    Frames(2);
+    ASSERT_EQ(Ads().RetryDelay(AdManager::kRewarded1), 2.0);
+    engine.preferences.SetInt(kPrefAdsOff, 1);
+    Frames(2);
+    EXPECT_EQ(Find("AdBanner"), nullptr);
+    EXPECT_EQ(Ads().RetryDelay(AdManager::kRewarded1), 0.0);
+    EXPECT_EQ(Ads().OfferOf(AdManager::kRewarded2), AdManager::Offer::NoAd) << "its loaded ad is let go";
+    const int failures = log.Count("did not load");
+    Seconds(3.0f);
+    EXPECT_EQ(log.Count("did not load"), failures) << "no retry came";
+}
+
 TEST_F(RewardButtons, InASceneWithoutTheRespawnButtonTheRespawnAdLoadsAndFailsTouchingNoButton) {
     withRespawnButton = false;
     RecordingAdsSdk& sdk = UseRecordingSdk();
