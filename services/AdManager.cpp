@@ -198,6 +198,7 @@ void AdManager::Succeeded(Kind kind) {
 void AdManager::Failed(Kind kind, const AdError& error) {
     Load& load = loads_[kind];
     load.inFlight = false;
+    if (adsOff_) return;  // an answer to a load from before the player turned ads off: nothing to retry
     load.networkDown = error.code == AdError::kNetwork;
     const double delay =
         std::min(kFirstRetrySeconds * std::pow(2.0, std::min(load.failures, 16)), kLongestRetrySeconds);
