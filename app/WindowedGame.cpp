@@ -23,9 +23,11 @@
 #include "engine/platform/UiPainter.h"
 #include "engine/render/ModelData.h"
 #include "engine/runner/ScriptRunner.h"
+#include "scenes/AdsScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ScriptCommands.h"
+#include "services/LocalAdsSdk.h"
 
 namespace ff {
 
@@ -50,6 +52,20 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
 }
 
 }  // namespace
+
+bool StartGame(const CommandLine& options, engine::Engine& engine) {
+    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
+    std::string fault;
+    LocalAdBehaviourOf(engine.preferences, fault);
+    if (!fault.empty()) {
+        std::cerr << "furrowfield: " << fault << "\n";
+        return false;
+    }
+    // The ads and app services of this build: the local ones (a real SDK's adapter would go here).
+    InstallLocalSdks(options.seed);
+    RegisterGame(engine);
+    return StartScene(engine, options.startScene);
+}
 
 bool StartScene(engine::Engine& engine, int index) {
     if (engine.Start(index)) return true;
@@ -221,9 +237,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
             return 2;
         }
     }
-    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
-    RegisterGame(engine);
-    if (!StartScene(engine, options.startScene)) return 2;
+    if (!StartGame(options, engine)) return 2;
     if (runner) return RunScriptInWindow(options, engine, *runner, platform, renderer, ui);
 
     engine.pacing.SetDisplayRate(platform.DisplayRate());

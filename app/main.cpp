@@ -55,9 +55,7 @@ int RunHeadless(const ff::CommandLine& options) {
         std::cerr << "furrowfield: " << error << "\n";
         return 2;
     }
-    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
-    ff::RegisterGame(engine);
-    if (!ff::StartScene(engine, options.startScene)) return 2;
+    if (!ff::StartGame(options, engine)) return 2;
     return runner.Run();
 }
 
