@@ -28,7 +28,7 @@ const char* Usage() {
     return "usage: furrowfield [--headless] [--data-dir DIR] [--seed N] [--frame-dt S]\n"
            "                   [--pref KEY=VALUE]... [--script FILE] [--start-scene N] [--verbose]\n"
            "                   [--screenshot FILE.png] [--frames N] [--size WxH] [--font FILE.ttf]\n"
-           "                   [--assets DIR] [--overlay]\n";
+           "                   [--assets DIR] [--overlay] [--time-start]\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -93,6 +93,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.assetFolder = v;
         } else if (arg == "--overlay") {
             out.overlay = true;
+        } else if (arg == "--time-start") {
+            out.timeStart = true;
         } else {
             return error = "unknown argument '" + std::string(arg) + "'", false;
         }

@@ -2,6 +2,8 @@
 // of frames at a fixed step (or a script) and a screenshot (also under Xvfb with Mesa).
 #include "app/WindowedGame.h"
 
+#include "app/FirstFrame.h"
+
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -95,15 +97,18 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     // Outlives the engine: sources stop on it as the world goes. Screenshots stay silent.
     std::optional<engine::SdlAudioOutput> speakers;
     if (!screenshot) speakers.emplace();
+    FirstFrame::Done("speakers");
     engine::Engine engine(config);
     if (speakers) engine.audio.SetOutput(&*speakers);
     LoadSounds(options, engine.audio);
+    FirstFrame::Done("sounds");
     engine::SdlPlatform platform;
     std::string error;
     if (!platform.Open({options.windowWidth, options.windowHeight, screenshot, "Furrowfield"}, error)) {
         std::cerr << "furrowfield: " << error << "\n";
         return 1;
     }
+    FirstFrame::Done("window");
     const engine::ModelLibrary& models = Content().models;
     engine::UiPainter ui;
     engine::GlRenderer renderer;
@@ -113,7 +118,9 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         return 1;
     }
     ui.overlay = options.overlay;
+    FirstFrame::Done("renderer");
     RenderItemPictures(renderer, ui);
+    FirstFrame::Done("item pictures");
     engine.SetRenderer(&renderer);
     std::optional<engine::ScriptRunner> runner;
     if (script) {
@@ -127,9 +134,11 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
     RegisterGame(engine);
     if (!StartScene(engine, options.startScene)) return 2;
+    FirstFrame::Done("scene built");
     if (runner) return RunScriptInWindow(options, engine, *runner, platform, renderer, ui);
 
     auto last = std::chrono::steady_clock::now();
+    FirstFrame first;
     for (int frame = 0; !engine.QuitRequested(); ++frame) {
         if (!platform.PumpEvents(engine) && !screenshot) break;
         if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
@@ -139,6 +148,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         glm::ivec2 size = platform.FramebufferSize();
         renderer.SetViewport(size.x, size.y);
         ui.frameSeconds = seconds;
+        first.BeforeFrame(engine);
         engine.Frame(seconds);
         ui.lastFrame = engine.LastRenderStats();
         if (screenshot && frame + 1 >= options.frames) {
@@ -149,9 +159,12 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
             break;
         }
         platform.Present();
+        if (options.timeStart && first.Shown(engine)) break;
     }
-    engine.RequestQuit();
-    engine.Frame(0.0f);           // deliver the quit event: the game saves
+    if (!options.timeStart) {     // a timing run leaves the save as it found it
+        engine.RequestQuit();
+        engine.Frame(0.0f);       // deliver the quit event: the game saves
+    }
     engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
     return 0;
 }
