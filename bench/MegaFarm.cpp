@@ -23,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/save/SaveFiles.h"
 #include "zombies/ZombieScript.h"
+#include "zombies/ZombieSpawner.h"
 
 namespace ffbench {
 
@@ -164,6 +165,8 @@ void MegaFarmPlay::Begin(engine::Engine&) {
     if (ff::PlayerController* player = ff::PlayerController::instance)
         player->health = player->maxhealth = kTough;
     for (ff::ZombieScript* zombie : ff::ZombieScript::Zombiler) zombie->TargetHesapla();
+    if (ff::ZombieSpawner* spawner = ff::ZombieSpawner::instance)
+        spawner->zombieCooldown = 1000000;  // no wave of its own: the zombies stay as many as written
     frame_ = 0;
 }
 
