@@ -91,6 +91,10 @@ int RunScriptInWindow(const CommandLine& options, engine::Engine& engine, engine
 int RunWindowed(const CommandLine& options, const std::string* script) {
     engine::Log::SetConsoleEcho(options.verbose);
     bool screenshot = !options.screenshotPath.empty();
+    // The window goes last: the painter's textures and buffers go while its context is still there.
+    engine::SdlPlatform platform;
+    engine::UiPainter ui;
+    ui.PrepareFonts(options.fontPath);  // while the speakers and the window open
     engine::EngineConfig config;
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
@@ -102,7 +106,6 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     if (speakers) engine.audio.SetOutput(&*speakers);
     LoadSounds(options, engine.audio);
     FirstFrame::Done("sounds");
-    engine::SdlPlatform platform;
     std::string error;
     if (!platform.Open({options.windowWidth, options.windowHeight, screenshot, "Furrowfield"}, error)) {
         std::cerr << "furrowfield: " << error << "\n";
@@ -110,7 +113,6 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     }
     FirstFrame::Done("window");
     const engine::ModelLibrary& models = Content().models;
-    engine::UiPainter ui;
     engine::GlRenderer renderer;
     if (!ui.Init(options.fontPath, platform.Dialect(), error) ||
         !renderer.Init(models, &ui, platform.Dialect(), error)) {
