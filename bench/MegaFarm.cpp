@@ -157,6 +157,11 @@ bool WriteMegaFarm(const std::string& folder, const MegaFarmSize& size, std::str
     return true;
 }
 
+void MegaFarmPlay::Prepare(engine::Engine&) {
+    // The countdown takes its length as it starts, in the first frame.
+    if (ff::ZombieSpawner* spawner = ff::ZombieSpawner::instance) spawner->zombieCooldown = 100000000;
+}
+
 void MegaFarmPlay::Begin(engine::Engine&) {
     // Everyone hunts the farmer: with no buildings or crops to go for, each
     // zombie takes him, and the sword's hits keep them on him.
@@ -165,8 +170,6 @@ void MegaFarmPlay::Begin(engine::Engine&) {
     if (ff::PlayerController* player = ff::PlayerController::instance)
         player->health = player->maxhealth = kTough;
     for (ff::ZombieScript* zombie : ff::ZombieScript::Zombiler) zombie->TargetHesapla();
-    if (ff::ZombieSpawner* spawner = ff::ZombieSpawner::instance)
-        spawner->zombieCooldown = 1000000;  // no wave of its own: the zombies stay as many as written
     frame_ = 0;
 }
 

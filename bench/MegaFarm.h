@@ -37,6 +37,9 @@ bool WriteMegaFarm(const std::string& folder, const MegaFarmSize& size, std::str
 // however long it is measured.
 class MegaFarmPlay {
    public:
+    // Call once the farm scene is built, before its first frame: no wave of
+    // its own comes, so the zombies stay as many as were written.
+    void Prepare(engine::Engine& engine);
     // Call once the farm scene has run its first frame.
     void Begin(engine::Engine& engine);
     void BeforeFrame(engine::Engine& engine);

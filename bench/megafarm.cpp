@@ -61,8 +61,9 @@ int Frames(const std::string& folder, long frames) {
     engine::LoadClipFolder(FF_BUILT_ASSET_DIR "/sounds", engine.audio, errors);  // the null output plays them
     ff::RegisterGame(engine);
     if (!engine.Start(1)) return 1;
-    engine.Frame(ffbench::kFrame);
     ffbench::MegaFarmPlay play;
+    play.Prepare(engine);
+    engine.Frame(ffbench::kFrame);
     play.Begin(engine);
     for (int i = 0; i < 120; ++i) {  // the chase under way, pools and batches grown
         play.BeforeFrame(engine);

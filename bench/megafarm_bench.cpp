@@ -58,6 +58,7 @@ struct RunningFarm {
         engine::LoadClipFolder(FF_BUILT_ASSET_DIR "/sounds", engine.audio, errors);
         ff::RegisterGame(engine);
         engine.Start(ff::kFarmScene);
+        play.Prepare(engine);
         engine.Frame(kFrame);
         play.Begin(engine);
     }
