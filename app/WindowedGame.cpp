@@ -2,8 +2,6 @@
 // of frames at a fixed step (or a script) and a screenshot (also under Xvfb with Mesa).
 #include "app/WindowedGame.h"
 
-#include "app/FirstFrame.h"
-
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstFrame.h"
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -163,9 +162,9 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         platform.Present();
         if (options.timeStart && first.Shown(engine)) break;
     }
-    if (!options.timeStart) {     // a timing run leaves the save as it found it
+    if (!options.timeStart) {  // a timing run leaves the save as it found it
         engine.RequestQuit();
-        engine.Frame(0.0f);       // deliver the quit event: the game saves
+        engine.Frame(0.0f);  // deliver the quit event: the game saves
     }
     engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
     return 0;

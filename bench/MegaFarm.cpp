@@ -29,15 +29,15 @@ namespace ffbench {
 
 namespace {
 
-constexpr int kFarm = 1;                   // the farm scene's build index
+constexpr int kFarm = 1;  // the farm scene's build index
 constexpr ff::Rotation kUpright{0, 0, 0, 1};
-constexpr float kFence = 24.0f;            // the fence's half size
-constexpr float kTreeInset = 1.0f;         // the tree ring, in from the fence
-constexpr float kGateHalf = 3.0f;          // the gap the ring leaves at the gate
+constexpr float kFence = 24.0f;     // the fence's half size
+constexpr float kTreeInset = 1.0f;  // the tree ring, in from the fence
+constexpr float kGateHalf = 3.0f;   // the gap the ring leaves at the gate
 constexpr int kCropKinds = 10;
 constexpr int kFruitKinds = 4;
-constexpr float kLongWait = 100000.0f;     // seconds: nothing ripens while it is measured
-constexpr float kTough = 1e9f;             // health nothing takes away in a run
+constexpr float kLongWait = 100000.0f;  // seconds: nothing ripens while it is measured
+constexpr float kTough = 1e9f;          // health nothing takes away in a run
 
 // The machines that work, with an input each takes, by machine code (the
 // storage shed has no machine).
@@ -93,7 +93,8 @@ std::vector<ff::FruitData> FruitTrees(int count) {
             x = -side + (along - 2.0f * side);
         }
         const int stage = i % 3;
-        trees.push_back({At(x, z), kUpright, i % kFruitKinds, stage, stage == 2 ? 0 : static_cast<int>(kLongWait)});
+        trees.push_back(
+            {At(x, z), kUpright, i % kFruitKinds, stage, stage == 2 ? 0 : static_cast<int>(kLongWait)});
     }
     return trees;
 }
@@ -124,8 +125,9 @@ std::vector<ff::BuildingData> Buildings(int count, float firstRow) {
 std::vector<ff::ZombieData> Zombies(int count) {
     std::vector<ff::ZombieData> zombies;
     for (int i = 0; i < count; ++i)
-        zombies.push_back({At(-18.0f + 4.0f * static_cast<float>(i % 10), -19.0f + 4.0f * static_cast<float>(i / 10)),
-                           kUpright, kTough, kTough});
+        zombies.push_back(
+            {At(-18.0f + 4.0f * static_cast<float>(i % 10), -19.0f + 4.0f * static_cast<float>(i / 10)),
+             kUpright, kTough, kTough});
     return zombies;
 }
 
@@ -140,13 +142,14 @@ MegaFarmSize MegaFarmSize::Share(double share) {
 bool WriteMegaFarm(const std::string& folder, const MegaFarmSize& size, std::string& error) {
     const std::vector<ff::TileData> tiles = Tiles(size.crops);
     const float lastCropRow = tiles.empty() ? -21.0f : tiles.back().position[2];
-    bool written = ff::SaveList<ff::TileData>(folder, kFarm, tiles) &&
-                   ff::SaveList<ff::CropData>(folder, kFarm, Crops(tiles)) &&
-                   ff::SaveList<ff::FruitData>(folder, kFarm, FruitTrees(size.fruitTrees)) &&
-                   ff::SaveList<ff::BuildingData>(folder, kFarm, Buildings(size.machines, lastCropRow + 3.0f)) &&
-                   ff::SaveList<ff::ZombieData>(folder, kFarm, Zombies(size.zombies)) &&
-                   ff::SaveList<ff::TreeData>(folder, kFarm, std::vector<ff::TreeData>{}) &&
-                   ff::SaveSingle(folder, std::optional<ff::LastData>(ff::LastData{kFarm, true}));
+    bool written =
+        ff::SaveList<ff::TileData>(folder, kFarm, tiles) &&
+        ff::SaveList<ff::CropData>(folder, kFarm, Crops(tiles)) &&
+        ff::SaveList<ff::FruitData>(folder, kFarm, FruitTrees(size.fruitTrees)) &&
+        ff::SaveList<ff::BuildingData>(folder, kFarm, Buildings(size.machines, lastCropRow + 3.0f)) &&
+        ff::SaveList<ff::ZombieData>(folder, kFarm, Zombies(size.zombies)) &&
+        ff::SaveList<ff::TreeData>(folder, kFarm, std::vector<ff::TreeData>{}) &&
+        ff::SaveSingle(folder, std::optional<ff::LastData>(ff::LastData{kFarm, true}));
     if (!written) {
         error = "could not write the mega farm into " + folder + ": " + ff::TakeWriteFailure();
         return false;

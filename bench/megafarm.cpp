@@ -7,6 +7,8 @@
 // count just them (tools/megafarm-bench.sh):
 //   valgrind --tool=callgrind --toggle-collect='ffbench::MegaFarmMeasuredFrames*'
 //            build/megafarm frames DIR 60
+#include "bench/MegaFarm.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/MegaFarm.h"
 #include "common/WorldRegistry.h"
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
@@ -77,10 +78,11 @@ int Frames(const std::string& folder, long frames) {
     std::string doing;
     for (const auto& [state, count] : states) doing += " " + state + " " + std::to_string(count);
     std::printf("zombies:%s\n", doing.c_str());
-    std::printf("frames %ld  ms/frame %.3f  crops %zu  fruit trees %zu  machines %zu  zombies %zu  objects %zu\n",
-                frames, 1000.0 * seconds / static_cast<double>(frames), ff::WorldRegistry::crops.size(),
-                ff::WorldRegistry::fruits.size(), ff::WorldRegistry::binaSlots.size(),
-                ff::ZombieScript::Zombiler.size(), engine.world.ObjectCount());
+    std::printf(
+        "frames %ld  ms/frame %.3f  crops %zu  fruit trees %zu  machines %zu  zombies %zu  objects %zu\n",
+        frames, 1000.0 * seconds / static_cast<double>(frames), ff::WorldRegistry::crops.size(),
+        ff::WorldRegistry::fruits.size(), ff::WorldRegistry::binaSlots.size(),
+        ff::ZombieScript::Zombiler.size(), engine.world.ObjectCount());
     return 0;
 }
 

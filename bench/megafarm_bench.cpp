@@ -36,22 +36,24 @@ const std::string* FarmFolder(int percent) {
     auto found = folders.find(percent);
     if (found != folders.end()) return &found->second;
     std::error_code failure;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(failure) /
-                                   ("megafarm_bench_" + std::to_string(percent));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path(failure) / ("megafarm_bench_" + std::to_string(percent));
     std::filesystem::remove_all(folder, failure);
     std::filesystem::create_directories(folder, failure);
     std::string error;
-    if (!ffbench::WriteMegaFarm(folder.string(), ffbench::MegaFarmSize::Share(percent / 100.0), error)) return nullptr;
+    if (!ffbench::WriteMegaFarm(folder.string(), ffbench::MegaFarmSize::Share(percent / 100.0), error))
+        return nullptr;
     return &(folders[percent] = folder.string());
 }
 
 // The farm of that share, loaded by the game from its save, the chase under way.
 struct RunningFarm {
-    explicit RunningFarm(const std::string& folder) : engine([&] {
-          engine::EngineConfig config;
-          config.dataFolder = folder;
-          return config;
-      }()) {}
+    explicit RunningFarm(const std::string& folder)
+        : engine([&] {
+              engine::EngineConfig config;
+              config.dataFolder = folder;
+              return config;
+          }()) {}
 
     void Start() {
         std::vector<std::string> errors;
@@ -79,7 +81,8 @@ struct RunningFarm {
 };
 
 void BM_MegaFarmSimulation(benchmark::State& state) {
-    const std::string* folder = ffbench::MegaFarmContent() ? FarmFolder(static_cast<int>(state.range(0))) : nullptr;
+    const std::string* folder =
+        ffbench::MegaFarmContent() ? FarmFolder(static_cast<int>(state.range(0))) : nullptr;
     if (!folder) return state.SkipWithError("no mega farm");
     RunningFarm farm(*folder);
     farm.Start();
@@ -92,7 +95,12 @@ void BM_MegaFarmSimulation(benchmark::State& state) {
     allocations.Publish(state);
     farm.Count(state);
 }
-BENCHMARK(BM_MegaFarmSimulation)->ArgName("percent")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_MegaFarmSimulation)
+    ->ArgName("percent")
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 void PressTimes(engine::Engine& engine, const char* button, int times, RunningFarm& farm) {
     engine::GameObject* object = engine.world.Find(button);
@@ -105,7 +113,8 @@ void PressTimes(engine::Engine& engine, const char* button, int times, RunningFa
 
 void BM_MegaFarmDrawn(benchmark::State& state) {
     using namespace engine;
-    const std::string* folder = ffbench::MegaFarmContent() ? FarmFolder(static_cast<int>(state.range(0))) : nullptr;
+    const std::string* folder =
+        ffbench::MegaFarmContent() ? FarmFolder(static_cast<int>(state.range(0))) : nullptr;
     if (!folder) return state.SkipWithError("no mega farm");
     const bool widest = state.range(1) != 0;
     RunningFarm farm(*folder);
@@ -113,7 +122,8 @@ void BM_MegaFarmDrawn(benchmark::State& state) {
     UiPainter ui;
     GlRenderer renderer;
     std::string error;
-    if (!platform.Open({1280, 720, true, "mega farm bench"}, error) || !ui.Init("", platform.Dialect(), error) ||
+    if (!platform.Open({1280, 720, true, "mega farm bench"}, error) ||
+        !ui.Init("", platform.Dialect(), error) ||
         !renderer.Init(ff::Content().models, &ui, platform.Dialect(), error))
         return state.SkipWithError(("cannot render: " + error).c_str());
     farm.engine.SetRenderer(&renderer);

@@ -46,9 +46,10 @@ void SettingsFace::ListBar(const engine::Ref<engine::Slider>& bar) {
     const engine::Slider* slider = bar.Get();
     if (!slider) return;
     const engine::ObjectHandle object = bar.Object();
-    const bool listed = std::any_of(bars.begin(), bars.end(), [&](const engine::Ref<engine::Slider>& listedBar) {
-        return listedBar.Object() == object && listedBar.Get() == slider;
-    });
+    const bool listed =
+        std::any_of(bars.begin(), bars.end(), [&](const engine::Ref<engine::Slider>& listedBar) {
+            return listedBar.Object() == object && listedBar.Get() == slider;
+        });
     if (!listed) bars.push_back(bar);
 }
 

@@ -124,7 +124,8 @@ std::vector<float> Samples(std::span<const std::uint8_t> data, const Format& for
     std::vector<float> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         std::size_t at = i * format.blockAlign;
-        samples[i] = format.channels == 1 ? Sample(data, at) : 0.5f * (Sample(data, at) + Sample(data, at + 2));
+        samples[i] =
+            format.channels == 1 ? Sample(data, at) : 0.5f * (Sample(data, at) + Sample(data, at + 2));
     }
     return samples;
 }

@@ -213,8 +213,8 @@ bool StoreLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, int tx, int
     return AddPacked(cache, data, dataSize, tx, tz);
 }
 
-bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx,
-                   int tz, std::vector<PackedLayer>& packed) {
+bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx, int tz,
+                   std::vector<PackedLayer>& packed) {
     HeightfieldPtr field = RasterizeTile(ctx, s, g, tx, tz);
     if (!field) return Fail("could not rasterise the ground", tx, tz);
     LayerSetPtr layers = BuildLayers(ctx, g, *field);
@@ -321,17 +321,17 @@ std::unique_ptr<dtTileCacheMeshProcess> MakeNavGroundMeshProcess() {
 
 // The flat ground makes most tiles alike: each kind of tile is rasterised once
 // and its layers copied to the others (a 60 m farm has 9 kinds in 25 tiles).
-bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache, bool copyAlikeTiles) {
+bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache,
+                    bool copyAlikeTiles) {
     rcContext ctx(false);
     std::map<std::pair<int, int>, std::vector<PackedLayer>> kinds;
     for (int tz = 0; tz < grid.tilesZ; ++tz)
         for (int tx = 0; tx < grid.tilesX; ++tx) {
             const TileField field = FieldOf(settings, grid, tx, tz);
-            const std::pair<int, int> kind{
-                AxisKind(field.bmin[0], field.bmax[0], settings.boundsMin.x, settings.boundsMax.x,
-                         settings.cellSize, tx),
-                AxisKind(field.bmin[2], field.bmax[2], settings.boundsMin.z, settings.boundsMax.z,
-                         settings.cellSize, tz)};
+            const std::pair<int, int> kind{AxisKind(field.bmin[0], field.bmax[0], settings.boundsMin.x,
+                                                    settings.boundsMax.x, settings.cellSize, tx),
+                                           AxisKind(field.bmin[2], field.bmax[2], settings.boundsMin.z,
+                                                    settings.boundsMax.z, settings.cellSize, tz)};
             auto alike = kinds.find(kind);
             const bool copied = copyAlikeTiles && alike != kinds.end();
             if (copied ? !AddCopiedTile(settings, grid, cache, tx, tz, alike->second)

@@ -155,7 +155,8 @@ struct NavWorld::Impl {
     bool BuildAllTiles();
     bool InitCrowd();
 
-    int TouchedTiles(const float* bmin, const float* bmax, std::array<dtCompressedTileRef, kTileUpdateCapacity>& tiles) const;
+    int TouchedTiles(const float* bmin, const float* bmax,
+                     std::array<dtCompressedTileRef, kTileUpdateCapacity>& tiles) const;
     void MakeRoomForRequest(const float* bmin, const float* bmax);
     dtStatus QueueAdd(const CacheBox& box, float yRadians, dtObstacleRef* ref);
     void FinishObstacleRequests();
@@ -245,7 +246,7 @@ bool NavWorld::Impl::InitCrowd() {
 }
 
 int NavWorld::Impl::TouchedTiles(const float* bmin, const float* bmax,
-                                  std::array<dtCompressedTileRef, kTileUpdateCapacity>& tiles) const {
+                                 std::array<dtCompressedTileRef, kTileUpdateCapacity>& tiles) const {
     int count = 0;
     tileCache->queryTiles(bmin, bmax, tiles.data(), &count, kTileUpdateCapacity);
     return count;
@@ -265,7 +266,8 @@ void NavWorld::Impl::MakeRoomForRequest(const float* bmin, const float* bmax) {
     if (static_cast<int>(queuedTiles.size() + static_cast<std::size_t>(fresh)) > kTileUpdateCapacity)
         FinishObstacleRequests();
     for (int i = 0; i < count; ++i)
-        if (isNew(tiles[static_cast<std::size_t>(i)])) queuedTiles.push_back(tiles[static_cast<std::size_t>(i)]);
+        if (isNew(tiles[static_cast<std::size_t>(i)]))
+            queuedTiles.push_back(tiles[static_cast<std::size_t>(i)]);
 }
 
 dtStatus NavWorld::Impl::QueueAdd(const CacheBox& box, float yRadians, dtObstacleRef* ref) {
@@ -397,7 +399,8 @@ NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3&
     float bmin[3], bmax[3];
     CacheBoxBounds(box, yRadians, bmin, bmax);
     std::array<dtCompressedTileRef, kTileUpdateCapacity> touched{};
-    if (impl_->TouchedTiles(bmin, bmax, touched) > DT_MAX_TOUCHED_TILES) {  // the tile cache would rebuild only some
+    if (impl_->TouchedTiles(bmin, bmax, touched) >
+        DT_MAX_TOUCHED_TILES) {  // the tile cache would rebuild only some
         LogError("an obstacle may cover at most " + std::to_string(DT_MAX_TOUCHED_TILES) +
                  " mesh tiles; split bigger ones");
         return 0;

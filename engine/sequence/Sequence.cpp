@@ -2,8 +2,6 @@
 // that hand control between nested sequences, and the per-frame scheduler.
 #include "engine/sequence/Sequence.h"
 
-#include "engine/scene/Component.h"
-
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -12,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Slots.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

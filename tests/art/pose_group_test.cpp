@@ -49,7 +49,8 @@ std::vector<glm::vec3> GroupByGroup(const ModelData& model, const PoseClock& clo
                                        : -1;
     }
     for (const PoseGroup& group : BakePoseGroups(model)) {
-        const glm::mat4 matrix = group.head >= 0 ? posed[static_cast<std::size_t>(group.head)] : PosedBody(clock, object);
+        const glm::mat4 matrix =
+            group.head >= 0 ? posed[static_cast<std::size_t>(group.head)] : PosedBody(clock, object);
         std::size_t at = 0;
         for (std::size_t i = 0; i < model.parts.size(); ++i) {
             if (headOf[i] != group.head) continue;
@@ -74,7 +75,8 @@ class PoseGroupTest : public ::testing::TestWithParam<Case> {};
 TEST_P(PoseGroupTest, PutEveryVertexWhereThePartsOneByOneDo) {
     const ModelData* model = Models().Find(GetParam().model);
     ASSERT_NE(model, nullptr);
-    const glm::mat4 object = glm::rotate(glm::translate(glm::mat4(1.0f), {3.0f, 0.0f, -7.0f}), 0.7f, {0, 1, 0});
+    const glm::mat4 object =
+        glm::rotate(glm::translate(glm::mat4(1.0f), {3.0f, 0.0f, -7.0f}), 0.7f, {0, 1, 0});
     const std::vector<glm::vec3> parts = PartByPart(*model, GetParam().clock, object);
     const std::vector<glm::vec3> groups = GroupByGroup(*model, GetParam().clock, object);
     ASSERT_EQ(groups.size(), parts.size());
@@ -83,16 +85,15 @@ TEST_P(PoseGroupTest, PutEveryVertexWhereThePartsOneByOneDo) {
     EXPECT_LT(BakePoseGroups(*model).size() * 3, model->parts.size()) << "a draw per group, not per part";
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, PoseGroupTest,
-                         ::testing::Values(Case{"farmer", {"Run", 0.37f, 0.0f}}, Case{"farmer", {"Spin", 0.0f, 0.6f}},
-                                           Case{"farmer", {"Sleep", 0.0f, 0.5f}},
-                                           Case{"zombie", {"Shamble", 1.3f, 0.0f}},
-                                           Case{"zombie", {"Swipe", 0.0f, 0.4f}},
-                                           Case{"cow_barn", {"DoorOpen", 0.0f, 0.5f}},
-                                           Case{"chicken", {"Peck", 0.21f, 0.0f}}),
-                         [](const auto& param) {
-                             return std::string(param.param.model) + "_" + std::string(param.param.clock.clip);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Clips, PoseGroupTest,
+    ::testing::Values(Case{"farmer", {"Run", 0.37f, 0.0f}}, Case{"farmer", {"Spin", 0.0f, 0.6f}},
+                      Case{"farmer", {"Sleep", 0.0f, 0.5f}}, Case{"zombie", {"Shamble", 1.3f, 0.0f}},
+                      Case{"zombie", {"Swipe", 0.0f, 0.4f}}, Case{"cow_barn", {"DoorOpen", 0.0f, 0.5f}},
+                      Case{"chicken", {"Peck", 0.21f, 0.0f}}),
+    [](const auto& param) {
+        return std::string(param.param.model) + "_" + std::string(param.param.clock.clip);
+    });
 
 }  // namespace
 }  // namespace engine

@@ -18,8 +18,11 @@ namespace {
 
 struct GroundCache {
     explicit GroundCache(const NavSettings& s)
-        : grid(MakeNavGrid(s)), scratch(MakeNavScratchAllocator(grid)), compressor(MakeNavCopyCompressor()),
-          process(MakeNavGroundMeshProcess()), cache(dtAllocTileCache()) {
+        : grid(MakeNavGrid(s)),
+          scratch(MakeNavScratchAllocator(grid)),
+          compressor(MakeNavCopyCompressor()),
+          process(MakeNavGroundMeshProcess()),
+          cache(dtAllocTileCache()) {
         dtTileCacheParams params{};
         std::copy(&s.boundsMin.x, &s.boundsMin.x + 3, params.orig);
         params.cs = s.cellSize;
@@ -73,8 +76,8 @@ NavSettings Ground(glm::vec3 min, glm::vec3 max) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, NavigationGround,
-                         ::testing::Values(Ground({-30, -1, -30}, {30, 4, 30}),          // the farm
-                                           Ground({-50, -1, -50}, {50, 4, 50}),          // the default
+                         ::testing::Values(Ground({-30, -1, -30}, {30, 4, 30}),              // the farm
+                                           Ground({-50, -1, -50}, {50, 4, 50}),              // the default
                                            Ground({-12.3f, -1, 40.7f}, {71.9f, 4, 93.1f})),  // off the grid
                          [](const auto& param) { return "Ground" + std::to_string(param.index); });
 

@@ -96,7 +96,8 @@ class HeardOutput : public engine::AudioOutput {
 TEST_F(SdlAudioOutputTest, AFolderDecodedInTheBackgroundPlaysEveryClipWhole) {
     soundtest::ScratchFolder folder;
     soundtest::WriteBytes(folder / "Ac.wav", soundtest::MakeWav());
-    soundtest::WriteBytes(folder / "Kapa.wav", soundtest::MakeWav({.channels = 2, .samples = {1000, 3000, 5, 7}}));
+    soundtest::WriteBytes(folder / "Kapa.wav",
+                          soundtest::MakeWav({.channels = 2, .samples = {1000, 3000, 5, 7}}));
     std::vector<std::string> errors;
     HeardOutput output;
     engine.audio.SetOutput(&output);
