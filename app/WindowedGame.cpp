@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstFrame.h"
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -202,23 +203,28 @@ class CpuReport {
 int RunWindowed(const CommandLine& options, const std::string* script) {
     engine::Log::SetConsoleEcho(options.verbose);
     bool screenshot = !options.screenshotPath.empty();
+    // The window goes last: the painter's textures and buffers go while its context is still there.
+    engine::SdlPlatform platform;
+    engine::UiPainter ui;
+    ui.PrepareFonts(options.fontPath);  // while the speakers and the window open
     engine::EngineConfig config;
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
     // Outlives the engine: sources stop on it as the world goes. Screenshots stay silent.
     std::optional<engine::SdlAudioOutput> speakers;
     if (!screenshot) speakers.emplace();
+    FirstFrame::Done("speakers");
     engine::Engine engine(config);
     if (speakers) engine.audio.SetOutput(&*speakers);
     LoadSounds(options, engine.audio);
-    engine::SdlPlatform platform;
+    FirstFrame::Done("sounds");
     std::string error;
     if (!platform.Open({options.windowWidth, options.windowHeight, screenshot, "Furrowfield"}, error)) {
         std::cerr << "furrowfield: " << error << "\n";
         return 1;
     }
+    FirstFrame::Done("window");
     const engine::ModelLibrary& models = Content().models;
-    engine::UiPainter ui;
     engine::GlRenderer renderer;
     if (!ui.Init(options.fontPath, platform.Dialect(), error) ||
         !renderer.Init(models, &ui, platform.Dialect(), error)) {
@@ -226,7 +232,9 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         return 1;
     }
     ui.overlay = options.overlay;
+    FirstFrame::Done("renderer");
     RenderItemPictures(renderer, ui);
+    FirstFrame::Done("item pictures");
     engine.SetRenderer(&renderer);
     std::optional<engine::ScriptRunner> runner;
     if (script) {
@@ -238,12 +246,14 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         }
     }
     if (!StartGame(options, engine)) return 2;
+    FirstFrame::Done("scene built");
     if (runner) return RunScriptInWindow(options, engine, *runner, platform, renderer, ui);
 
     engine.pacing.SetDisplayRate(platform.DisplayRate());
     FrameDeadlines deadlines;
     CpuReport report(options);
     auto last = std::chrono::steady_clock::now();
+    FirstFrame first;
     for (int frame = 0; !engine.QuitRequested(); ++frame) {
         if (!platform.PumpEvents(engine) && !screenshot) break;
         if (platform.ToggleOverlayPressed()) ui.overlay = !ui.overlay;
@@ -256,6 +266,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         ui.frameSeconds = seconds;
         ui.pacedRate = engine.pacing.Rate();
         ui.pacedReason = engine.LastLivelinessReason();
+        first.BeforeFrame(engine);
         engine.Frame(seconds);
         ui.lastFrame = engine.LastRenderStats();
         if (screenshot && frame + 1 >= options.frames) {
@@ -266,14 +277,17 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
             break;
         }
         platform.Present();
+        if (options.timeStart && first.Shown(engine)) break;
         if (report.Done(now)) break;
         if (screenshot || options.unpaced) continue;  // as fast as the frames go
         FrameDeadlines::Wait wait = deadlines.Next(std::chrono::steady_clock::now(), engine.pacing);
         platform.WaitForFrame(wait.until, wait.earliest);
         deadlines.Began(std::chrono::steady_clock::now());
     }
-    engine.RequestQuit();
-    engine.Frame(0.0f);           // deliver the quit event: the game saves
+    if (!options.timeStart) {  // a timing run leaves the save as it found it
+        engine.RequestQuit();
+        engine.Frame(0.0f);  // deliver the quit event: the game saves
+    }
     engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
     return 0;
 }

@@ -77,6 +77,7 @@ void PaintTurnedImage(const Image& image, const ScreenRect& r, float degrees, Im
 UiPainter::UiPainter() = default;
 
 UiPainter::~UiPainter() {
+    if (fontBuilder_.joinable()) fontBuilder_.join();
     if (context_) ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (program_) glDeleteProgram(program_);
@@ -85,19 +86,32 @@ UiPainter::~UiPainter() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+void UiPainter::PrepareFonts(const std::string& fontPath) {
+    if (fontBuilder_.joinable() || atlas_) return;
+    fontFile_ = fontPath.empty() ? FindDefaultFont() : fontPath;
+    atlas_ = std::make_unique<ImFontAtlas>();
+    fontBuilder_ = std::thread([this] {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        fontsRead_ = !fontFile_.empty() && FileExists(fontFile_) && AddUiFonts(*atlas_, fontFile_, fonts_);
+        if (fontsRead_) atlas_->GetTexDataAsRGBA32(&pixels, &w, &h);  // rasterised here, uploaded by Init
+    });
+}
+
 bool UiPainter::Init(const std::string& fontPath, gl::ShaderDialect dialect, std::string& error) {
-    std::string font = fontPath.empty() ? FindDefaultFont() : fontPath;
-    if (font.empty() || !FileExists(font)) {
+    PrepareFonts(fontPath);
+    fontBuilder_.join();
+    if (fontFile_.empty() || !FileExists(fontFile_)) {
         error = "no UI font found (install fonts-dejavu-core or pass --font FILE)";
         return false;
     }
-    context_ = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    if (!AddUiFonts(*io.Fonts, font, fonts_)) {
-        error = "cannot read the UI font " + font;
+    if (!fontsRead_) {
+        error = "cannot read the UI font " + fontFile_;
         return false;
     }
+    context_ = ImGui::CreateContext(atlas_.get());
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
