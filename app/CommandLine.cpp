@@ -28,7 +28,8 @@ const char* Usage() {
     return "usage: furrowfield [--headless] [--data-dir DIR] [--seed N] [--frame-dt S]\n"
            "                   [--pref KEY=VALUE]... [--script FILE] [--start-scene N] [--verbose]\n"
            "                   [--screenshot FILE.png] [--frames N] [--size WxH] [--font FILE.ttf]\n"
-           "                   [--assets DIR] [--overlay] [--cpu-report SECONDS] [--walk] [--unpaced]\n";
+           "                   [--assets DIR] [--overlay] [--cpu-report SECONDS] [--walk] [--unpaced]\n"
+           "                   [--time-start]\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -101,6 +102,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.walk = true;
         } else if (arg == "--unpaced") {
             out.unpaced = true;
+        } else if (arg == "--time-start") {
+            out.timeStart = true;
         } else {
             return error = "unknown argument '" + std::string(arg) + "'", false;
         }

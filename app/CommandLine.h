@@ -23,6 +23,7 @@ struct CommandLine {
     std::string fontPath;        // UI font; empty finds DejaVu Sans
     std::string assetFolder;     // empty: the game's own assets
     bool overlay = false;        // developer overlay from the start (F3 toggles it)
+    bool timeStart = false;      // report the first interactive frame's moment, then quit (app/FirstFrame.h)
     int windowWidth = 1280, windowHeight = 720;  // the window, or the headless runner's screen (pixels)
     // Measuring the window loop's use of the machine:
     float cpuReportSeconds = 0.0f;  // > 0: run the window this long, print CPU seconds per wall second, quit

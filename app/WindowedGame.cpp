@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstFrame.h"
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -25,9 +26,11 @@
 #include "engine/platform/WebPage.h"
 #include "engine/render/ModelData.h"
 #include "engine/runner/ScriptRunner.h"
+#include "scenes/AdsScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ScriptCommands.h"
+#include "services/LocalAdsSdk.h"
 
 namespace ff {
 
@@ -52,6 +55,20 @@ void RenderItemPictures(engine::GlRenderer& renderer, engine::UiPainter& ui) {
 }
 
 }  // namespace
+
+bool StartGame(const CommandLine& options, engine::Engine& engine) {
+    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
+    std::string fault;
+    LocalAdBehaviourOf(engine.preferences, fault);
+    if (!fault.empty()) {
+        std::cerr << "furrowfield: " << fault << "\n";
+        return false;
+    }
+    // The ads and app services of this build: the local ones (a real SDK's adapter would go here).
+    InstallLocalSdks(options.seed);
+    RegisterGame(engine);
+    return StartScene(engine, options.startScene);
+}
 
 bool StartScene(engine::Engine& engine, int index) {
     if (engine.Start(index)) return true;
@@ -188,23 +205,28 @@ class CpuReport {
 int RunWindowed(const CommandLine& options, const std::string* script) {
     engine::Log::SetConsoleEcho(options.verbose);
     bool screenshot = !options.screenshotPath.empty();
+    // The window goes last: the painter's textures and buffers go while its context is still there.
+    engine::SdlPlatform platform;
+    engine::UiPainter ui;
+    ui.PrepareFonts(options.fontPath);  // while the speakers and the window open
     engine::EngineConfig config;
     config.dataFolder = options.dataFolder;
     config.seed = options.seed;
     // Outlives the engine: sources stop on it as the world goes. Screenshots stay silent.
     std::optional<engine::SdlAudioOutput> speakers;
     if (!screenshot) speakers.emplace();
+    FirstFrame::Done("speakers");
     engine::Engine engine(config);
     if (speakers) engine.audio.SetOutput(&*speakers);
     LoadSounds(options, engine.audio);
-    engine::SdlPlatform platform;
+    FirstFrame::Done("sounds");
     std::string error;
     if (!platform.Open({options.windowWidth, options.windowHeight, screenshot, "Furrowfield"}, error)) {
         std::cerr << "furrowfield: " << error << "\n";
         return 1;
     }
+    FirstFrame::Done("window");
     const engine::ModelLibrary& models = Content().models;
-    engine::UiPainter ui;
     engine::GlRenderer renderer;
     if (!ui.Init(options.fontPath, platform.Dialect(), error) ||
         !renderer.Init(models, &ui, platform.Dialect(), error)) {
@@ -212,7 +234,9 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         return 1;
     }
     ui.overlay = options.overlay;
+    FirstFrame::Done("renderer");
     RenderItemPictures(renderer, ui);
+    FirstFrame::Done("item pictures");
     engine.SetRenderer(&renderer);
     std::optional<engine::ScriptRunner> runner;
     if (script) {
@@ -223,9 +247,8 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
             return 2;
         }
     }
-    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
-    RegisterGame(engine);
-    if (!StartScene(engine, options.startScene)) return 2;
+    if (!StartGame(options, engine)) return 2;
+    FirstFrame::Done("scene built");
     if (runner) return RunScriptInWindow(options, engine, *runner, platform, renderer, ui);
 
     // A page that is hidden or left gets no more frames: its pause (and the save
@@ -243,13 +266,16 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
     bool waiting = false;  // a paced frame's deadline is ahead
     CpuReport report(options);
     auto last = std::chrono::steady_clock::now();
+    FirstFrame first;
     int frame = 0;
     int status = 0;
     // Closes the game after the last frame; false, for the main loop.
     auto close = [&]() {
-        engine.RequestQuit();
-        engine.Frame(0.0f);  // deliver the quit event: the game saves
-        engine::KeepDataFolder();
+        if (!options.timeStart) {  // a timing run leaves the save as it found it
+            engine.RequestQuit();
+            engine.Frame(0.0f);  // deliver the quit event: the game saves
+            engine::KeepDataFolder();
+        }
         engine.SetRenderer(nullptr);  // the renderer and painter go before the engine's world
         return false;
     };
@@ -273,6 +299,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
         ui.frameSeconds = seconds;
         ui.pacedRate = engine.pacing.Rate();
         ui.pacedReason = engine.LastLivelinessReason();
+        first.BeforeFrame(engine);
         engine.Frame(seconds);
         ui.lastFrame = engine.LastRenderStats();
         engine::KeepDataFolder();  // in a browser, what this frame saved goes to the page's storage
@@ -284,6 +311,7 @@ int RunWindowed(const CommandLine& options, const std::string* script) {
             return close();
         }
         platform.Present();
+        if (options.timeStart && first.Shown(engine)) return close();
         if (report.Done(now)) return close();
         if (screenshot || options.unpaced) return true;  // as fast as the frames go
         wait = deadlines.Next(std::chrono::steady_clock::now(), engine.pacing);

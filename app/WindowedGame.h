@@ -26,5 +26,8 @@ void LoadSounds(const CommandLine& options, engine::AudioSystem& audio);
 
 // Starts the scene of the command line, or says why it cannot (there is no such scene).
 bool StartScene(engine::Engine& engine, int index);
+// The command line's preferences (a bad one for the ads SDK stops the start, saying why), the
+// SDKs, the game's scenes, and the scene of the command line.
+bool StartGame(const CommandLine& options, engine::Engine& engine);
 
 }  // namespace ff

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FirstFrame.h"
 #include "app/WindowedGame.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,20 @@ bool ReadScript(const ff::CommandLine& options, std::string& script) {
     return true;
 }
 
+// Frames at the runner's fixed step until one has run in a scene the player
+// can act in; a loader that never gets there is given up after a minute of game time.
+int RunUntilInteractive(engine::Engine& engine, const ff::CommandLine& options) {
+    ff::FirstFrame first;
+    for (long frame = 0; frame * options.frameSeconds < 60.0f; ++frame) {
+        first.BeforeFrame(engine);
+        engine.Frame(options.frameSeconds);
+        engine.clock.Advance(options.frameSeconds);
+        if (first.Shown(engine)) return 0;
+    }
+    std::cerr << "furrowfield: no scene to play came up within a minute\n";
+    return 1;
+}
+
 int RunHeadless(const ff::CommandLine& options) {
     std::string script;
     if (!ReadScript(options, script)) return 2;
@@ -49,6 +64,7 @@ int RunHeadless(const ff::CommandLine& options) {
     // Laid out as a window of that size would be; script pointers and the dump's rects are its pixels.
     engine::Screen::SetPixelSize({options.windowWidth, options.windowHeight});
     ff::LoadSounds(options, engine.audio);  // the null output records what plays
+    ff::FirstFrame::Done("sounds");
     engine::ScriptRunner runner(engine, options.frameSeconds, std::cout, std::cerr);
     ff::AddScriptCommands(runner);
     std::string error;
@@ -56,9 +72,9 @@ int RunHeadless(const ff::CommandLine& options) {
         std::cerr << "furrowfield: " << error << "\n";
         return 2;
     }
-    for (const auto& [key, value] : options.preferences) engine.preferences.SetInt(key, value);
-    ff::RegisterGame(engine);
-    if (!ff::StartScene(engine, options.startScene)) return 2;
+    if (!ff::StartGame(options, engine)) return 2;
+    ff::FirstFrame::Done("scene built");
+    if (options.timeStart) return RunUntilInteractive(engine, options);
     return runner.Run();
 }
 
@@ -84,6 +100,7 @@ bool LoadContentOrSay(const ff::CommandLine& options) {
 }
 
 int main(int argc, char** argv) {
+    ff::FirstFrame::MainBegins();
     ff::CommandLine options;
     std::string error;
     if (!ff::ParseCommandLine(argc, argv, options, error)) {
@@ -95,6 +112,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!LoadContentOrSay(options)) return 2;
+    ff::FirstFrame::Done("content");
     if (options.headless) return RunHeadless(options);
     // A script plays in the window too; a screenshot after it shows the frame it ended on.
     std::string script;

@@ -1,7 +1,9 @@
 // The real farm scene, headless, as a new farm opens (its first day's crops
 // growing): frames while the farmer stands, runs with the stick, and runs
-// while spinning the sword (trail, wind and multiplier sequences live). Reports the frame time and the heap allocations per frame,
-// which must stay at zero once the scene runs.
+// while spinning the sword (trail, wind and multiplier sequences live), and
+// stands with the local ads SDK's ads up (the banner, the first start's
+// interstitial waiting to be closed, both rewarded ads loaded). Reports the
+// frame time and the heap allocations per frame, which must stay at zero once the scene runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,12 +15,14 @@
 #include "common/WorldRegistry.h"
 #include "engine/audio/WavFile.h"
 #include "player/ButtonController.h"
+#include "common/Tags.h"
+#include "scenes/AdsScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
-enum class Activity { Standing, Running, RunningAndSpinning };
+enum class Activity { Standing, Running, RunningAndSpinning, StandingWithAds };
 
 void BM_FarmFrame(benchmark::State& state) {
     static bool content = [] {
@@ -36,6 +40,11 @@ void BM_FarmFrame(benchmark::State& state) {
     std::vector<std::string> errors;
     engine::LoadClipFolder(FF_BUILT_ASSET_DIR "/sounds", engine.audio, errors);  // the null output plays them
     ff::RegisterGame(engine);
+    if (activity == Activity::StandingWithAds) {
+        engine.preferences.SetInt(ff::kPrefAdFillRate, 100);
+        engine.preferences.SetInt(ff::kPrefAdLoadDelayMs, 500);
+        ff::InstallLocalSdks(1);
+    }
     engine.Start(ff::kFarmScene);
     if (activity != Activity::Standing) engine.input.SetVirtualStick({0.6f, 0.8f});
     auto frame = [&] {
@@ -58,8 +67,8 @@ void BM_FarmFrame(benchmark::State& state) {
     state.counters["crops"] = static_cast<double>(ff::WorldRegistry::crops.size());
 }
 BENCHMARK(BM_FarmFrame)
-    ->ArgName("standing0_running1_spinning2")
-    ->DenseRange(0, 2)
+    ->ArgName("standing0_running1_spinning2_ads3")
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -30,6 +30,10 @@ if(EMSCRIPTEN)
 else()
   target_compile_definitions(ff_common PUBLIC FF_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 endif()
+# The build's ads setting: the eight ad unit identifiers and the partner edition's
+# switch (config/README.md). Another edition's build names its own file.
+set(FF_ADS_CONFIG "${CMAKE_SOURCE_DIR}/config/ads.json" CACHE FILEPATH "The ads setting this build ships with")
+target_compile_definitions(ff_services PRIVATE FF_ADS_CONFIG="${FF_ADS_CONFIG}")
 
 add_library(ff_game INTERFACE)
 target_include_directories(ff_game INTERFACE ${CMAKE_SOURCE_DIR})

@@ -1,6 +1,6 @@
 # The browser build's page, in the build folder: furrowfield.js and
 # furrowfield.wasm (the game), furrowfield.data (assets/, the synthesised
-# sounds and the UI font, as the files the game reads at the same paths as on a
+# sounds, the UI font and the ads setting, as the files the game reads at the same paths as on a
 # desktop) and index.html, which loads them into its canvas.
 
 # The sounds are synthesised at build time, as in every build. The synthesiser
@@ -48,6 +48,7 @@ target_link_options(furrowfield PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${FF_SOUND_DIR}@/assets/sounds"
   "SHELL:--preload-file ${FF_WEB_FONT}@${FF_WEB_FONT}"
+  "SHELL:--preload-file ${FF_ADS_CONFIG}@${FF_ADS_CONFIG}"  # the build's ads setting, at its desktop path
   "SHELL:--exclude-file *.md"
   -lidbfs.js
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
@@ -58,7 +59,8 @@ target_link_options(furrowfield PRIVATE
   "SHELL:-s ENVIRONMENT=web")
 # Any change to what is packed or to the page script makes the page again.
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET furrowfield APPEND PROPERTY LINK_DEPENDS ${page_script} ${packed_assets} ${FF_SOUND_STAMP})
+set_property(TARGET furrowfield APPEND PROPERTY LINK_DEPENDS ${page_script} ${packed_assets} ${FF_SOUND_STAMP}
+  ${FF_ADS_CONFIG})
 
 add_custom_command(TARGET furrowfield POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html

@@ -54,9 +54,19 @@ void SettingsFace::ShowEveryBar(bool shown) {
     for (const engine::Ref<engine::Slider>& bar : HealthBars::healthBars) ShowBar(bar, shown);
 }
 
+// A farm's worth of bars is listed as its scene starts: each is looked for by
+// its object first, which is cheap, and only a bar of the same object is
+// resolved to compare.
 void SettingsFace::ListBar(const engine::Ref<engine::Slider>& bar) {
     std::vector<engine::Ref<engine::Slider>>& bars = HealthBars::healthBars;
-    if (bar && std::find(bars.begin(), bars.end(), bar) == bars.end()) bars.push_back(bar);
+    const engine::Slider* slider = bar.Get();
+    if (!slider) return;
+    const engine::ObjectHandle object = bar.Object();
+    const bool listed =
+        std::any_of(bars.begin(), bars.end(), [&](const engine::Ref<engine::Slider>& listedBar) {
+            return listedBar.Object() == object && listedBar.Get() == slider;
+        });
+    if (!listed) bars.push_back(bar);
 }
 
 }  // namespace ff

@@ -25,5 +25,12 @@ constexpr const char* kPrefDeveloperPanel = "DeveloperPanel";  // 1 shows the "D
 constexpr const char* kPrefFrameCap = "FrameCap30";            // 1 caps the frame rate at 30 for long play
 constexpr const char* kPrefTextSize = "TextSize";      // the player's text size in percent: 100, 125, 150
 constexpr const char* kPrefLeftHanded = "LeftHanded";  // 1 mirrors the heads-up layout for the left hand
+constexpr const char* kPrefAdsOff = "AdsOff";          // 1: the player turned ads off in the settings
+// How the local ads SDK behaves (services/LocalAdsSdk.h): scripts and testers set them with --pref.
+constexpr const char* kPrefAdFillRate = "AdFillRate";        // 0..100: the share of loads that bring an ad
+constexpr const char* kPrefAdLoadDelayMs = "AdLoadDelayMs";  // how long a load takes, in milliseconds
+constexpr const char* kPrefAdOffline = "AdOffline";          // 1: no network, every load fails at once
+constexpr const char* kPrefAdShowFails = "AdShowFails";      // 1: every show fails (the ad cannot play)
+constexpr const char* kPrefAppServicesStatus = "AppServicesStatus";  // the local dependency check's answer
 
 }  // namespace ff

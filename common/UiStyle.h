@@ -86,6 +86,15 @@ struct UiStyle {
     static constexpr glm::vec4 kToast{0.08f, 0.08f, 0.07f, 0.88f};  // a message to the player
     static constexpr float kDeveloperPanelCorner = 16.0f;
 
+    // ---- ads: the local ads SDK's overlays, and a reward button with no ad to offer ----------
+    static constexpr glm::vec4 kAdBackdrop{0.02f, 0.03f, 0.05f, 0.96f};  // a full-screen ad hides the game
+    static constexpr glm::vec4 kAdCard{0.1f, 0.2f, 0.32f, 1.0f};
+    static constexpr glm::vec4 kAdBanner{0.1f, 0.2f, 0.32f, 0.97f};
+    static constexpr glm::vec4 kAdTag{0.95f, 0.75f, 0.2f, 1.0f};  // the "Ad" mark, dark text on it
+    static constexpr glm::vec4 kAdTagText{0.12f, 0.08f, 0.02f, 1.0f};
+    static constexpr glm::vec4 kNoAd{0.3f, 0.31f, 0.29f, 1.0f};
+    static constexpr float kAdCorner = 20.0f;
+
     // ---- font sizes, in canvas pixels --------------------------------------------------------
     static constexpr float kLoaderTitleFont = 84.0f;
     static constexpr float kTitleFont = 72.0f;

@@ -97,7 +97,7 @@ void Engine::StepInput() {
     deliveringEvents_.swap(appEvents_);
     for (AppEvent event : deliveringEvents_) DeliverAppEvent(event);
     deliveringEvents_.clear();
-    mainThread.Drain();
+    mainThread.Drain(time.unscaledTime);
     scenes.AdvanceLoads();
     events.Process(input);
 }

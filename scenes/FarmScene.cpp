@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "scenes/AdsScene.h"
 #include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/ZombieScene.h"
@@ -69,6 +70,7 @@ void BuildFarmScene(engine::World& world) {
     AddFirstDay(scene);
     AddWaves(world, scene);
     BuildSettings(world, scene);
+    AddAds(world, scene);
     AddBedAndWardrobe(world, scene, farmer);
     BuildCashPanel(world, *scene.canvas);  // last, so that it lies over the rest of the canvas when open
 }

@@ -160,6 +160,7 @@ bool LoadGameContent(const std::string& assetFolder, std::string& error) {
     auto isTranslated = [](std::string_view english) { return TextTable::Find(english) != nullptr; };
     if (!HelpContent::Load(assetFolder + "/" + kHelpPagesFile, isModel, isTranslated, content.help, error))
         return false;
+    if (!LoadAdsConfig(BuildAdsConfigPath(), content.ads, error)) return false;
     UseFieldTemplates(FieldTemplates(content.fields, content.items, content.models));
     content.loaded = true;
     return true;

@@ -9,7 +9,8 @@
 // times (assets/buildings/machines.json); the texts in three languages
 // (assets/texts/); the help pages (assets/help/, whose texts must be in the
 // text table and whose pictures in the art kit); and what the tutorial's old farmer
-// says and where its quests happen (assets/tutorial/). Loading it also makes
+// says and where its quests happen (assets/tutorial/); and the build's ads
+// setting (config/ads.json, or the file the build names). Loading it also makes
 // the templates of what grows (farming/FieldTemplates.h).
 #pragma once
 
@@ -31,6 +32,7 @@
 #include "guidance/TutorialFarm.h"
 #include "guidance/TutorialTexts.h"
 #include "scenes/SceneLayout.h"
+#include "services/AdsConfig.h"
 
 namespace ff {
 
@@ -57,6 +59,7 @@ struct GameContent {
     HelpContent help;                                                     // assets/help/pages.json
     TutorialTexts tutorial;                                               // assets/tutorial/tutorial.json
     TutorialFarm tutorialFarm;                                            // assets/tutorial/farm.json
+    AdsConfig ads;                                                        // the build's: config/ads.json
     bool loaded = false;
 
     // A scene's scenery in parts; none when its file could not be loaded.

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "farming/FieldWiring.h"
+#include "scenes/AdsScene.h"
 #include "scenes/BedroomScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/EconomyScene.h"
@@ -88,6 +89,7 @@ void RegisterGame(engine::Engine& engine) {
     RegisterSettingsDump();
     RegisterBedroomDump();
     RegisterTutorialDump();
+    RegisterAdsDump();
 }
 
 }  // namespace ff

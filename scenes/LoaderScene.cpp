@@ -1,6 +1,7 @@
 // The loader scene (0): the title over a small farm view (assets/layouts/loader.json)
 // and the progress bar while the scene to play is made ready. The app always starts here.
 #include "engine/scene/World.h"
+#include "scenes/AdsScene.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
@@ -30,6 +31,7 @@ void BuildLoaderScene(engine::World& world) {
     MakeLabel(world, band, "Title", "Furrowfield", Fill(), UiStyle::kLoaderTitleFont);
     loader.loadingSlider = &MakeProgressSlider(world, canvas, "LoadingSlider", Bottom(0, 106, 640, 28));
     MakeToastView(world, canvas);
+    AddAppServices(world);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ ButtonController& MakeButtonBars(engine::World& world, engine::GameObject& canva
 // nothing else shows through it or takes a tap while the farmer is dead. Its
 // content stands about the middle of the screen.
 engine::GameObject& MakeDeathScreen(engine::World& world) {
-    engine::GameObject& canvas = MakeScreenCanvas(world, "DeathCanvas", 10);
+    engine::GameObject& canvas = MakeScreenCanvas(world, kDeathCanvas, 10);
     // Invisible, but it takes every tap from the moment the screen shows, while the panels still slide in.
     engine::GameObject& screen =
         MakePanel(world, canvas, "DeathEkrani", Fill(), UiStyle::kClear).gameObject();
@@ -205,13 +205,13 @@ engine::GameObject& MakeDeathScreen(engine::World& world) {
                    UiStyle::kCountdownFont);
     engine::Button& free = MakeButton(world, back, "Respawn", "Respawn", Centre(-160, 110, 220, 72),
                                       [&death] { death.Respawn(); });
-    MakeButton(world, back, "RespawnAD", "Watch ad: full health", Centre(120, 110, 300, 72), [&death] {
-        // Without an ads layer in the scene the button keeps its promise at once.
-        if (AdsFace* ads = AdsFace::instance)
-            ads->ShowRewardedAd2();
-        else
-            death.RespawnAD();
-    });
+    // The ads manager shows it once it has an ad to offer; a scene without one never does.
+    MakeButton(world, back, kRespawnAdButton, "Watch ad: full health", Centre(120, 110, 300, 72),
+               [] {
+                   if (AdsFace* ads = AdsFace::instance) ads->ShowRewardedAd2();
+               })
+        .gameObject()
+        .SetActive(false);
     death.BlockingButon = MakePanel(world, free.gameObject(), "BlockingButon", Fill(), UiStyle::kBlocked,
                                     UiStyle::kButtonCorner)
                               .gameObject()

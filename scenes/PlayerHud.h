@@ -9,8 +9,9 @@
 //   - the bottom tray "TrayItself" (toggle "TrayButton", arrow "trayImage") with
 //     the camera buttons "Aci", "ZoomIn", "ZoomOut", and the top tray
 //     "TrayItself2" ("TrayButton2", "trayImage2") with "Quit";
-//   - the hidden death screen "DeathEkrani" with "Respawn" and "RespawnAD", on a
-//     canvas of its own ("DeathCanvas") above everything else.
+//   - the hidden death screen "DeathEkrani" with "Respawn" and the respawn ad's
+//     "ShowRewardedAd2" (hidden until the scene's ads manager has an ad for it),
+//     on a canvas of its own ("DeathCanvas") above everything else.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ class World;
 namespace ff {
 
 class ButtonController;
+
+constexpr const char* kDeathCanvas = "DeathCanvas";
+constexpr const char* kRespawnAdButton = "ShowRewardedAd2";
 
 engine::Joystick& MakeHudJoystick(engine::World& world, engine::GameObject& canvas);
 ButtonController& MakeButtonBars(engine::World& world, engine::GameObject& canvas,

@@ -52,7 +52,7 @@ constexpr std::array<std::string_view, kListKindCount> kKindWords = {
     "buildings", "crops", "saplings", "fruit trees", "decorations", "zombies", "tilled land", "trees"};
 constexpr std::array<std::string_view, 5> kSingleWords = {"backpack and progress", "farmer's place",
                                                           "time away", "last scene", "settings"};
-constexpr std::string_view kRepaired = "Damaged save repaired from the last good one: {0}.";
+constexpr std::string_view kRepaired = "Damaged save restored from its backup: {0}.";
 constexpr std::string_view kPartly = "Damaged save partly recovered: {0}.";
 constexpr std::string_view kUnreadable = "Damaged save could not be read: {0}.";
 

@@ -100,14 +100,16 @@ engine::GameObject& MakeScripts(engine::World& world) {
 
 void MakeToastView(engine::World& world, engine::GameObject& canvas) {
     // Light text on near black reads over any scene; the strip never takes a tap.
-    // On a landscape screen it hangs under the top tray's tab, between the
-    // currency bars and the right column even at 4:3, three lines deep for a
-    // long message (a damaged save names what came back); upright, that gap is
-    // too narrow, and it stands over the bottom tray instead.
-    const glm::vec2 size{360.0f, 96.0f};
-    engine::Image& strip = MakePanel(world, SafeAreaOf(world, canvas), "Toast", Top(0, 70, size.x, size.y),
+    // On a landscape screen it hangs under the top tray's tab and the ads'
+    // banner, between the currency bars and the right column even at 4:3,
+    // three lines deep for a long message (a damaged save names what came
+    // back), above the wave's plaque; upright,
+    // that gap is too narrow, and it stands over the bottom tray instead.
+    const glm::vec2 size{360.0f, 84.0f};
+    constexpr float kTop = 140.0f;  // under the banner, over the wave panel's chains
+    engine::Image& strip = MakePanel(world, SafeAreaOf(world, canvas), "Toast", Top(0, kTop, size.x, size.y),
                                      UiStyle::kToast, UiStyle::kButtonCorner, false);
-    PlaceByShape(strip.gameObject(), Top(0, 70, size.x, size.y), Bottom(0, 308, size.x, size.y));
+    PlaceByShape(strip.gameObject(), Top(0, kTop, size.x, size.y), Bottom(0, 320, size.x, size.y));
     engine::Text& text = MakeLabel(world, strip.gameObject(), "ToastText", "", Fill(12), UiStyle::kLabelFont);
     strip.gameObject().SetActive(false);
     auto& view = canvas.AddComponent<ToastView>();

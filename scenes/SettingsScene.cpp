@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "common/Diller.h"
+#include "common/Localized.h"
 #include "common/PlayerChoices.h"
 #include "common/SettingsFace.h"
 #include "common/ShowSound.h"
 #include "common/Sounds.h"
+#include "common/Tags.h"
 #include "common/UiKit.h"
+#include "engine/Engine.h"
 #include "engine/runner/StateDump.h"
 #include "guidance/Settings.h"
 #include "guidance/ShowPop.h"
@@ -28,7 +31,7 @@ constexpr glm::vec2 kButtonSize{180.0f, 56.0f};
 constexpr float kButtonTop = 188.0f;
 
 // The card, in the pixels it shows at: rows of sliders, the two toggles, the
-// long-play toggle under them, the text size, the hand, the languages. It
+// long-play toggle and the ads switch under them, the text size, the hand, the languages. It
 // stays inside the safe area of a 720-pixel side.
 constexpr glm::vec2 kCard{640.0f, 700.0f};
 constexpr float kTitleTop = 22.0f;
@@ -40,8 +43,7 @@ constexpr glm::vec2 kSliderTrack{370.0f, 32.0f};
 constexpr float kTrackLeft = 230.0f;
 constexpr float kTogglesTop = 314.0f;
 constexpr glm::vec2 kToggle{284.0f, 76.0f};
-constexpr float kCapTop = 400.0f;
-constexpr float kCapWidth = 420.0f;
+constexpr float kCapTop = 400.0f;  // the long-play toggle and the ads switch share a row
 constexpr float kTogglePicture = 68.0f;
 // A row of choices: its caption at the left, the choices after it.
 constexpr float kTextSizeTop = 486.0f, kHandTop = 556.0f;
@@ -167,7 +169,7 @@ void AddSliderRow(engine::World& world, engine::GameObject& card, int row, const
     slider = &track;
 }
 
-// A toggle: its picture at the left, its caption beside it.
+// A toggle: its picture at the left, its caption beside it (two lines where it must).
 struct TogglePlace {
     float left, top, width;
     const char* caption;
@@ -182,9 +184,23 @@ engine::Ref<engine::Image> AddToggle(engine::World& world, engine::GameObject& c
         MakePanel(world, button.gameObject(), pictureName, Left(8, 0, kTogglePicture, kTogglePicture),
                   UiStyle::kPicture, 0.0f, false);
     MakeLabel(world, button.gameObject(), std::string(name) + "Caption", place.caption,
-              Right(8, 0, place.width - kTogglePicture - 28, LineHeight(UiStyle::kCaptionFont)),
-              UiStyle::kCaptionFont);
+              Right(8, 0, place.width - kTogglePicture - 28, kToggle.y - 8), UiStyle::kCaptionFont);
     return &picture;
+}
+
+// Ads on or off: a preference the scene's ads manager follows at once.
+void AddAdsToggle(engine::World& world, engine::GameObject& card) {
+    auto caption = [] {
+        return engine::Engine::Get().preferences.GetInt(kPrefAdsOff) == 1 ? "Ads: off" : "Ads: on";
+    };
+    engine::Button& button = MakeButton(world, card, "AdsToggle", caption(),
+                                        TopLeft(kCard.x / 2.0f + 12, kCapTop, kToggle.x, kToggle.y), {});
+    engine::Ref<engine::Text> label = button.gameObject().GetComponentInChildren<engine::Text>(true);
+    button.onClick = [label, caption] {
+        engine::Preferences& preferences = engine::Engine::Get().preferences;
+        preferences.SetInt(kPrefAdsOff, preferences.GetInt(kPrefAdsOff) == 1 ? 0 : 1);
+        if (engine::Text* text = label.Get()) ShowTranslated(*text, caption());
+    };
 }
 
 void AddLanguages(engine::World& world, engine::GameObject& card, engine::GameObject& panel) {
@@ -261,12 +277,13 @@ void BuildSettings(engine::World& world, PlayingScene& scene) {
                                     if (self) self->OnOffHealths();
                                 });
     settings.Cap = AddToggle(world, card, "FrameCap", "Battery",
-                             {(kCard.x - kCapWidth) / 2.0f, kCapTop, kCapWidth, "Cap at 30 fps"}, [self] {
+                             {kCard.x / 2.0f - 12 - kToggle.x, kCapTop, kToggle.x, "Cap at 30 fps"}, [self] {
                                  if (self) self->OnOffFrameCap();
                              });
     AddTextSizeRow(world, card, *panel);
     AddHandRow(world, card, *panel);
     AddLanguages(world, card, *panel);
+    AddAdsToggle(world, card);
     panel->SetActive(false);
 
     MakeButton(world, SafeAreaOf(world, *scene.canvas), "SettingsButton", "Settings",

@@ -4,6 +4,7 @@
 // stall (assets/town/shopkeepers.json), the four shops' panels, the cash panel
 // and the way back to the farm.
 #include "engine/scene/World.h"
+#include "scenes/AdsScene.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/FarmWork.h"
 #include "scenes/GameContent.h"
@@ -36,6 +37,7 @@ void BuildTownScene(engine::World& world) {
     AddBuildings(world, scene, false);
     AddShopkeepers(world, scene, Content().shopkeepers);
     BuildSettings(world, scene);
+    AddAds(world, scene);
     // Last, so that an open panel lies over the rest of the canvas.
     BuildCashPanel(world, *scene.canvas);
     BuildShops(world, *scene.canvas);

@@ -21,8 +21,11 @@ inline std::vector<nlohmann::json> RunGameScriptIn(const std::string& dataDir, c
                                                    bool windowed = false) {
     ScratchFolder scratch;
     const std::string path = scratch.Write(name + "-script.txt", script);
+    // The first scene start of a run shows a full-screen ad that waits to be
+    // closed: a run plays with ads turned off unless its arguments speak of them.
+    const std::string ads = arguments.find("--pref Ad") == std::string::npos ? " --pref AdsOff=1" : "";
     std::string command = std::string(windowed ? "timeout 120 " : "") + FF_BINARY_DIR + "/furrowfield " +
-                          (windowed ? "" : "--headless ") + arguments + " --data-dir " + dataDir +
+                          (windowed ? "" : "--headless ") + arguments + ads + " --data-dir " + dataDir +
                           " --script " + path;
     FILE* run = ::popen(command.c_str(), "r");
     std::string out;

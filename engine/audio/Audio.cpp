@@ -7,19 +7,85 @@
 
 namespace engine {
 
+namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kBackgroundThreads = false;
+#else
+constexpr bool kBackgroundThreads = true;
+#endif
+}  // namespace
+
 AudioSystem::AudioSystem() { output_ = &null_; }
 
-void AudioSystem::SetOutput(AudioOutput* output) { output_ = output ? output : &null_; }
+AudioSystem::~AudioSystem() {
+    if (decoder_.joinable()) decoder_.join();
+}
 
-void AudioSystem::AddClip(AudioClip clip) {
+void AudioSystem::SetOutput(AudioOutput* output) {
+    output_ = output ? output : &null_;
+    DecodeInBackground();
+}
+
+AudioClip* AudioSystem::Store(AudioClip clip) {
     if (clip.length <= 0.0f && clip.sampleRate > 0)
         clip.length = static_cast<float>(clip.samples.size()) / static_cast<float>(clip.sampleRate);
     for (auto& existing : clips_)
         if (existing->name == clip.name) {
+            for (auto& job : pending_)
+                if (job->clip == existing.get()) job->superseded = true;
             *existing = std::move(clip);  // voices keep their pointer
-            return;
+            return existing.get();
         }
     clips_.push_back(std::make_unique<AudioClip>(std::move(clip)));
+    return clips_.back().get();
+}
+
+void AudioSystem::AddClip(AudioClip clip) { Store(std::move(clip)); }
+
+void AudioSystem::AddClipDecodedLater(AudioClip clip, std::function<std::vector<float>()> decode) {
+    AudioClip* added = Store(std::move(clip));
+    // The decoder has its list already, or there is no thread to decode on (a page
+    // without threads): made here and now.
+    if (decoder_.joinable() || !kBackgroundThreads) {
+        added->samples = decode();
+        return;
+    }
+    auto job = std::make_unique<PendingSamples>();
+    job->clip = added;
+    job->decode = std::move(decode);
+    job->ready = job->made.get_future();
+    pending_.push_back(std::move(job));
+}
+
+void AudioSystem::DecodeInBackground() {
+    if (output_ == &null_ || decoder_.joinable() || pending_.empty()) return;
+    std::vector<PendingSamples*> jobs;
+    for (auto& job : pending_) jobs.push_back(job.get());
+    decoder_ = std::thread([jobs = std::move(jobs)] {
+        for (PendingSamples* job : jobs) {
+            try {
+                job->made.set_value(job->decode());
+            } catch (...) {
+                job->made.set_exception(std::current_exception());
+            }
+        }
+    });
+}
+
+// Waits, if it must, for the decoder to finish this clip's samples.
+void AudioSystem::TakeSamples(const AudioClip* clip) {
+    if (!decoder_.joinable()) return;
+    for (auto& job : pending_) {
+        if (job->clip != clip || job->taken) continue;
+        job->taken = true;
+        try {
+            std::vector<float> samples = job->ready.get();
+            if (job->superseded) continue;  // a later one holds the clip's samples now
+            job->clip->samples = std::move(samples);
+        } catch (...) {  // out of memory while decoding: the clip stays silent
+        }
+        return;
+    }
 }
 
 const AudioClip* AudioSystem::Clip(std::string_view name) const {
@@ -46,6 +112,7 @@ std::uint32_t AudioSystem::StartVoice(AudioSource& source, const AudioClip* clip
     voice.loop = oneShot ? false : source.loop;
     voice.oneShot = oneShot;
     voices_.push_back(voice);
+    TakeSamples(clip);
     AudioEvent event{oneShot ? AudioEventKind::OneShot : AudioEventKind::Play, source.gameObject().Name(),
                      clip->name, voice.volume, frame_};
     output_->Started(voice, event);

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -67,10 +70,20 @@ class AudioSource;
 class AudioSystem {
    public:
     AudioSystem();
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
     void SetOutput(AudioOutput* output);           // nullptr returns to the built-in null output
     NullAudioOutput& Recorder() { return null_; }  // what the null output heard
 
     void AddClip(AudioClip clip);
+    // A clip whose name, rate and length are known but whose samples `decode`
+    // makes later: on a background thread, once DecodeInBackground has been
+    // called with an output that plays sound set. A clip about to start playing
+    // waits for its own samples, so every voice starts with them. The null
+    // output only counts time and never needs them, so they are never made there.
+    void AddClipDecodedLater(AudioClip clip, std::function<std::vector<float>()> decode);
+    void DecodeInBackground();  // also called by SetOutput
     const AudioClip* Clip(std::string_view name) const;
     std::size_t ClipCount() const { return clips_.size(); }
 
@@ -87,7 +100,21 @@ class AudioSystem {
     void StopVoices(std::uint32_t sourceId, bool oneShotsToo);
     void RefreshVolumes(const AudioSource& source);
 
+    struct PendingSamples {
+        AudioClip* clip = nullptr;
+        std::function<std::vector<float>()> decode;  // run by the decoder thread alone
+        std::promise<std::vector<float>> made;
+        std::future<std::vector<float>> ready;
+        bool taken = false;       // main thread: the samples are in the clip
+        bool superseded = false;  // main thread: the clip was replaced meanwhile
+    };
+    AudioClip* Store(AudioClip clip);
+    void TakeSamples(const AudioClip* clip);
+
     std::vector<std::unique_ptr<AudioClip>> clips_;
+    // Fixed once the decoder runs: it reads the list, the main thread only the futures and flags.
+    std::vector<std::unique_ptr<PendingSamples>> pending_;
+    std::thread decoder_;
     std::vector<Voice> voices_;
     NullAudioOutput null_;
     AudioOutput* output_ = nullptr;

@@ -119,19 +119,35 @@ float Sample(std::span<const std::uint8_t> data, std::size_t at) {
     return static_cast<float>(static_cast<std::int16_t>(Le16(data, at))) / 32768.0f;
 }
 
-void FillSamples(std::span<const std::uint8_t> data, const Format& format, AudioClip& clip) {
+std::vector<float> Samples(std::span<const std::uint8_t> data, const Format& format) {
     std::size_t frames = data.size() / format.blockAlign;
-    clip.samples.resize(frames);
+    std::vector<float> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         std::size_t at = i * format.blockAlign;
-        clip.samples[i] =
+        samples[i] =
             format.channels == 1 ? Sample(data, at) : 0.5f * (Sample(data, at) + Sample(data, at + 2));
     }
+    return samples;
+}
+
+// The clip's name, rate and length; its samples are made by Samples.
+void Describe(std::span<const std::uint8_t> data, const Format& format, AudioClip& clip) {
+    std::size_t frames = data.size() / format.blockAlign;
     clip.sampleRate = static_cast<int>(format.rate);
     clip.length = static_cast<float>(static_cast<double>(frames) / format.rate);
 }
 
 WavResult Failure(std::string error) { return {false, {}, std::move(error)}; }
+
+// Everything DecodeWav checks, without making the samples: the data chunk and its format.
+std::string Inspect(std::span<const std::uint8_t> bytes, Chunks& chunks, Format& format) {
+    if (std::string error = CheckRiffHeader(bytes); !error.empty()) return error;
+    auto body = bytes.subspan(12, Le32(bytes, 4) - 4);
+    if (std::string error = FindChunks(body, chunks); !error.empty()) return error;
+    if (std::string error = ReadFormat(chunks.fmt, format); !error.empty()) return error;
+    if (chunks.data.size() < format.blockAlign) return "the data chunk holds no samples";
+    return {};
+}
 
 std::string Lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -141,16 +157,13 @@ std::string Lowercase(std::string text) {
 }  // namespace
 
 WavResult DecodeWav(std::span<const std::uint8_t> bytes, std::string_view name) {
-    if (std::string error = CheckRiffHeader(bytes); !error.empty()) return Failure(error);
     Chunks chunks;
-    auto body = bytes.subspan(12, Le32(bytes, 4) - 4);
-    if (std::string error = FindChunks(body, chunks); !error.empty()) return Failure(error);
     Format format;
-    if (std::string error = ReadFormat(chunks.fmt, format); !error.empty()) return Failure(error);
-    if (chunks.data.size() < format.blockAlign) return Failure("the data chunk holds no samples");
+    if (std::string error = Inspect(bytes, chunks, format); !error.empty()) return Failure(error);
     WavResult result{true, {}, {}};
     result.clip.name = std::string(name);
-    FillSamples(chunks.data, format, result.clip);
+    Describe(chunks.data, format, result.clip);
+    result.clip.samples = Samples(chunks.data, format);
     return result;
 }
 
@@ -162,6 +175,30 @@ WavResult ReadWavFile(const std::string& path) {
     if (!result.ok) result.error = path + ": " + result.error;
     return result;
 }
+
+namespace {
+
+// Checked now, its samples made later (AudioSystem::AddClipDecodedLater): the
+// file's bytes go with the job. The error starts with the path.
+std::string AddClipFile(const std::string& path, AudioSystem& audio) {
+    ReadResult file = ReadWholeFile(path, kMaxWavFileBytes);
+    if (file.status == ReadStatus::Missing) return path + ": no such file";
+    if (file.status == ReadStatus::Failed) return path + ": " + file.error;
+    Chunks chunks;
+    Format format;
+    if (std::string error = Inspect(file.bytes, chunks, format); !error.empty()) return path + ": " + error;
+    AudioClip clip;
+    clip.name = std::filesystem::path(path).stem().string();
+    Describe(chunks.data, format, clip);
+    const auto offset = static_cast<std::size_t>(chunks.data.data() - file.bytes.data());
+    const std::size_t size = chunks.data.size();
+    audio.AddClipDecodedLater(std::move(clip), [bytes = std::move(file.bytes), offset, size, format] {
+        return Samples(std::span<const std::uint8_t>(bytes).subspan(offset, size), format);
+    });
+    return {};
+}
+
+}  // namespace
 
 int LoadClipFolder(const std::string& folder, AudioSystem& audio, std::vector<std::string>& errors) {
     std::error_code failure;
@@ -180,15 +217,14 @@ int LoadClipFolder(const std::string& folder, AudioSystem& audio, std::vector<st
     std::sort(paths.begin(), paths.end());
     int added = 0;
     for (const std::string& path : paths) {
-        WavResult result = ReadWavFile(path);
-        if (!result.ok) {
-            errors.push_back(result.error);
-            Log::Error(result.error);
+        if (std::string error = AddClipFile(path, audio); !error.empty()) {
+            errors.push_back(error);
+            Log::Error(error);
             continue;
         }
-        audio.AddClip(std::move(result.clip));
         ++added;
     }
+    audio.DecodeInBackground();
     return added;
 }
 

@@ -33,7 +33,10 @@ WavResult ReadWavFile(const std::string& path);
 
 // Adds every .wav file in `folder` to `audio`, named after the file, in name
 // order. A file that cannot be read is skipped, logged and described in
-// `errors`. Returns how many clips were added.
+// `errors`. Returns how many clips were added. Each file is read and checked
+// now; its samples are made on a background thread, and only for an output
+// that plays them (AudioSystem::AddClipDecodedLater), so a start does not wait
+// for every sound of the game to be decoded.
 int LoadClipFolder(const std::string& folder, AudioSystem& audio, std::vector<std::string>& errors);
 
 }  // namespace engine

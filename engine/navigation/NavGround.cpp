@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -106,15 +108,31 @@ bool Fail(const char* what, int tx, int tz) {
 // rasterised half a cell down, that boundary is y = 0 itself.
 float FieldFloor(const NavSettings& s) { return -s.cellHeight * std::ceil(-s.boundsMin.y / s.cellHeight); }
 
+// The box a tile is rasterised in: the tile and its border.
+struct TileField {
+    float bmin[3];
+    float bmax[3];
+};
+
+TileField FieldOf(const NavSettings& s, const NavGrid& g, int tx, int tz) {
+    const float cs = s.cellSize;
+    TileField f{{s.boundsMin.x + static_cast<float>(tx * g.tileCells - g.borderCells) * cs, FieldFloor(s),
+                 s.boundsMin.z + static_cast<float>(tz * g.tileCells - g.borderCells) * cs},
+                {}};
+    const int size = g.tileCells + 2 * g.borderCells;
+    f.bmax[0] = f.bmin[0] + static_cast<float>(size) * cs;
+    f.bmax[1] = s.boundsMax.y;
+    f.bmax[2] = f.bmin[2] + static_cast<float>(size) * cs;
+    return f;
+}
+
 // Voxelises the two ground triangles over one tile plus its border.
 HeightfieldPtr RasterizeTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, int tx, int tz) {
     const float cs = s.cellSize;
-    const float bmin[3] = {s.boundsMin.x + static_cast<float>(tx * g.tileCells - g.borderCells) * cs,
-                           FieldFloor(s),
-                           s.boundsMin.z + static_cast<float>(tz * g.tileCells - g.borderCells) * cs};
     const int size = g.tileCells + 2 * g.borderCells;
-    const float bmax[3] = {bmin[0] + static_cast<float>(size) * cs, s.boundsMax.y,
-                           bmin[2] + static_cast<float>(size) * cs};
+    const TileField box = FieldOf(s, g, tx, tz);
+    const float* bmin = box.bmin;
+    const float* bmax = box.bmax;
     HeightfieldPtr field(rcAllocHeightfield());
     if (!field || !rcCreateHeightfield(&ctx, *field, size, size, bmin, bmax, cs, s.cellHeight))
         return nullptr;
@@ -162,13 +180,9 @@ dtTileCacheLayerHeader MakeLayerHeader(const rcHeightfieldLayer& layer, int tx, 
     return header;
 }
 
-bool StoreLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, int tx, int tz, int index) {
-    dtTileCacheLayerHeader header = MakeLayerHeader(layer, tx, tz, index);
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (dtStatusFailed(dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas,
-                                             layer.cons, &data, &dataSize)))
-        return Fail("could not pack a layer", tx, tz);
+using PackedLayer = std::vector<unsigned char>;  // a layer as the tile cache stores it, header first
+
+bool AddPacked(dtTileCache& cache, unsigned char* data, int dataSize, int tx, int tz) {
     if (dtStatusFailed(cache.addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
         dtFree(data);
         return Fail("the tile cache refused a layer", tx, tz);
@@ -176,15 +190,59 @@ bool StoreLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, int tx, int
     return true;
 }
 
-bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx,
-                   int tz) {
+bool StoreLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, int tx, int tz, int index,
+                std::vector<PackedLayer>& packed) {
+    dtTileCacheLayerHeader header = MakeLayerHeader(layer, tx, tz, index);
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (dtStatusFailed(dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas,
+                                             layer.cons, &data, &dataSize)))
+        return Fail("could not pack a layer", tx, tz);
+    packed.emplace_back(data, data + dataSize);
+    return AddPacked(cache, data, dataSize, tx, tz);
+}
+
+bool AddGroundTile(rcContext& ctx, const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx, int tz,
+                   std::vector<PackedLayer>& packed) {
     HeightfieldPtr field = RasterizeTile(ctx, s, g, tx, tz);
     if (!field) return Fail("could not rasterise the ground", tx, tz);
     LayerSetPtr layers = BuildLayers(ctx, g, *field);
     if (!layers) return Fail("could not build layers", tx, tz);
     const int count = std::min(layers->nlayers, kNavMaxLayersPerTile);
     for (int i = 0; i < count; ++i)
-        if (!StoreLayer(cache, layers->layers[i], tx, tz, i)) return false;
+        if (!StoreLayer(cache, layers->layers[i], tx, tz, i, packed)) return false;
+    return true;
+}
+
+// Along one axis, every tile whose field lies a whole cell or more inside the
+// ground rasterises the same ground (-1); one at the rim only what the tiles of
+// its own column, or row, do.
+int AxisKind(float fieldMin, float fieldMax, float groundMin, float groundMax, float cell, int index) {
+    return fieldMin >= groundMin + cell && fieldMax <= groundMax - cell ? -1 : index;
+}
+
+// Another tile's layers at this tile: the same cells, with the place the layer
+// builder would have given this tile (its field less the border, in the same
+// float steps).
+bool AddCopiedTile(const NavSettings& s, const NavGrid& g, dtTileCache& cache, int tx, int tz,
+                   const std::vector<PackedLayer>& packed) {
+    const TileField field = FieldOf(s, g, tx, tz);
+    const float border = static_cast<float>(g.borderCells) * s.cellSize;
+    for (const PackedLayer& layer : packed) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(layer.size()), DT_ALLOC_PERM));
+        if (!data) return Fail("no memory for a layer", tx, tz);
+        std::memcpy(data, layer.data(), layer.size());
+        auto* header = reinterpret_cast<dtTileCacheLayerHeader*>(data);
+        header->tx = tx;
+        header->ty = tz;
+        for (int axis : {0, 2}) {
+            header->bmin[axis] = field.bmin[axis];
+            header->bmin[axis] += border;
+            header->bmax[axis] = field.bmax[axis];
+            header->bmax[axis] -= border;
+        }
+        if (!AddPacked(cache, data, static_cast<int>(layer.size()), tx, tz)) return false;
+    }
     return true;
 }
 
@@ -204,11 +262,25 @@ std::unique_ptr<dtTileCacheMeshProcess> MakeNavGroundMeshProcess() {
     return std::make_unique<GroundMeshProcess>();
 }
 
-bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache) {
+// The flat ground makes most tiles alike: each kind of tile is rasterised once
+// and its layers copied to the others (a 60 m farm has 9 kinds in 25 tiles).
+bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache,
+                    bool copyAlikeTiles) {
     rcContext ctx(false);
+    std::map<std::pair<int, int>, std::vector<PackedLayer>> kinds;
     for (int tz = 0; tz < grid.tilesZ; ++tz)
-        for (int tx = 0; tx < grid.tilesX; ++tx)
-            if (!AddGroundTile(ctx, settings, grid, cache, tx, tz)) return false;
+        for (int tx = 0; tx < grid.tilesX; ++tx) {
+            const TileField field = FieldOf(settings, grid, tx, tz);
+            const std::pair<int, int> kind{AxisKind(field.bmin[0], field.bmax[0], settings.boundsMin.x,
+                                                    settings.boundsMax.x, settings.cellSize, tx),
+                                           AxisKind(field.bmin[2], field.bmax[2], settings.boundsMin.z,
+                                                    settings.boundsMax.z, settings.cellSize, tz)};
+            auto alike = kinds.find(kind);
+            const bool copied = copyAlikeTiles && alike != kinds.end();
+            if (copied ? !AddCopiedTile(settings, grid, cache, tx, tz, alike->second)
+                       : !AddGroundTile(ctx, settings, grid, cache, tx, tz, kinds[kind]))
+                return false;
+        }
     return true;
 }
 

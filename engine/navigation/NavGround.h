@@ -48,7 +48,9 @@ std::unique_ptr<dtTileCacheCompressor> MakeNavCopyCompressor();
 std::unique_ptr<dtTileCacheMeshProcess> MakeNavGroundMeshProcess();
 
 // Rasterises the ground rectangle into layers and adds them to the cache; logs and
-// returns false when Recast fails.
-bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache);
+// returns false when Recast fails. Tiles that rasterise the same ground get a
+// copy of the first one's layers, placed where they stand, unless told not to.
+bool AddGroundTiles(const NavSettings& settings, const NavGrid& grid, dtTileCache& cache,
+                    bool copyAlikeTiles = true);
 
 }  // namespace engine

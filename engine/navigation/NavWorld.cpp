@@ -141,7 +141,9 @@ struct NavWorld::Impl {
     std::vector<int> slotOfAgent;  // NavAgentId -> crowd slot, -1 when the id is free
     int agentCount = 0;
 
-    int queuedTileRebuilds = 0;  // tiles the queued obstacle requests will touch (may repeat)
+    // The distinct tiles the queued obstacle requests will rebuild: the tile cache
+    // rebuilds each once however many requests touch it, up to kTileUpdateCapacity.
+    std::vector<dtCompressedTileRef> queuedTiles;
     bool obstaclesPending = false;
     bool meshChanged = false;  // tiles were rebuilt since the crowd last looked
 
@@ -153,8 +155,9 @@ struct NavWorld::Impl {
     bool BuildAllTiles();
     bool InitCrowd();
 
-    int CountTouchedTiles(const float* bmin, const float* bmax) const;
-    void MakeRoomForRequest(int touchedTiles);
+    int TouchedTiles(const float* bmin, const float* bmax,
+                     std::array<dtCompressedTileRef, kTileUpdateCapacity>& tiles) const;
+    void MakeRoomForRequest(const float* bmin, const float* bmax);
     dtStatus QueueAdd(const CacheBox& box, float yRadians, dtObstacleRef* ref);
     void FinishObstacleRequests();
 
@@ -177,6 +180,7 @@ bool NavWorld::Impl::Init(const NavSettings& s) {
     if (!InitTileCache() || !AddGroundTiles(settings, grid, *tileCache)) return false;
     if (!InitNavMesh() || !BuildAllTiles() || !InitCrowd()) return false;
     slotOfAgent.assign(static_cast<std::size_t>(s.maxAgents), -1);
+    queuedTiles.reserve(kTileUpdateCapacity);
     return true;
 }
 
@@ -241,8 +245,8 @@ bool NavWorld::Impl::InitCrowd() {
     return true;
 }
 
-int NavWorld::Impl::CountTouchedTiles(const float* bmin, const float* bmax) const {
-    std::array<dtCompressedTileRef, kTileUpdateCapacity> tiles{};
+int NavWorld::Impl::TouchedTiles(const float* bmin, const float* bmax,
+                                 std::array<dtCompressedTileRef, kTileUpdateCapacity>& tiles) const {
     int count = 0;
     tileCache->queryTiles(bmin, bmax, tiles.data(), &count, kTileUpdateCapacity);
     return count;
@@ -250,9 +254,20 @@ int NavWorld::Impl::CountTouchedTiles(const float* bmin, const float* bmax) cons
 
 // Keeps the queued requests within what one pass of the tile cache can rebuild;
 // beyond that it would silently skip tiles, so the queue is worked off first.
-void NavWorld::Impl::MakeRoomForRequest(int touchedTiles) {
-    if (queuedTileRebuilds + touchedTiles > kTileUpdateCapacity) FinishObstacleRequests();
-    queuedTileRebuilds += touchedTiles;
+// Requests over tiles already queued cost nothing more: a farm's worth of
+// obstacles made at once rebuilds each tile once, not once per obstacle.
+void NavWorld::Impl::MakeRoomForRequest(const float* bmin, const float* bmax) {
+    std::array<dtCompressedTileRef, kTileUpdateCapacity> tiles{};
+    const int count = TouchedTiles(bmin, bmax, tiles);
+    auto isNew = [this](dtCompressedTileRef tile) {
+        return std::find(queuedTiles.begin(), queuedTiles.end(), tile) == queuedTiles.end();
+    };
+    const auto fresh = std::count_if(tiles.begin(), tiles.begin() + count, isNew);
+    if (static_cast<int>(queuedTiles.size() + static_cast<std::size_t>(fresh)) > kTileUpdateCapacity)
+        FinishObstacleRequests();
+    for (int i = 0; i < count; ++i)
+        if (isNew(tiles[static_cast<std::size_t>(i)]))
+            queuedTiles.push_back(tiles[static_cast<std::size_t>(i)]);
 }
 
 dtStatus NavWorld::Impl::QueueAdd(const CacheBox& box, float yRadians, dtObstacleRef* ref) {
@@ -273,7 +288,7 @@ void NavWorld::Impl::FinishObstacleRequests() {
     for (int step = 0; step < maxSteps && !upToDate; ++step)
         failed |= dtStatusFailed(tileCache->update(0.0f, navMesh.get(), &upToDate));
     if (failed) Log::Error("navigation: a tile could not be rebuilt around its obstacles");
-    queuedTileRebuilds = 0;
+    queuedTiles.clear();
     obstaclesPending = !upToDate;
     meshChanged = true;
 }
@@ -383,13 +398,14 @@ NavObstacleId NavWorld::AddBoxObstacle(const glm::vec3& center, const glm::vec3&
     const CacheBox box = WidenForAgents(impl_->settings, center, halfExtents);
     float bmin[3], bmax[3];
     CacheBoxBounds(box, yRadians, bmin, bmax);
-    const int touchedTiles = impl_->CountTouchedTiles(bmin, bmax);
-    if (touchedTiles > DT_MAX_TOUCHED_TILES) {  // the tile cache would rebuild only some of them
+    std::array<dtCompressedTileRef, kTileUpdateCapacity> touched{};
+    if (impl_->TouchedTiles(bmin, bmax, touched) >
+        DT_MAX_TOUCHED_TILES) {  // the tile cache would rebuild only some
         LogError("an obstacle may cover at most " + std::to_string(DT_MAX_TOUCHED_TILES) +
                  " mesh tiles; split bigger ones");
         return 0;
     }
-    impl_->MakeRoomForRequest(touchedTiles);
+    impl_->MakeRoomForRequest(bmin, bmax);
     dtObstacleRef ref = 0;
     dtStatus status = impl_->QueueAdd(box, yRadians, &ref);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {  // request queue full: work it off and retry
@@ -414,7 +430,7 @@ void NavWorld::RemoveObstacle(NavObstacleId obstacle) {
     }
     float bmin[3], bmax[3];
     impl_->tileCache->getObstacleBounds(ob, bmin, bmax);
-    impl_->MakeRoomForRequest(impl_->CountTouchedTiles(bmin, bmax));
+    impl_->MakeRoomForRequest(bmin, bmax);
     if (dtStatusDetail(impl_->tileCache->removeObstacle(obstacle), DT_BUFFER_TOO_SMALL)) {
         impl_->FinishObstacleRequests();
         impl_->tileCache->removeObstacle(obstacle);

@@ -1,5 +1,5 @@
 // The 3D pass: batching by mesh, instanced draws, blob shadows, and characters
-// drawn part by part in the pose of their clip (engine/render/CharacterPose).
+// drawn group of parts by group in the pose of their clip (engine/render/CharacterPose).
 #include "engine/platform/GlRenderer.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ GlRenderer::~GlRenderer() {
     for (auto& [name, m] : meshes_) {
         glDeleteVertexArrays(1, &m.whole.vao);
         glDeleteBuffers(1, &m.whole.vbo);
-        for (auto& p : m.parts) {
+        for (auto& p : m.groups) {
             glDeleteVertexArrays(1, &p.vao);
             glDeleteBuffers(1, &p.vbo);
         }
@@ -115,11 +115,13 @@ const GlRenderer::ModelMeshes* GlRenderer::MeshesFor(const std::string& name) {
     }
     ModelMeshes built;
     built.whole = Upload(BakeModel(*model));
-    for (const ModelPart& part : model->parts) {
-        built.parts.push_back(Upload(BakePart(part)));
-    }
     // Characters move their limbs; doors and other roles move with their object as a whole.
     built.animated = HasLimbs(*model);
+    if (built.animated)
+        for (const PoseGroup& group : BakePoseGroups(*model)) {
+            built.groups.push_back(Upload(group.mesh));
+            built.heads.push_back(group.head);
+        }
     return &(meshes_[name] = std::move(built));
 }
 
@@ -147,8 +149,13 @@ void GlRenderer::AddShadow(const ModelData& model, const glm::mat4& objectMatrix
 
 void GlRenderer::CollectAnimated(const MeshRenderer& renderer, const ModelData& model, const ModelMeshes& meshes,
                                  const glm::mat4& objectMatrix, const glm::vec4& tint) {
-    PoseParts(model, PoseClockOf(renderer.gameObject()), objectMatrix, partScratch_);
-    for (std::size_t i = 0; i < model.parts.size(); ++i) AddInstance(&meshes.parts[i], partScratch_[i], tint);
+    const PoseClock clock = PoseClockOf(renderer.gameObject());
+    PoseParts(model, clock, objectMatrix, partScratch_);
+    const glm::mat4 body = PosedBody(clock, objectMatrix);
+    for (std::size_t i = 0; i < meshes.groups.size(); ++i) {
+        const int head = meshes.heads[i];
+        AddInstance(&meshes.groups[i], head >= 0 ? partScratch_[static_cast<std::size_t>(head)] : body, tint);
+    }
 }
 
 // A sphere around the model at rest and the blob shadow at its origin, grown for

@@ -1,6 +1,6 @@
 // The OpenGL renderer: the 3D pass (every MeshRenderer in view, instanced by
 // model, lit by the scene's sun, with blob shadows; characters with an animator get
-// procedural limb motion; then particles and trail ribbons, translucent) and
+// procedural limb motion, a draw for each group of parts that move as one; then particles and trail ribbons, translucent) and
 // then the UI pass (UiPainter's draw lists).
 // Needs a current OpenGL 3.3 core (or ES 3.0) context.
 #pragma once
@@ -50,9 +50,10 @@ private:
         std::vector<Instance> instances;
     };
     struct ModelMeshes {
-        GpuMesh whole;               // all parts at rest
-        std::vector<GpuMesh> parts;  // one per part, in part space (for animated characters)
-        bool animated = false;       // has limbs to move
+        GpuMesh whole;                // all parts at rest
+        std::vector<GpuMesh> groups;  // the parts that move as one, each in its head's space (animated models)
+        std::vector<int> heads;       // each group's head part; -1: the body
+        bool animated = false;        // has limbs to move
     };
 
     GpuMesh Upload(const MeshData& mesh);

@@ -81,6 +81,7 @@ void PaintTurnedImage(const Image& image, const ScreenRect& r, float degrees, Im
 UiPainter::UiPainter() = default;
 
 UiPainter::~UiPainter() {
+    if (fontBuilder_.joinable()) fontBuilder_.join();
     if (context_) ImGui::DestroyContext(static_cast<ImGuiContext*>(context_));
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (program_) glDeleteProgram(program_);
@@ -89,19 +90,37 @@ UiPainter::~UiPainter() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+void UiPainter::PrepareFonts(const std::string& fontPath) {
+    if (fontBuilder_.joinable() || atlas_) return;
+    fontFile_ = fontPath.empty() ? FindDefaultFont() : fontPath;
+    atlas_ = std::make_unique<ImFontAtlas>();
+    auto build = [this] {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        fontsRead_ = !fontFile_.empty() && FileExists(fontFile_) && AddUiFonts(*atlas_, fontFile_, fonts_);
+        if (fontsRead_) atlas_->GetTexDataAsRGBA32(&pixels, &w, &h);  // rasterised here, uploaded by Init
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    build();  // a page without threads builds them here and now
+#else
+    fontBuilder_ = std::thread(build);
+#endif
+}
+
 bool UiPainter::Init(const std::string& fontPath, gl::ShaderDialect dialect, std::string& error) {
-    std::string font = fontPath.empty() ? FindDefaultFont() : fontPath;
-    if (font.empty() || !FileExists(font)) {
+    PrepareFonts(fontPath);
+    if (fontBuilder_.joinable()) fontBuilder_.join();
+    if (fontFile_.empty() || !FileExists(fontFile_)) {
         error = "no UI font found (install fonts-dejavu-core or pass --font FILE)";
         return false;
     }
-    context_ = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    if (!AddUiFonts(*io.Fonts, font, fonts_)) {
-        error = "cannot read the UI font " + font;
+    if (!fontsRead_) {
+        error = "cannot read the UI font " + fontFile_;
         return false;
     }
+    context_ = ImGui::CreateContext(atlas_.get());
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);

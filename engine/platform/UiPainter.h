@@ -6,7 +6,9 @@
 // and triangles.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 
 struct ImFont;
+struct ImFontAtlas;
 struct ImDrawList;
 
 namespace engine {
@@ -30,6 +33,11 @@ public:
     UiPainter();
     ~UiPainter();
 
+    // Starts rasterising the font's masters into the atlas on a background
+    // thread, pure CPU work that can overlap opening the window; Init waits for
+    // it (and does it itself when it was not started). No ImGui context may be
+    // made meanwhile: ImGui counts every allocation in the current one.
+    void PrepareFonts(const std::string& fontPath);
     // fontPath: a TTF with Latin, Latin-1 and Latin Extended-A; empty finds DejaVu Sans.
     bool Init(const std::string& fontPath, gl::ShaderDialect dialect, std::string& error);
     RenderStats Draw(World& world, int framebufferWidth, int framebufferHeight);
@@ -50,6 +58,10 @@ private:
     ImFont* FontFor(float pixels) const;
     RenderStats Submit(int width, int height);
 
+    std::unique_ptr<ImFontAtlas> atlas_;  // built by fontBuilder_, then shared by the context
+    std::thread fontBuilder_;
+    std::string fontFile_;     // the font PrepareFonts read
+    bool fontsRead_ = false;   // the builder read the font and built the atlas
     void* context_ = nullptr;  // ImGuiContext
     UiFonts fonts_{};           // the masters of kUiFontSizes
     unsigned fontTexture_ = 0;

@@ -138,10 +138,39 @@ bool HasLimbs(const ModelData& model) {
     });
 }
 
+glm::mat4 PosedBody(const PoseClock& clock, const glm::mat4& objectMatrix) {
+    return objectMatrix * WholeBodyPose(clock);
+}
+
+// A part's place in its group's head: the identity for the head itself, else
+// its parent's place times its own rest transform (no pose: it has no role).
+std::vector<PoseGroup> BakePoseGroups(const ModelData& model) {
+    const std::size_t count = model.parts.size();
+    std::vector<int> groupOf(count, 0);  // index into the groups; 0 is the body's
+    std::vector<glm::mat4> inHead(count, glm::mat4(1.0f));
+    std::vector<PoseGroup> groups(1);  // the body's, dropped below when empty
+    for (std::size_t i = 0; i < count; ++i) {
+        const ModelPart& part = model.parts[i];
+        const int parent = part.parent;  // parents come before their children
+        if (!part.role.empty()) {
+            groupOf[i] = static_cast<int>(groups.size());
+            groups.push_back({static_cast<int>(i), {}});
+        } else {
+            const glm::mat4 local = PartLocalTransform(part);
+            groupOf[i] = parent >= 0 ? groupOf[static_cast<std::size_t>(parent)] : 0;
+            inHead[i] = parent >= 0 ? inHead[static_cast<std::size_t>(parent)] * local : local;
+        }
+        AppendPrimitive(groups[static_cast<std::size_t>(groupOf[i])].mesh, part.shape, part.size, inHead[i],
+                        part.color, part.sides, part.rings);
+    }
+    if (groups.front().mesh.vertices.empty()) groups.erase(groups.begin());
+    return groups;
+}
+
 void PoseParts(const ModelData& model, const PoseClock& clock, const glm::mat4& objectMatrix,
                std::vector<glm::mat4>& out) {
     out.resize(model.parts.size());
-    const glm::mat4 body = objectMatrix * WholeBodyPose(clock);
+    const glm::mat4 body = PosedBody(clock, objectMatrix);
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         const ModelPart& part = model.parts[i];
         const glm::mat4& parent = part.parent >= 0 ? out[static_cast<std::size_t>(part.parent)] : body;

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelData.h"
 
 namespace engine {
@@ -37,6 +38,22 @@ bool HasLimbs(const ModelData& model);
 // `out` is resized to the part count and reused between calls.
 void PoseParts(const ModelData& model, const PoseClock& clock, const glm::mat4& objectMatrix,
                std::vector<glm::mat4>& out);
+
+// The matrix the parts without a parent hang from: the object's, times the
+// whole-body pose of the clip (lying down asleep).
+glm::mat4 PosedBody(const PoseClock& clock, const glm::mat4& objectMatrix);
+
+// Parts that move as one piece: a part with a role heads a group of itself and
+// every part under it that has none, which keep their rest place on it; the
+// parts under no role at all ride on the body. A group baked into one mesh in
+// its head's space and drawn with the head's posed matrix shows exactly what
+// its parts drawn one by one would, in one draw instead of one per part.
+struct PoseGroup {
+    int head = -1;  // the part whose posed matrix it is drawn with; -1: PosedBody
+    MeshData mesh;  // its parts, in part order
+};
+// The body's group first (when it has parts), then one per part with a role, in part order.
+std::vector<PoseGroup> BakePoseGroups(const ModelData& model);
 
 // One part's posed matrix in model space; identity for an index out of range.
 glm::mat4 PosedPartTransform(const ModelData& model, int partIndex, const PoseClock& clock);

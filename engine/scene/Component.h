@@ -80,8 +80,10 @@ class Component {
    private:
     friend class World;
     friend class GameObject;
+    friend class SequenceScheduler;
 
     GameObject* owner_ = nullptr;
+    int liveSequences_ = 0;        // its sequences not yet stopped; kept by the scheduler
     std::uint8_t frameHooks_ = 0;  // which of FixedUpdate/Update/LateUpdate are overridden
     bool enabled_ = true;
     bool awoken_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Slots.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -122,6 +123,7 @@ SequenceId SequenceScheduler::Start(Component* owner, Sequence sequence) {
     task.root = root;
     task.resumePoint = root;
     task.owner = owner;
+    if (owner) ++owner->liveSequences_;
     task.order = nextOrder_++;
     task.live = true;
     root.promise().scheduler = this;
@@ -139,24 +141,33 @@ void SequenceScheduler::RunTask(std::uint32_t slot) {
     --running_;
     Task& task = tasks_[slot];
     if (task.finished || task.root.done()) {
-        task.stopped = true;
+        MarkStopped(task);
         needsSweep_ = true;
     }
     if (running_ == 0 && needsSweep_) Sweep();
 }
 
+void SequenceScheduler::MarkStopped(Task& task) {
+    if (task.stopped) return;
+    task.stopped = true;
+    if (task.owner) --task.owner->liveSequences_;
+}
+
 void SequenceScheduler::Stop(SequenceId id) {
     if (!IsRunning(id)) return;
-    tasks_[id.slot].stopped = true;
+    MarkStopped(tasks_[id.slot]);
     needsSweep_ = true;
     if (running_ == 0) Sweep();
 }
 
+// A component with no sequence running (most, as a farm's objects are hidden or
+// go) is told at once, without a walk over every sequence of the world.
 void SequenceScheduler::StopAllOf(const Component* owner) {
-    for (std::uint32_t slot : order_) {
-        Task& task = tasks_[slot];
+    const bool none = owner && owner->liveSequences_ == 0;
+    for (std::size_t i = 0; !none && i < order_.size(); ++i) {
+        Task& task = tasks_[order_[i]];
         if (task.owner == owner && !task.stopped) {
-            task.stopped = true;
+            MarkStopped(task);
             needsSweep_ = true;
         }
     }

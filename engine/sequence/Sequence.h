@@ -199,6 +199,9 @@ class SequenceScheduler {
     };
 
     void RunTask(std::uint32_t slot);
+    // Marks a task stopped, once; its owner, alive until its sequences are
+    // stopped, counts it off.
+    void MarkStopped(Task& task);
     bool WaitIsOver(std::uint32_t slot);
     void Release(std::uint32_t slot);
 

@@ -43,10 +43,26 @@ void MainThreadQueue::Post(std::function<void()> callback) {
     pending_.push_back(std::move(callback));
 }
 
-void MainThreadQueue::Drain() {
+void MainThreadQueue::PostAt(double dueTime, std::function<void()> callback) {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back({dueTime, std::move(callback)});
+}
+
+// A timed callback that has come due joins the untimed ones of this drain;
+// among themselves the timed ones keep the order they were posted in.
+void MainThreadQueue::Drain(double now) {
     {
         std::lock_guard lock(mutex_);
         running_.swap(pending_);
+        // In place, so a frame that only waits allocates nothing.
+        std::size_t kept = 0;
+        for (Timed& timed : waiting_) {
+            if (timed.dueTime <= now)
+                running_.push_back(std::move(timed.callback));
+            else if (&waiting_[kept++] != &timed)
+                waiting_[kept - 1] = std::move(timed);
+        }
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept), waiting_.end());
     }
     for (auto& callback : running_) callback();
     running_.clear();
@@ -54,7 +70,7 @@ void MainThreadQueue::Drain() {
 
 bool MainThreadQueue::Empty() const {
     std::lock_guard lock(mutex_);
-    return pending_.empty();
+    return pending_.empty() && waiting_.empty();
 }
 
 }  // namespace engine

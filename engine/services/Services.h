@@ -31,15 +31,26 @@ class WallClock {
     TimePoint frozenAt_{};
 };
 
+// Callbacks wait here until the main thread's next drain (in the input step of
+// a frame), so one posted inside a frame never runs inside that frame. A timed
+// post waits, besides, until the frame whose real time since the start has
+// reached `dueTime` (the engine's unscaled time): an SDK that answers "after a
+// while" answers on a frame of the game's own clock, the same in every run of a script.
 class MainThreadQueue {
    public:
-    void Post(std::function<void()> callback);  // any thread
-    void Drain();                               // main thread, once per frame
+    void Post(std::function<void()> callback);                    // any thread
+    void PostAt(double dueTime, std::function<void()> callback);  // any thread
+    void Drain(double now);  // main thread, once per frame: what is due by `now`, in the order posted
     bool Empty() const;
 
    private:
+    struct Timed {
+        double dueTime;
+        std::function<void()> callback;
+    };
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    std::vector<Timed> waiting_;
     std::vector<std::function<void()>> running_;
 };
 

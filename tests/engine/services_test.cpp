@@ -65,6 +65,29 @@ TEST_F(AppEventTest, CallbacksPostedFromAnotherThreadRunOnTheMainThreadNextFrame
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+TEST_F(AppEventTest, ATimedCallbackRunsInTheFirstFrameItIsDueAndNeverInTheFrameThatPostedIt) {
+    std::vector<std::string> ran;
+    Frames(1);
+    const double now = engine.time.unscaledTime;
+    engine.mainThread.PostAt(now + 0.11, [&] { ran.push_back("later"); });
+    engine.mainThread.PostAt(now, [&] {
+        ran.push_back("due");
+        // Posted while the queue drains: it waits for the next frame's drain.
+        engine.mainThread.PostAt(0.0, [&] { ran.push_back("posted inside"); });
+    });
+    engine.mainThread.Post([&] { ran.push_back("untimed"); });
+    EXPECT_TRUE(ran.empty());
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"untimed", "due"}));
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"untimed", "due", "posted inside"}));
+    Frames(4);  // 0.1 s since the posts
+    EXPECT_EQ(ran.size(), 3u);
+    Frames(2);
+    EXPECT_EQ(ran.back(), "later");
+    EXPECT_TRUE(engine.mainThread.Empty());
+}
+
 TEST_F(AppEventTest, TheWallClockMovesWhenTestsAskIt) {
     auto before = engine.clock.Now();
     engine.clock.Advance(90.7);

@@ -105,18 +105,17 @@ TEST_P(DamagedFileTest, TheFarmIsWholeAfterTheDamageAndTwoMoreRestartsWithSavesB
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
-    ::testing::Values(DamageCase{"CountFile", "Crops.cropcount1", 2,
-                                 "Damaged save repaired from the last good one: crops."},
-                      DamageCase{"CountFileWithoutAGoodCopy", "Crops.cropcount1", 1,
-                                 "Damaged save partly recovered: crops."},
-                      DamageCase{"RecordFile", "Crops.crop10", 2,
-                                 "Damaged save repaired from the last good one: crops."},
-                      DamageCase{"TileRecordFile", "Tiles.tile13", 2,
-                                 "Damaged save repaired from the last good one: tilled land."},
-                      DamageCase{"SettingsFile", "Settings.settings", 2,
-                                 "Damaged save repaired from the last good one: settings."},
-                      DamageCase{"PlayerFile", "Player.player", 2,
-                                 "Damaged save repaired from the last good one: backpack and progress."}),
+    ::testing::Values(
+        DamageCase{"CountFile", "Crops.cropcount1", 2, "Damaged save restored from its backup: crops."},
+        DamageCase{"CountFileWithoutAGoodCopy", "Crops.cropcount1", 1,
+                   "Damaged save partly recovered: crops."},
+        DamageCase{"RecordFile", "Crops.crop10", 2, "Damaged save restored from its backup: crops."},
+        DamageCase{"TileRecordFile", "Tiles.tile13", 2,
+                   "Damaged save restored from its backup: tilled land."},
+        DamageCase{"SettingsFile", "Settings.settings", 2,
+                   "Damaged save restored from its backup: settings."},
+        DamageCase{"PlayerFile", "Player.player", 2,
+                   "Damaged save restored from its backup: backpack and progress."}),
     [](const ::testing::TestParamInfo<DamageCase>& p) { return std::string(p.param.name); });
 
 // Before, a count file set aside as damaged was missing at the next start, the
@@ -157,7 +156,7 @@ TEST_F(DamagedSaveTest, EachSortOfDamageIsToldInAMessageOfItsOwnOneAfterTheOther
         told.push_back(*Toast::Current());
         fftest::StepSeconds(*engine, Toast::kSeconds + 0.1f);  // past the message's time
     }
-    EXPECT_EQ(told, (std::vector<std::string>{"Damaged save repaired from the last good one: crops, trees.",
+    EXPECT_EQ(told, (std::vector<std::string>{"Damaged save restored from its backup: crops, trees.",
                                               "Damaged save partly recovered: tilled land.",
                                               "Damaged save could not be read: backpack and progress."}));
 }
@@ -170,7 +169,7 @@ TEST_F(DamagedSaveTest, TheMessageIsInThePlayersLanguage) {
     Toast::Clear();
     StartFarm();
     ASSERT_NE(Toast::Current(), nullptr);
-    EXPECT_EQ(*Toast::Current(), "Hasarlı kayıt son sağlam kayıttan onarıldı: ekinler.");
+    EXPECT_EQ(*Toast::Current(), "Hasarlı kayıt yedekten onarıldı: ekinler.");
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ class EndToEndTest : public FlowTest {
     GameRun Play(const std::string& script, const std::string& options = "") {
         std::string scriptPath = folder + "-script.txt", outPath = folder + "-out.txt";
         std::ofstream(scriptPath) << script;
-        std::string command = std::string(FF_BINARY_DIR) + "/furrowfield --headless --data-dir " + folder +
-                              " " + options + " --script " + scriptPath + " >" + outPath + " 2>/dev/null";
+        // Without ads: the first start's full-screen ad would wait over the scene to be closed.
+        std::string command = std::string(FF_BINARY_DIR) +
+                              "/furrowfield --headless --pref AdsOff=1 --data-dir " + folder + " " + options +
+                              " --script " + scriptPath + " >" + outPath + " 2>/dev/null";
         int raw = std::system(command.c_str());
         GameRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

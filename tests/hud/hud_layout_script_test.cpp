@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          });
 
 // The death screen over the farm and the town, once its countdown has let the
-// free respawn through: its two buttons, and nothing of the HUD under it.
+// free respawn through and the respawn ad has loaded: its two buttons, and
+// nothing of the HUD under it (the first start's interstitial closed first).
 class DeathScreenLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(DeathScreenLayout, ShowsItsTwoButtonsInsideTheMarginAndApart) {
@@ -200,8 +201,9 @@ TEST_P(DeathScreenLayout, ShowsItsTwoButtonsInsideTheMarginAndApart) {
     dead.MaxGOLD = 100;
     ASSERT_TRUE(ff::SaveSingle<ff::OyuncuData>(scratch.Path(), dead));
     auto dumps =
-        fftest::RunGameScriptIn(scratch.Path(), "frames 5\nwait 11\ndump\n",
-                                std::string("death-") + size.name + scene.name, Arguments(size, scene));
+        fftest::RunGameScriptIn(scratch.Path(), "frames 5\nwait 3.2\npress AdClose\nwait 8\ndump\n",
+                                std::string("death-") + size.name + scene.name,
+                                Arguments(size, scene) + " --pref AdFillRate=100 --pref AdLoadDelayMs=0");
     ASSERT_EQ(dumps.size(), 1u);
     const auto& dump = dumps[0];
     ASSERT_EQ(dump["player"]["isDead"], true);
@@ -209,7 +211,7 @@ TEST_P(DeathScreenLayout, ShowsItsTwoButtonsInsideTheMarginAndApart) {
     std::vector<std::string> names;
     for (const Rect& r : rects) names.push_back(r.name);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Respawn", "RespawnAD"})) << dump["ui"].dump();
+    EXPECT_EQ(names, (std::vector<std::string>{"Respawn", "ShowRewardedAd2"})) << dump["ui"].dump();
     ExpectHeld(dump, size, std::string("the death screen in the ") + scene.name + " at " + size.name);
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "SoundTestSupport.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlAudioOutput.h"
 #include "tests/engine/EngineTestKit.h"
@@ -75,6 +77,43 @@ TEST_F(SdlAudioOutputTest, WithoutADriverItSaysSoOnceAndStaysSilent) {
     EXPECT_EQ(output.VoiceCount(), 0);
     EXPECT_EQ(log.Lines().size(), 1u) << "playing without a device logs nothing more";
     engine.audio.SetOutput(nullptr);
+}
+
+// An output that plays sound: what each voice's clip held when it started.
+class HeardOutput : public engine::AudioOutput {
+   public:
+    void Started(const engine::Voice& voice, const engine::AudioEvent&) override {
+        heard.push_back(voice.clip->samples);
+    }
+    void Stopped(std::uint32_t) override {}
+    void Update(const std::vector<engine::Voice>&) override {}
+    std::vector<std::vector<float>> heard;
+};
+
+// A sound folder is decoded in the background, yet every voice an output
+// plays starts with its clip's samples, the same as read whole; the null
+// output, which only counts time, never has them made, but knows each length.
+TEST_F(SdlAudioOutputTest, AFolderDecodedInTheBackgroundPlaysEveryClipWhole) {
+    soundtest::ScratchFolder folder;
+    soundtest::WriteBytes(folder / "Ac.wav", soundtest::MakeWav());
+    soundtest::WriteBytes(folder / "Kapa.wav",
+                          soundtest::MakeWav({.channels = 2, .samples = {1000, 3000, 5, 7}}));
+    std::vector<std::string> errors;
+    HeardOutput output;
+    engine.audio.SetOutput(&output);
+    ASSERT_EQ(engine::LoadClipFolder(folder.Path(), engine.audio, errors), 2);
+    engine::AudioSource& source = Speaker();
+    source.PlayOneShot(engine.audio.Clip("Kapa"));
+    source.PlayOneShot(engine.audio.Clip("Ac"));
+    ASSERT_EQ(output.heard.size(), 2u);
+    EXPECT_EQ(output.heard[0], engine::ReadWavFile(folder / "Kapa.wav").clip.samples);
+    EXPECT_EQ(output.heard[1], engine::ReadWavFile(folder / "Ac.wav").clip.samples);
+    engine.audio.SetOutput(nullptr);
+
+    engine::AudioSystem silent;
+    ASSERT_EQ(engine::LoadClipFolder(folder.Path(), silent, errors), 2);
+    EXPECT_TRUE(silent.Clip("Ac")->samples.empty());
+    EXPECT_FLOAT_EQ(silent.Clip("Ac")->length, 4.0f / 44100.0f);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "scenes/MarketScene.h"
 #include "scenes/SaveSystem.h"
 #include "scenes/save/SaveFiles.h"
+#include "services/LocalAdOverlay.h"
 #include "tests/FrameStepper.h"
 #include "zombies/ZombieSpawner.h"
 
@@ -513,6 +514,21 @@ void TextsRun::EndTour() {
     PlayerController::instance->HasarYe(1000000);
     Seconds(2.5f);
     Visit("the death screen");
+    // What the local ads SDK puts on the screen: its banner, and each full-screen ad counting down and at its
+    // end.
+    OpenBannerStrip(AdPosition::Top);
+    Frames(1);
+    Visit("the ads' banner");
+    for (AdOverlayKind kind : {AdOverlayKind::Interstitial, AdOverlayKind::Rewarded}) {
+        const std::string name = kind == AdOverlayKind::Interstitial ? "an interstitial ad" : "a rewarded ad";
+        engine::ObjectHandle overlay = OpenAdOverlay(kind, 2.0f, nullptr, nullptr);
+        Seconds(0.5f);
+        Visit(name + " counting down");
+        Seconds(2.0f);
+        Visit(name + " at its end");
+        engine_->world.Destroy(overlay);
+        Frames(1);
+    }
 }
 
 }  // namespace ff::texttest

@@ -9,7 +9,8 @@
 // panel with its warnings and its machine, the tiles' and a crop's panels, the
 // ghosts of the hoe and of a building, the bed and the wardrobe, a wave, the
 // shops with their warnings, the shopkeepers' talks, each level-up screen up to
-// the last listed level and the death screen. At each stop the tour calls
+// the last listed level, the death screen, and the ads' banner and full-screen
+// ads as the local ads SDK shows them. At each stop the tour calls
 // `visit` with what is shown and where, for the test to look at the texts.
 #pragma once
 
