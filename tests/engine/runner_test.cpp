@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"UnknownCommand", "frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
         BadLine{"NotANumber", "# comment\nframes x\n", "script line 2: 'x' is not a number"},
-        BadLine{"FramesBeyondAnyCount", "frames 1e300\n", "script line 1: '1e300' is beyond the largest number"},
+        BadLine{"FramesBeyondAnyCount", "frames 1e300\n",
+                "script line 1: '1e300' is beyond the largest number"},
         BadLine{"PreferenceBeyondAnInteger", "pref TutorBitti 3e9\n", "script line 1: '3e9' is beyond"},
         BadLine{"TooManyArguments", "frames 1 2\n", "script line 1: frames takes 1 argument"},
         BadLine{"StickOutOfRange", "stick 2 0\n", "script line 1: stick axes must be within -1..1"},

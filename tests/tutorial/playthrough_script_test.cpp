@@ -135,7 +135,8 @@ TEST(TutorialPlaythrough, ANewPlayerGoesFromTheFirstRunScreenThroughEveryQuestTo
     TutorialPlay p;
     std::vector<QuestDumps> quests;
     const std::string script = Play(p, quests);
-    const std::vector<json> dumps = fftest::RunGameScriptIn(data, script, "tutorial", "--pref DeveloperPanel=1");
+    const std::vector<json> dumps =
+        fftest::RunGameScriptIn(data, script, "tutorial", "--pref DeveloperPanel=1");
     ASSERT_EQ(quests.size(), 9u);
     ASSERT_EQ(dumps.size(), kFirstRunDumps + 2 * quests.size() + 3) << "the run stopped early";
 
