@@ -6,7 +6,8 @@
 // The first broken rule stops it with exit status 1, naming the rule, the
 // frame and the seed; a clean run prints what it played and exits with 0.
 //
-//   soak [--hours H | --minutes M] [--seed N] [--data-dir DIR] [--fresh] [--frame-dt S] [--verbose]
+//   soak [--hours H | --minutes M] [--seed N] [--data-dir DIR] [--fresh] [--frame-dt S] [--verbose] [--rich]
+//   [--rich]
 #include <sys/resource.h>
 
 #include <charconv>
@@ -20,17 +21,22 @@
 #include <string>
 #include <vector>
 
+#include "common/Tags.h"
 #include "common/WorldRegistry.h"
+#include "common/records/SaveRecords.h"
+#include "economy/Inventory.h"
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiControls.h"
 #include "player/PlayerController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/save/SaveFiles.h"
 #include "tools/soak/SoakChecks.h"
 
 namespace {
@@ -42,6 +48,7 @@ struct Options {
     bool fresh = false;  // empty the data folder first: the first start is a new player's
     float frameSeconds = 1.0f / 60.0f;
     bool verbose = false;  // a line for every start of the app
+    bool rich = false;     // with --fresh: a farmer past the tutorial with gold, seeds, saplings and machines
 };
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -69,6 +76,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.dataFolder = argv[++i];
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--rich") {
+            o.rich = true;
         } else if (arg == "--fresh") {
             o.fresh = true;
         } else {
@@ -76,6 +85,31 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         }
     }
     return true;
+}
+
+// A farmer who has finished the tutorial, at level 10 with gold to spend and a backpack of
+// seeds, saplings, fruit and two machines: random play then reaches the buildings and the
+// machines as well as the fields.
+bool StartRich(const std::string& folder) {
+    ff::OyuncuData r;
+    r.envanterKodları.fill(ff::kEmptySlotCode);
+    const int backpack[][2] = {{0, 20}, {1, 20},  {2, 20},  {9, 20}, {49, 3},
+                               {50, 3}, {35, 10}, {19, 10}, {44, 1}, {43, 1}};
+    for (std::size_t slot = 0; slot < std::size(backpack); ++slot) {
+        r.envanterKodları[slot] = backpack[slot][0];
+        r.envanterMiktarlari[slot] = backpack[slot][1];
+        r.envanterDoluMu[slot] = true;
+    }
+    r.Level = 10;
+    r.XP = 0;
+    r.MaxXP = 137;
+    r.GOLD = 3000;
+    r.MaxGOLD = 6000;
+    r.Health = 100.0f;
+    engine::Preferences preferences;
+    preferences.Open(folder);
+    preferences.SetInt(ff::kPrefTutorBitti, 1);
+    return ff::SaveSingle<ff::OyuncuData>(folder, r);
 }
 
 long PeakMegabytes() {
@@ -134,6 +168,95 @@ class RandomPlayer {
                 found.push_back(&object);
         });
         return found;
+    }
+
+    // A press of the named control, if it shows when the step comes (a player's plan can fail).
+    void Press(std::string name) {
+        Then(1, [this, name] {
+            engine::GameObject* object = engine_.world.Find(name);
+            glm::vec2 centre;
+            const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+            if (!button || !button->IsInteractable() || !engine::EventSystem::ScreenCenterOf(*object, centre))
+                return;
+            ++buttonsPressed;
+            engine_.input.QueuePointer(true, centre);
+            steps_.insert(steps_.begin(), [this, centre] {
+                engine_.input.QueuePointer(false, centre);
+                wait_ = 1;
+            });
+        });
+    }
+    void Rest(float seconds) {
+        Then(Frames(seconds), [] {});
+    }
+    std::string Slot() { return "Slot" + std::to_string(random_() % 10); }
+
+    // What a player sets out to do on the farm, step by step: build, plant, till, feed a machine, go home.
+    void RunAnErrand() {
+        switch (random_() % 6) {
+            case 0:  // a building or a sapling from the backpack
+                for (const char* name : {"ToolsAc", "Mallet", "ToolsKapa", "InventoryButton"}) Press(name);
+                Press(Slot());
+                Press("Place");
+                TapTheGroundNearby();
+                Press("Place");
+                Rest(12.0f);
+                break;
+            case 1:  // a seed onto a tile
+                TapTheGroundNearby();
+                Press("Plant");
+                Press(Slot());
+                Press("Use");
+                Rest(4.0f);
+                break;
+            case 2:  // tilling
+                Press("ToolsAc");
+                Press("Hoe");
+                TapTheGroundNearby();
+                Press("Place");
+                Rest(9.0f);
+                Press("Place");
+                Rest(9.0f);
+                break;
+            case 3:  // the machine of a building
+                if (!ff::WorldRegistry::binalar.empty()) {
+                    engine::ObjectHandle building =
+                        ff::WorldRegistry::binalar[random_() % ff::WorldRegistry::binalar.size()];
+                    Then(1, [this, building] { TapObject(building); });
+                }
+                Press("Open");
+                Press("PSlot" + std::to_string(random_() % 10));
+                Press("PutIn");
+                Press(random_() % 2 ? "processBaslat" : "Collect");
+                Press("ProcessorClose");
+                break;
+            case 4:  // harvest with the sickle
+                Press("ToolsAc");
+                Press("Orak");
+                TapTheGroundNearby();
+                Rest(6.0f);
+                break;
+            default:  // home from the town
+                Press("ShopClose");
+                Press("ToFarm");
+                break;
+        }
+    }
+
+    void TapObject(engine::ObjectHandle handle) {
+        engine::GameObject* object = handle.Get();
+        engine::Camera* camera = engine::Camera::Main();
+        if (!object || !camera) return;
+        glm::vec3 screen = camera->WorldToScreenPoint(object->transform().Position());
+        const glm::vec2 size = engine::Screen::Size();
+        if (screen.z <= 0.0f || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
+            return;
+        engine_.input.QueuePointer(true, {screen.x, screen.y});
+        const glm::vec2 at{screen.x, screen.y};
+        steps_.insert(steps_.begin(), [this, at] {
+            engine_.input.QueuePointer(false, at);
+            wait_ = 1;
+        });
     }
 
     void PressAButton() {
@@ -202,7 +325,9 @@ class RandomPlayer {
 
     void Choose() {
         const int roll = static_cast<int>(random_() % 1000);
-        if (roll < 330)
+        if (roll < 120)
+            RunAnErrand();
+        else if (roll < 330)
             PressAButton();
         else if (roll < 530)
             TapTheGroundNearby();
@@ -313,7 +438,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o, error)) {
         std::cerr << "soak: " << error
                   << "\nusage: soak [--hours H | --minutes M] [--seed N] [--data-dir DIR] [--fresh] "
-                     "[--frame-dt S] [--verbose]\n";
+                     "[--frame-dt S] [--verbose] [--rich]\n";
         return 2;
     }
     engine::Log::SetConsoleEcho(false);
@@ -323,6 +448,10 @@ int main(int argc, char** argv) {
     }
     if (o.fresh) std::filesystem::remove_all(o.dataFolder);
     std::filesystem::create_directories(o.dataFolder);
+    if (o.rich && o.fresh && !StartRich(o.dataFolder)) {
+        std::cerr << "soak: cannot write the rich farmer into " << o.dataFolder << "\n";
+        return 2;
+    }
     std::mt19937_64 random(o.seed);
     Totals totals;
     double clockAhead = 0.0;  // how far the game's clock has been moved beyond the real one
