@@ -226,7 +226,9 @@ TEST(FarmDay, ADayOfFarmWorkIsKeptAndTheFarmCatchesUpAnHourLater) {
     const json& back = next[0];
     SCOPED_TRACE("the next start, an hour later");
     ASSERT_EQ(back["scene"], 1);
-    EXPECT_EQ(back["SaveSystem"]["offlineTime"], 3600);
+    // An hour, and the moments this start took to reach the farm (longer under the sanitizers).
+    EXPECT_GE(back["SaveSystem"]["offlineTime"].get<int>(), 3600);
+    EXPECT_LE(back["SaveSystem"]["offlineTime"].get<int>(), 3610);
     // Caught up: every crop ripe, the sapling a fruit tree, the juicer's oranges juiced.
     ASSERT_EQ(back["crops"].size(), paused["crops"].size());
     for (const json& crop : back["crops"]) EXPECT_EQ(crop["currentStage"], 3) << crop.dump();
