@@ -105,6 +105,8 @@ bool TextTable::LoadFolder(const std::string& folder, std::string& error) {
     return true;
 }
 
+bool TextTable::AddFile(std::string_view text, std::string& error) { return ParseFile(text, error); }
+
 bool TextTable::Add(TextEntry entry) {
     Table& table = TheTable();
     if (table.byEnglish.count(entry.byLanguage[0])) return false;

@@ -28,6 +28,8 @@ class TextTable {
     // Reads every *.json file of `folder` (in name order); false with a message naming the file and
     // entry of the first fault (a missing or empty language, an unknown field, an English text twice).
     static bool LoadFolder(const std::string& folder, std::string& error);
+    // Adds the entries of one file's text, in order, up to the first fault (named by its entry).
+    static bool AddFile(std::string_view text, std::string& error);
     // Adds one entry; false when its English text is already there.
     static bool Add(TextEntry entry);
     static void Clear();

@@ -15,6 +15,17 @@ constexpr bool kBackgroundThreads = true;
 #endif
 }  // namespace
 
+// Once twice the record is held, the older half goes at once: a copy every
+// kRecorded sounds keeps the cost per sound constant.
+void NullAudioOutput::Started(const Voice&, const AudioEvent& event) {
+    if (events.size() >= 2 * kRecorded) {
+        const auto cut = static_cast<std::ptrdiff_t>(events.size() - kRecorded);
+        events.erase(events.begin(), events.begin() + cut);
+        forgotten += static_cast<std::size_t>(cut);
+    }
+    events.push_back(event);
+}
+
 AudioSystem::AudioSystem() { output_ = &null_; }
 
 AudioSystem::~AudioSystem() {

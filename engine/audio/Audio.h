@@ -56,13 +56,17 @@ class AudioOutput {
     virtual void Update(const std::vector<Voice>& voices) = 0;
 };
 
-// Headless output: remembers every start and stop.
+// Headless output: remembers the sounds that started, the latest kRecorded of
+// them at least, in order (a day of play would otherwise fill the memory with
+// sounds nobody reads; `forgotten` counts those let go).
 class NullAudioOutput : public AudioOutput {
    public:
-    void Started(const Voice&, const AudioEvent& event) override { events.push_back(event); }
+    static constexpr std::size_t kRecorded = 4096;
+    void Started(const Voice&, const AudioEvent& event) override;
     void Stopped(std::uint32_t) override {}
     void Update(const std::vector<Voice>&) override {}
-    std::vector<AudioEvent> events;
+    std::vector<AudioEvent> events;  // oldest first; at most 2 x kRecorded
+    std::size_t forgotten = 0;
 };
 
 class AudioSource;

@@ -125,6 +125,7 @@ void PhysicsScene::Remove(Collider* c) {
             continue;
         }
         touching_.erase(touching_.begin() + static_cast<std::ptrdiff_t>(i));
+        touchingKeys_.erase(pair.Key());
         BodyId otherBody = pair.a == body ? pair.b : pair.a;
         for (Collider* other : colliders_)
             if (other->body_ == otherBody)
@@ -172,13 +173,17 @@ void PhysicsScene::Step(float dt) {
 
 void PhysicsScene::Deliver(const ContactEvent& event) {
     Pair pair{std::min(event.a, event.b), std::max(event.a, event.b), event.trigger};
-    auto known = std::find(touching_.begin(), touching_.end(), pair);
+    const bool known = touchingKeys_.count(pair.Key()) != 0;
     if (event.phase == ContactPhase::Enter) {
-        if (known != touching_.end()) return;
+        if (known) return;
         touching_.push_back(pair);
+        touchingKeys_.insert(pair.Key());
     } else {
-        if (known == touching_.end()) return;  // already ended when a body left the world
-        if (event.phase == ContactPhase::Exit) touching_.erase(known);
+        if (!known) return;  // already ended when a body left the world
+        if (event.phase == ContactPhase::Exit) {
+            touching_.erase(std::find(touching_.begin(), touching_.end(), pair));
+            touchingKeys_.erase(pair.Key());
+        }
     }
     GameObject* a = ObjectHandle::Unpack(event.userA).Get();
     GameObject* b = ObjectHandle::Unpack(event.userB).Get();

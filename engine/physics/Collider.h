@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,7 @@ class PhysicsScene {
         BodyId a, b;
         bool trigger;
         bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+        std::uint64_t Key() const { return (static_cast<std::uint64_t>(a) << 32) | b; }
     };
 
     void Add(Collider* collider);     // the body is made by the next MakePendingBodies
@@ -133,7 +135,10 @@ class PhysicsScene {
     std::vector<Collider*> colliders_;  // with a body
     std::vector<Collider*> pending_;    // enabled, body not made yet
     bool moved_ = false;
-    std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not
+    std::vector<Pair> touching_;  // pairs whose Enter went out and whose Exit has not, in that order
+    // The same pairs by Key(): every step reports each touching pair again, and a crowd
+    // (a wave round the farmer) touches in hundreds of pairs, too many to look up one by one.
+    std::unordered_set<std::uint64_t> touchingKeys_;
 };
 
 }  // namespace engine

@@ -86,12 +86,19 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool IsFiniteNumber(const Json& value) { return value.is_number() && std::isfinite(value.get<double>()); }
 
+// A model's sizes, offsets and angles stay far inside what a float holds, so that
+// the bounds worked out from them (turned, nested, scaled by a scene) stay finite:
+// 1e39 reads as a finite double but is infinite as a float.
+constexpr double kLargestModelNumber = 100000.0;
+
 std::string ReadVector(const Json& part, const char* key, glm::vec3& out) {
     auto it = part.find(key);
     if (it == part.end()) return {};
     if (!it->is_array() || it->size() != 3) return Quoted(key) + " must be a list of three numbers";
     for (int axis = 0; axis < 3; ++axis) {
         if (!IsFiniteNumber((*it)[axis])) return Quoted(key) + " must be a list of three finite numbers";
+        if (std::abs((*it)[axis].get<double>()) > kLargestModelNumber)
+            return Quoted(key) + " must be a list of numbers within -100000..100000";
         out[axis] = (*it)[axis].get<float>();
     }
     return {};

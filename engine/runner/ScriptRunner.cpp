@@ -1,17 +1,15 @@
-// Script parsing and the commands that drive the engine.
+// The script's commands, driving the engine (the parsing is ScriptParser's).
 #include "engine/runner/ScriptRunner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/runner/StateDump.h"
 #include "engine/ui/EventSystem.h"
@@ -20,61 +18,6 @@
 namespace engine {
 
 namespace {
-
-struct Shape {
-    int words;        // arguments after the command name
-    int firstNumber;  // index of the first numeric argument, -1 for none
-    int lastNumber;   // index of the last numeric argument
-};
-
-const std::map<std::string, Shape, std::less<>>& Shapes() {
-    static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"frames", {1, 0, 0}},       {"wait", {1, 0, 0}},        {"stick", {2, 0, 1}},
-        {"key", {2, -1, -1}},        {"tap", {2, 0, 1}},         {"hold", {3, 0, 2}},
-        {"tap-object", {1, -1, -1}}, {"press", {1, -1, -1}},     {"slide", {2, 1, 1}},
-        {"pause", {1, -1, -1}},      {"focus", {1, -1, -1}},     {"quit", {0, -1, -1}},
-        {"clock", {1, 0, 0}},        {"pref", {2, 1, 1}},        {"dump", {0, -1, -1}},
-        {"log", {0, -1, -1}},        {"type", {1, -1, -1}},      {"tap-ground", {2, 0, 1}},
-        {"drag", {5, 0, 4}},         {"drag-ground", {5, 0, 4}},
-    };
-    return shapes;
-}
-
-bool ParseNumber(const std::string& text, double& value) {
-    std::string_view s = text;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    return ParseWholeNumber(s, value) && std::isfinite(value);
-}
-
-std::vector<std::string> Words(std::string_view line) {
-    std::vector<std::string> words;
-    std::istringstream stream{std::string(line)};
-    for (std::string w; stream >> w;) words.push_back(w);
-    return words;
-}
-
-std::string LineError(int line, const std::string& what) {
-    return "script line " + std::to_string(line) + ": " + what;
-}
-
-// Checks the arguments that are not plain numbers.
-bool CheckWords(const ScriptCommand& c, std::string& problem) {
-    auto onOff = [&](const std::string& w) { return w == "on" || w == "off"; };
-    if (c.name == "key" && c.args[1] != "down" && c.args[1] != "up")
-        problem = "expected down or up, got '" + c.args[1] + "'";
-    if ((c.name == "pause" || c.name == "focus") && !onOff(c.args[0]))
-        problem = "expected on or off, got '" + c.args[0] + "'";
-    if (c.name == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
-        problem = "frames needs a whole number >= 0";
-    bool timed = c.name == "wait" || c.name == "hold" || c.name == "drag" || c.name == "drag-ground";
-    if (timed && c.numbers.back() < 0) problem = "seconds must not be negative";
-    if (c.name == "stick" && (std::abs(c.numbers[0]) > 1 || std::abs(c.numbers[1]) > 1))
-        problem = "stick axes must be within -1..1";
-    if (c.name == "pref" && c.numbers[0] != std::floor(c.numbers[0]))
-        problem = "preferences hold whole numbers";
-    if (c.name == "type" && !IsValidUtf8(c.args[0])) problem = "type needs UTF-8 text";
-    return problem.empty();
-}
 
 // The canvas point where the main camera sees the ground point (X, 0, Z) named by
 // the command's numbers `first` and `first + 1`; false with `error` when it is off the screen.
@@ -111,62 +54,17 @@ void ScriptRunner::AddCommand(std::string name, int numbers, CommandAction actio
 }
 
 bool ScriptRunner::Load(std::string_view text, std::string& error) {
+    std::map<std::string, int, std::less<>> arity;
+    for (const auto& [name, command] : gameCommands_) arity.emplace(name, command.numbers);
     commands_.clear();
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        std::vector<std::string> words = Words(line);
-        if (words.empty()) continue;
-        ScriptCommand c{number, words[0], {words.begin() + 1, words.end()}, {}};
-        auto shape = Shapes().find(c.name);
-        if (auto own = gameCommands_.find(c.name); shape == Shapes().end() && own != gameCommands_.end()) {
-            if (static_cast<int>(c.args.size()) != own->second.numbers)
-                return error = LineError(
-                           number, c.name + " takes " + std::to_string(own->second.numbers) + " argument(s)"),
-                       false;
-            for (const std::string& arg : c.args) {
-                double value;
-                if (!ParseNumber(arg, value))
-                    return error = LineError(number, "'" + arg + "' is not a number"), false;
-                c.numbers.push_back(value);
-            }
-            commands_.push_back(std::move(c));
-            if (end == text.size()) break;
-            continue;
-        }
-        if (shape == Shapes().end())
-            return error = LineError(number, "unknown command '" + c.name + "'"), false;
-        if (static_cast<int>(c.args.size()) != shape->second.words)
-            return error = LineError(
-                       number, c.name + " takes " + std::to_string(shape->second.words) + " argument(s)"),
-                   false;
-        for (int i = shape->second.firstNumber; i >= 0 && i <= shape->second.lastNumber; ++i) {
-            double value;
-            if (!ParseNumber(c.args[static_cast<std::size_t>(i)], value))
-                return error =
-                           LineError(number, "'" + c.args[static_cast<std::size_t>(i)] + "' is not a number"),
-                       false;
-            c.numbers.push_back(value);
-        }
-        std::string problem;
-        if (!CheckWords(c, problem)) return error = LineError(number, problem), false;
-        commands_.push_back(std::move(c));
-        if (end == text.size()) break;
-    }
-    return true;
+    return ParseScript(text, arity, commands_, error);
 }
 
 int ScriptRunner::Run() {
     for (const ScriptCommand& command : commands_) {
         std::string error;
         if (!Execute(command, error)) {
-            err_ << LineError(command.line, error) << "\n";
+            err_ << ScriptLineError(command.line, error) << "\n";
             return 2;
         }
         if (engine_.QuitRequested()) return 0;
@@ -220,7 +118,7 @@ bool ScriptRunner::Press(GameObject& object) {
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     const std::string& name = c.name;
-    if (auto own = gameCommands_.find(name); own != gameCommands_.end() && !Shapes().count(name)) {
+    if (auto own = gameCommands_.find(name); own != gameCommands_.end() && !IsRunnerCommand(name)) {
         own->second.action(c.numbers);
         return true;
     }

@@ -1,6 +1,7 @@
 // The headless runner's script: drives the game like a player, one command per
 // line ('#' starts a comment). The whole script is checked before the first
-// frame runs; a bad line stops the run with exit status 2 and names the line.
+// frame runs; a bad line stops the run with exit status 2 and names the line
+// (engine/runner/ScriptParser.h; no number in a script is beyond 1e9).
 //
 //   frames N            run N frames
 //   wait SECONDS        run frames for that much game time
@@ -43,18 +44,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runner/ScriptParser.h"
+
 namespace engine {
 
 class Engine;
 class GameObject;
 class LogCapture;
-
-struct ScriptCommand {
-    int line = 0;
-    std::string name;
-    std::vector<std::string> args;
-    std::vector<double> numbers;  // the numeric arguments, parsed
-};
 
 class ScriptRunner {
    public:

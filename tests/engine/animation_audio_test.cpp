@@ -93,6 +93,20 @@ TEST_F(ParticleAudioTest, OneShotsOverlapUntilTheSourceIsStopped) {
     EXPECT_FLOAT_EQ(heard[2].volume, 0.5f);
 }
 
+TEST_F(ParticleAudioTest, TheHeadlessRecordOfSoundsKeepsTheLatestAndStopsGrowing) {
+    engine.audio.AddClip({"Pick", 44100, {}, 0.01f});
+    AudioSource& source = engine.world.CreateObject("Effects").AddComponent<AudioSource>();
+    Frames(1);
+    const std::size_t played = 5 * engine::NullAudioOutput::kRecorded + 7;
+    for (std::size_t i = 0; i < played; ++i)
+        source.PlayOneShot(engine.audio.Clip("Pick"), i == played - 1 ? 0.25f : 1.0f);
+    const engine::NullAudioOutput& heard = engine.audio.Recorder();
+    EXPECT_GE(heard.events.size(), engine::NullAudioOutput::kRecorded);
+    EXPECT_LE(heard.events.size(), 2 * engine::NullAudioOutput::kRecorded);
+    EXPECT_EQ(heard.events.size() + heard.forgotten, played) << "only the oldest are let go";
+    EXPECT_FLOAT_EQ(heard.events.back().volume, 0.25f) << "the latest is kept";
+}
+
 TEST_F(ParticleAudioTest, AMutedSourcePlaysSilentlyAndAHiddenOneStops) {
     engine.audio.AddClip({"Wind", 44100, {}, 10.0f});
     GameObject& speaker = engine.world.CreateObject("Ambient");

@@ -206,6 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"UnknownCommand", "frames 1\njump 3\n", "script line 2: unknown command 'jump'"},
         BadLine{"NotANumber", "# comment\nframes x\n", "script line 2: 'x' is not a number"},
+        BadLine{"FramesBeyondAnyCount", "frames 1e300\n",
+                "script line 1: '1e300' is beyond the largest number"},
+        BadLine{"PreferenceBeyondAnInteger", "pref TutorBitti 3e9\n", "script line 1: '3e9' is beyond"},
         BadLine{"TooManyArguments", "frames 1 2\n", "script line 1: frames takes 1 argument"},
         BadLine{"StickOutOfRange", "stick 2 0\n", "script line 1: stick axes must be within -1..1"},
         BadLine{"PauseNotOnOff", "pause maybe\n", "script line 1: expected on or off"},
@@ -238,6 +241,8 @@ TEST(RunnerTest, AGameCommandRunsInItsPlaceWithItsNumbersAndItsLinesAreChecked) 
     EXPECT_NE(error.find("script line 2: language takes 1 argument"), std::string::npos) << error;
     EXPECT_FALSE(runner.Load("language tr\n", error));
     EXPECT_NE(error.find("script line 1: 'tr' is not a number"), std::string::npos) << error;
+    EXPECT_FALSE(runner.Load("language 1e20\n", error)) << "no index the game could make of it";
+    EXPECT_NE(error.find("script line 1: '1e20' is beyond"), std::string::npos) << error;
     EXPECT_TRUE(calls.empty()) << "nothing runs from a script that does not check";
     ASSERT_TRUE(runner.Load("frames 2\nlanguage 1\nlanguage 2\nframes 1\n", error)) << error;
     engine.Start(1);

@@ -1,6 +1,7 @@
-// The whole tutorial through the real game, played as a new player would with
-// the runner's stick, taps and presses: every conversation, every quest at its
-// spot, the wave, the farewell and the farm after it, for good.
+// A first start through the real game, played as a new player would with the
+// runner's stick, taps and presses: the first-run screen's choices, then the
+// whole tutorial (every conversation, every quest at its spot, the wave, the
+// farewell) and the farm after it, for good.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -24,8 +25,13 @@ struct QuestDumps {
     std::size_t started, done;
 };
 
+// The first-run screen's two dumps: as it opens, and with the choices made.
+constexpr std::size_t kFirstRunDumps = 2;
+
 std::string Play(TutorialPlay& p, std::vector<QuestDumps>& quests) {
-    std::size_t dumps = 0;
+    p.script =
+        "frames 40\ndump\npress Lang0\npress Skin2\nframes 2\ndump\npress Start\nframes 60\n" + p.script;
+    std::size_t dumps = kFirstRunDumps;
     auto started = [&] {
         p.Dump();
         quests.push_back({dumps++, 0});
@@ -117,16 +123,34 @@ std::string Play(TutorialPlay& p, std::vector<QuestDumps>& quests) {
 
 const json& Tut(const json& dump) { return dump["Tutorial"]; }
 
-TEST(TutorialPlaythrough, ANewPlayerPlaysEveryQuestFromTheFirstLineToTheFarm) {
+bool Shows(const json& dump, const std::string& control) {
+    for (const json& c : dump["ui"])
+        if (c["name"] == control) return true;
+    return false;
+}
+
+TEST(TutorialPlaythrough, ANewPlayerGoesFromTheFirstRunScreenThroughEveryQuestToTheFarm) {
     fftest::ScratchFolder scratch;
     const std::string data = scratch / "phone";
     TutorialPlay p;
     std::vector<QuestDumps> quests;
     const std::string script = Play(p, quests);
     const std::vector<json> dumps =
-        fftest::RunGameScriptIn(data, script, "tutorial", "--start-scene 4 --pref DeveloperPanel=1");
+        fftest::RunGameScriptIn(data, script, "tutorial", "--pref DeveloperPanel=1");
     ASSERT_EQ(quests.size(), 9u);
-    ASSERT_EQ(dumps.size(), 2 * quests.size() + 3) << "the run stopped early";
+    ASSERT_EQ(dumps.size(), kFirstRunDumps + 2 * quests.size() + 3) << "the run stopped early";
+
+    // The first start opens the first-run screen: its languages, looks and ways on.
+    {
+        SCOPED_TRACE("the first-run screen");
+        EXPECT_EQ(dumps[0]["scene"], 5);
+        for (const char* control : {"Lang0", "Lang1", "Lang2", "Skin0", "Skin3", "Start", "SkipTutorial"})
+            EXPECT_TRUE(Shows(dumps[0], control)) << control;
+        EXPECT_EQ(dumps[0]["SaveSystem"]["TutorBitti"], false);
+        EXPECT_EQ(dumps[1]["scene"], 5) << "a choice stays on the screen";
+        EXPECT_EQ(dumps[1]["Diller"]["DIL"], 0);
+        EXPECT_EQ(dumps[2]["scene"], 4) << "Start opens the tutorial";
+    }
 
     // Each quest: its number, its tool, its gift and its instruction when it starts;
     // the next number, the banner and the way back to the farmer when it is done.
@@ -179,9 +203,11 @@ TEST(TutorialPlaythrough, ANewPlayerPlaysEveryQuestFromTheFirstLineToTheFarm) {
     EXPECT_EQ(Tut(farewell)["message"], "Wow kid! You are truly strong!");
     EXPECT_EQ(Tut(dumps[dumps.size() - 2])["QuoteSayisi"], 4);
     const json& farm = dumps.back();
+    SCOPED_TRACE("the farm after the farewell");
     EXPECT_EQ(farm["scene"], 1);
     EXPECT_EQ(farm["SceneLoader"]["toLoad"], 1);
     EXPECT_FALSE(farm.contains("Tutorial")) << "no tutorial on the farm";
+    EXPECT_EQ(farm["Wardrobe"]["wearing"], 2) << "the look chosen on the first-run screen";
 
     const std::vector<json> next = fftest::RunGameScriptIn(data, "frames 40\ndump\n", "tutorial-next", "");
     ASSERT_EQ(next.size(), 1u);
