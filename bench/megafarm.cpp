@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ int Usage() {
 
 int Write(const std::string& folder, double share) {
     std::string error;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);  // a new folder, as the game makes its own
     if (!ffbench::WriteMegaFarm(folder, ffbench::MegaFarmSize::Share(share), error)) {
         std::fprintf(stderr, "megafarm: %s\n", error.c_str());
         return 1;
