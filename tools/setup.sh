@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri mesa-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev valgrind
 )
 web=${FF_WEB_TOOLS:-1}
 if [ "$web" = 1 ]; then
