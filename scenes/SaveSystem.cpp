@@ -461,22 +461,33 @@ OyuncuDatalari* SaveSystem::MakeDataBlock(const OyuncuData& record) {
     return block;
 }
 
-// The block wakes as it is made, but acts only in its Start, so the values
-// filled in after this call (and by LoadPlayerPos) are the ones it hands over.
-OyuncuDatalari* SaveSystem::InstantiateDataBlock() const {
-    if (!DataBlogu) {
-        engine::Log::Error(
-            "SaveSystem: this scene has no player data block, so the saved player is not applied");
+namespace {
+// A data block made from its template, or none with a log line saying why the
+// the saved values are not applied (`unapplied`): the scene has no such block, or it lacks its part.
+template <class Block>
+Block* InstantiateBlock(const engine::Template& blockTemplate, const char* kind, const char* part,
+                        const char* unapplied) {
+    const std::string notApplied = std::string(", so ") + unapplied;
+    if (!blockTemplate) {
+        engine::Log::Error(std::string("SaveSystem: this scene has no ") + kind + notApplied);
         return nullptr;
     }
     engine::World& world = engine::Engine::Get().world;
     engine::GameObject& object =
-        world.Instantiate(DataBlogu, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    if (auto* block = object.GetComponent<OyuncuDatalari>()) return block;
-    engine::Log::Error("SaveSystem: the player data block '" + DataBlogu.name +
-                       "' has no OyuncuDatalari, so the saved player is not applied");
+        world.Instantiate(blockTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (auto* block = object.GetComponent<Block>()) return block;
+    engine::Log::Error("SaveSystem: the " + std::string(kind) + " '" + blockTemplate.name + "' has no " +
+                       part + notApplied);
     world.Destroy(object);
     return nullptr;
+}
+}  // namespace
+
+// The block wakes as it is made, but acts only in its Start, so the values
+// filled in after this call (and by LoadPlayerPos) are the ones it hands over.
+OyuncuDatalari* SaveSystem::InstantiateDataBlock() const {
+    return InstantiateBlock<OyuncuDatalari>(DataBlogu, "player data block", "OyuncuDatalari",
+                                            "the saved player is not applied");
 }
 
 // The place belongs with the player record; without a block there is nothing to place.
@@ -517,21 +528,9 @@ void SaveSystem::LoadSettings() {
 }
 
 SettingsDatalari* SaveSystem::MakeSettingsBlock(const SettingsData& record) const {
-    if (!SettingsDataBlogu) {
-        engine::Log::Error(
-            "SaveSystem: this scene has no settings data block, so the saved settings are not applied");
-        return nullptr;
-    }
-    engine::World& world = engine::Engine::Get().world;
-    engine::GameObject& object =
-        world.Instantiate(SettingsDataBlogu, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    auto* block = object.GetComponent<SettingsDatalari>();
-    if (!block) {
-        engine::Log::Error("SaveSystem: the settings data block '" + SettingsDataBlogu.name +
-                           "' has no SettingsDatalari, so the saved settings are not applied");
-        world.Destroy(object);
-        return nullptr;
-    }
+    auto* block = InstantiateBlock<SettingsDatalari>(
+        SettingsDataBlogu, "settings data block", "SettingsDatalari", "the saved settings are not applied");
+    if (!block) return nullptr;
     block->mainSlider = record.mainSlider;
     block->musicSlider = record.musicSlider;
     block->ambientSlider = record.ambientSlider;
