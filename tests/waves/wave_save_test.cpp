@@ -54,14 +54,19 @@ TEST_F(WaveSave, WithoutAPlaceRecordTheScenesCountdownRuns) {
     EXPECT_FALSE(ZombieSpawner::instance->waveAktif);
 }
 
+// A farm the game saved itself, with its wave countdown set to `seconds`.
+bool SaveAFarmWithAWaveIn(const std::string& data, int seconds) {
+    fftest::RunGameScriptIn(data, "frames 5\n", "wave-first", "--start-scene 1");
+    std::optional<PlayerPosData> pos = LoadSingle<PlayerPosData>(data).record;
+    if (!pos) return false;
+    pos->zombieTimer = seconds;
+    return SaveSingle<PlayerPosData>(data, pos);
+}
+
 TEST(WaveEndToEnd, AFarmSavedFiveSecondsBeforeAWaveMeetsItsWave) {
     fftest::ScratchFolder scratch;
     const std::string data = scratch / "data";
-    fftest::RunGameScriptIn(data, "frames 5\n", "wave-first", "--start-scene 1");
-    std::optional<PlayerPosData> pos = LoadSingle<PlayerPosData>(data).record;
-    ASSERT_TRUE(pos);
-    pos->zombieTimer = 5;
-    ASSERT_TRUE(SaveSingle<PlayerPosData>(data, pos));
+    ASSERT_TRUE(SaveAFarmWithAWaveIn(data, 5));
     std::vector<nlohmann::json> dumps =
         fftest::RunGameScriptIn(data, "wait 1\ndump\nwait 5\ndump\n", "wave-second", "--start-scene 1");
     ASSERT_EQ(dumps.size(), 2u);
@@ -80,11 +85,7 @@ TEST(WaveEndToEnd, AFarmSavedFiveSecondsBeforeAWaveMeetsItsWave) {
 TEST(WaveEndToEnd, TheFarmsWaveGetsToTheFarmer) {
     fftest::ScratchFolder scratch;
     const std::string data = scratch / "data";
-    fftest::RunGameScriptIn(data, "frames 5\n", "wave-reach-first", "--start-scene 1");
-    std::optional<PlayerPosData> pos = LoadSingle<PlayerPosData>(data).record;
-    ASSERT_TRUE(pos);
-    pos->zombieTimer = 2;
-    ASSERT_TRUE(SaveSingle<PlayerPosData>(data, pos));
+    ASSERT_TRUE(SaveAFarmWithAWaveIn(data, 2));
     std::vector<nlohmann::json> dumps =
         fftest::RunGameScriptIn(data, "wait 25\ndump\n", "wave-reach-second", "--start-scene 1");
     ASSERT_EQ(dumps.size(), 1u);
