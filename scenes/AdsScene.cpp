@@ -26,23 +26,11 @@ namespace {
 constexpr glm::vec2 kRewardButton{240.0f, 56.0f};
 constexpr float kBesideTheBackpack = 100.0f, kUprightTop = 700.0f;
 
-void Configure(AdManager& ads, const AdsConfig& config) {
-    ads.Vantor = config.Vantor;
-    ads.BannerID = config.BannerID;
-    ads.InterID = config.InterID;
-    ads.RewardID1 = config.RewardID1;
-    ads.RewardID2 = config.RewardID2;
-    ads.VTBannerID = config.VTBannerID;
-    ads.VTInterID = config.VTInterID;
-    ads.VTRewardID1 = config.VTRewardID1;
-    ads.VTRewardID2 = config.VTRewardID2;
-}
-
 }  // namespace
 
 void AddAds(engine::World& world, PlayingScene& scene) {
     AdManager& ads = world.CreateObject("AdManager").AddComponent<AdManager>();
-    Configure(ads, Content().ads);
+    ads.UseIdentifiers(Content().ads);
     engine::Ref<AdManager> self = &ads;
     engine::Button& cash = MakeButton(world, SafeAreaOf(world, *scene.canvas), "ShowRewardedAd1",
                                       "Watch ad: +1 cash", {}, [self] {

@@ -21,6 +21,18 @@
 namespace ff {
 
 AdManager* AdManager::instance = nullptr;
+
+void AdManager::UseIdentifiers(const AdsConfig& config) {
+    Vantor = config.Vantor;
+    BannerID = config.BannerID;
+    InterID = config.InterID;
+    RewardID1 = config.RewardID1;
+    RewardID2 = config.RewardID2;
+    VTBannerID = config.VTBannerID;
+    VTInterID = config.VTInterID;
+    VTRewardID1 = config.VTRewardID1;
+    VTRewardID2 = config.VTRewardID2;
+}
 std::shared_ptr<InterstitialAd> AdManager::interZA;
 int AdManager::OdaDegistirmeSayisi = 0;
 

@@ -20,6 +20,7 @@
 #include "common/Ads.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "services/AdsConfig.h"
 #include "services/AdsSdk.h"
 
 namespace ff {
@@ -32,6 +33,8 @@ class AdManager : public engine::Component, public AdsFace {
     bool Vantor = false;
     std::string BannerID, InterID, RewardID1, RewardID2;
     std::string VTBannerID, VTInterID, VTRewardID1, VTRewardID2;
+    // Takes the edition and the eight identifiers of the build's ads setting.
+    void UseIdentifiers(const AdsConfig& config);
 
     std::shared_ptr<BannerView> banner1;
     std::shared_ptr<RewardedAd> rewarded1;           // the loaded cash-reward ad, or none

@@ -129,16 +129,8 @@ class AdsTest : public ::testing::Test {
     void Build(engine::World& world) {
         engine::GameObject& canvas = MakeScreenCanvas(world, "AnaCanvas");
         AdManager& ads = world.CreateObject("AdManager").AddComponent<AdManager>();
-        const AdsConfig& config = Content().ads;
-        ads.Vantor = vantor;
-        ads.BannerID = config.BannerID;
-        ads.InterID = config.InterID;
-        ads.RewardID1 = config.RewardID1;
-        ads.RewardID2 = config.RewardID2;
-        ads.VTBannerID = config.VTBannerID;
-        ads.VTInterID = config.VTInterID;
-        ads.VTRewardID1 = config.VTRewardID1;
-        ads.VTRewardID2 = config.VTRewardID2;
+        ads.UseIdentifiers(Content().ads);
+        ads.Vantor = vantor;  // the edition under test
         ads.ReklamButton =
             MakeButton(world, canvas, "ShowRewardedAd1", "Watch ad: +1 cash", Centre(0, 0, 240, 56),
                        [] {
